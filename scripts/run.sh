@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNINQ_BUILD_TESTS=OFF -DNINQ_BUILD_BENCH=OFF >/dev/null
+cmake --build build/release --target ninq-jyx
+exec ./build/release/ninq-jyx

@@ -1,0 +1,26 @@
+#pragma once
+// Acting on windows as a user does: typing, clicking, pressing keys.
+
+#include "toolkit/window.h"
+
+#include <QString>
+
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace ui {
+
+// Selects everything in the field and types the text, key by key.
+void type(fw::TextField& field, const QString& text);
+// Clears the field the way a user does (select all, delete).
+void clear(fw::TextField& field);
+// A left click in the middle of the button.
+void click(QAbstractButton& button);
+// Return in the focused control of the window.
+void pressReturn(fw::Window& window, QWidget& focus);
+// Closes every window that is still open.
+void closeAllWindows();
+
+}  // namespace ui

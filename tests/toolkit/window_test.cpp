@@ -1,0 +1,190 @@
+#include "demo_window.h"
+#include "support/ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { ui::closeAllWindows(); }
+    Demo& demo() { return fw::getWindow<Demo>(); }
+};
+
+TEST_F(WindowTest, LayoutBecomesWidgetsInWindowCoordinates) {
+    Demo& w = demo();
+    EXPECT_EQ(w.objectName(), "Demo");
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Demo ˚C"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(400, 300));
+
+    EXPECT_EQ(w.Title().geometry(), QRect(10, 10, 200, 40));
+    EXPECT_EQ(w.Title().objectName(), "Title");
+    // Inside a group box the layout still speaks window coordinates.
+    EXPECT_EQ(w.Ice().parentWidget(), &w.Phase());
+    EXPECT_EQ(w.Ice().mapTo(w.centralWidget(), QPoint(0, 0)), QPoint(210, 40));
+    EXPECT_EQ(w.Ice().size(), QSize(120, 20));
+    EXPECT_EQ(w.Result(1).parentWidget(), &w.Frame());
+    EXPECT_EQ(w.Result(1).mapTo(w.centralWidget(), QPoint(0, 0)), QPoint(100, 230));
+    EXPECT_EQ(w.Line1().From(), QPoint(0, 215));
+    EXPECT_EQ(w.Line1().To(), QPoint(400, 215));
+    EXPECT_EQ(w.Line1().Thickness(), 2);
+    EXPECT_EQ(w.Canvas1().Backdrop().size(), QSize(20, 20));
+}
+
+TEST_F(WindowTest, TextsFontsAndColours) {
+    Demo& w = demo();
+    EXPECT_EQ(w.Title().Text(), "first\rsecond");
+    EXPECT_EQ(w.Title().text(), "first\nsecond");
+    EXPECT_TRUE(w.Title().wordWrap());
+    EXPECT_EQ(w.Title().textFormat(), Qt::PlainText);
+    EXPECT_TRUE(w.Title().alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(w.Title().alignment() & Qt::AlignTop);
+    EXPECT_EQ(w.Title().font().pixelSize(), 16);
+    EXPECT_TRUE(w.Title().font().bold());
+    EXPECT_EQ(w.Warning().TextColor(), 0xFF0000u);
+    EXPECT_EQ(w.Warning().palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.Celsius().Caption(), QString::fromUtf8(" in ˚C"));
+    EXPECT_EQ(w.Celsius().Caption().at(4).unicode(), 0x02DA);
+    // The group box caption is italic; its radio buttons are not.
+    EXPECT_TRUE(w.Phase().font().italic());
+    EXPECT_FALSE(w.Ice().font().italic());
+    EXPECT_EQ(w.Ice().font().pixelSize(), 14);
+
+    w.Title().SetText("a\rb\rc");
+    EXPECT_EQ(w.Title().Text(), "a\rb\rc");
+    EXPECT_EQ(w.Title().text(), "a\nb\nc");
+}
+
+TEST_F(WindowTest, RadioButtonsAreExclusivePerParentOnly) {
+    Demo& w = demo();
+    EXPECT_TRUE(w.Ice().Value());
+    EXPECT_TRUE(w.Celsius().Value());
+    ui::click(w.Halite());
+    EXPECT_TRUE(w.Halite().Value());
+    EXPECT_FALSE(w.Ice().Value());
+    EXPECT_TRUE(w.Celsius().Value());
+    ui::click(w.Kelvin());
+    EXPECT_TRUE(w.Halite().Value());
+    EXPECT_TRUE(w.Kelvin().Value());
+    EXPECT_FALSE(w.Celsius().Value());
+}
+
+TEST_F(WindowTest, InitialValuesAndCodeRaiseNoHandler) {
+    Demo& w = demo();
+    EXPECT_TRUE(w.events.empty());
+    w.entry().SetText("12");
+    w.Halite().SetValue(true);
+    w.Ice().SetValue(true);
+    w.Peritectic().SetValue(true);
+    EXPECT_TRUE(w.events.empty());
+    EXPECT_TRUE(w.Ice().Value());
+    EXPECT_FALSE(w.Halite().Value());
+    w.Ice().SetValue(false);
+    EXPECT_FALSE(w.Ice().Value());
+    EXPECT_TRUE(w.events.empty());
+}
+
+TEST_F(WindowTest, UserEditsRaiseTextChange) {
+    Demo& w = demo();
+    ui::type(w.entry(), "-2");
+    EXPECT_EQ(w.events, (std::vector<QString>{"entry:-", "entry:-2"}));
+    EXPECT_EQ(w.lastSender, &w.entry());
+
+    w.events.clear();
+    QTest::keyClick(&w.entry(), Qt::Key_Z, Qt::ControlModifier);  // undo the typing
+    EXPECT_EQ(w.events, (std::vector<QString>{"entry:0"}));
+
+    w.events.clear();
+    QApplication::clipboard()->setText("5,5");
+    w.entry().selectAll();
+    w.entry().paste();
+    EXPECT_EQ(w.events, (std::vector<QString>{"entry:5,5"}));
+
+    w.events.clear();
+    w.entry().selectAll();
+    w.entry().del();
+    EXPECT_EQ(w.events, (std::vector<QString>{"entry:"}));
+}
+
+TEST_F(WindowTest, RadioActionOnlyForTheButtonTurnedOn) {
+    Demo& w = demo();
+    ui::click(w.Ice());  // already chosen: nothing changes
+    EXPECT_TRUE(w.events.empty());
+    ui::click(w.Halite());
+    EXPECT_EQ(w.events, (std::vector<QString>{"Halite"}));
+    EXPECT_EQ(w.lastSender, &w.Halite());
+    ui::click(w.Halite());
+    ui::click(w.Ice());
+    EXPECT_EQ(w.events, (std::vector<QString>{"Halite", "Ice"}));
+}
+
+TEST_F(WindowTest, CheckBoxActionSeesTheNewValue) {
+    Demo& w = demo();
+    ui::click(w.Peritectic());
+    ui::click(w.Peritectic());
+    EXPECT_EQ(w.events, (std::vector<QString>{"checked", "unchecked"}));
+}
+
+TEST_F(WindowTest, ReturnPressesCalculateAmongSeveralDefaults) {
+    Demo& w = demo();
+    EXPECT_EQ(w.DefaultButton(), &w.calculate());
+    ui::pressReturn(w, w.entry());
+    EXPECT_EQ(w.events, (std::vector<QString>{"calculate"}));
+    w.events.clear();
+    ui::pressReturn(w, w.Peritectic());
+    EXPECT_EQ(w.events, (std::vector<QString>{"calculate"}));
+}
+
+TEST_F(WindowTest, TabFollowsTabIndexWithinEachParent) {
+    Demo& w = demo();
+    const std::vector<QWidget*> expected = {&w.entry(),      &w.Ice(),   &w.Halite(),    &w.Celsius(),
+                                            &w.Kelvin(),     &w.Peritectic(), &w.clear(), &w.calculate()};
+    std::vector<QWidget*> chain;
+    QWidget* widget = &w.entry();
+    for (int i = 0; i < 100 && chain.size() < expected.size(); ++i, widget = widget->nextInFocusChain()) {
+        if (std::find(expected.begin(), expected.end(), widget) != expected.end()) chain.push_back(widget);
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(WindowTest, GetterKeepsOneWindowAndBuildsAFreshOneAfterClose) {
+    Demo& first = demo();
+    ui::type(first.entry(), "7");
+    ui::click(first.Halite());
+    EXPECT_EQ(&demo(), &first);
+    EXPECT_EQ(demo().entry().Text(), "7");
+
+    first.close();
+    Demo& second = demo();
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(second.entry().Text(), "0");
+    EXPECT_TRUE(second.Ice().Value());
+    EXPECT_FALSE(second.Halite().Value());
+    EXPECT_TRUE(second.isVisible());
+}
+
+TEST_F(WindowTest, ShowBringsAnOpenWindowForwardUnchanged) {
+    Demo& w = demo();
+    ui::type(w.entry(), "3");
+    w.hide();
+    w.Show();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.entry().Text(), "3");
+}
+
+TEST_F(WindowTest, WindowHasFixedSizeAndCloseBoxOnly) {
+    Demo& w = demo();
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+}  // namespace
