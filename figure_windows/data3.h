@@ -2,9 +2,23 @@
 
 #include "toolkit/window.h"
 
-// Not built yet: an empty window of the class's name.
+// Experimental solubility data of H2O - KCl after Linke (1965), the ice,
+// monohydrate and sylvite fields, to set beside the calculated results.
 class Data3 : public fw::Window {
 public:
     static const fw::Layout& layout();
-    Data3();
+    Data3() : fw::Window(layout()) {}
+
+    FW_CONTROL(Label, StaticText1)
+    FW_CONTROL(Label, StaticText2)
+    FW_CONTROL(Label, StaticText3)
+    FW_CONTROL(Label, StaticText4)
+    FW_CONTROL(Label, StaticText5)
+    FW_CONTROL(Label, StaticText6)
+    FW_CONTROL(Label, StaticText7)
+    FW_CONTROL(Label, StaticText8)
+    FW_CONTROL(Label, StaticText9)
+    FW_CONTROL(Label, StaticText10)
+    FW_CONTROL(Label, StaticText11)
+    FW_CONTROL(Label, StaticText12)
 };

@@ -30,11 +30,12 @@ QString Format(double value, QStringView /*pattern*/) {
     if (!std::isfinite(value)) return special(value);
     std::array<char, 400> buf{};  // fixed notation of 1.8e308 with 2 decimals fits
     auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed, 2);
-    std::string text(buf.data(), res.ptr);
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return QString::fromLatin1(text);
+    const char* begin = buf.data();
+    const char* end = res.ptr;
+    while (end > begin && end[-1] == '0') --end;
+    if (end > begin && end[-1] == '.') --end;
+    const auto text = QLatin1String(begin, end);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : QString(text);
 }
 
 double Val(QStringView text) {
