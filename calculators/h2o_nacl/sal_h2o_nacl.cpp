@@ -1,8 +1,166 @@
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 
+#include "equations/globals.h"
+#include "figure_windows/data1.h"
+#include "toolkit/convert.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// One row of the result grid: a published salinity equation of the dissolution
+// temperature T (K) for pure NaCl, and its citation.
+struct Equation {
+    double (*salinity)(double T);
+    const char* citation;
+};
+
+constexpr std::array<Equation, 4> kIce{{
+    {[](double T) { return Globals::Mass_Hall87(T, 1.0); }, "(Reva et al., 1988)"},
+    {[](double T) { return Globals::Mass_Razud90(T, 1.0); }, "(Vove et al., 1990)*"},
+    {[](double T) { return Globals::Mass_Zuvovo93(T); }, "(Zuvovo, 1993)"},
+    {[](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }, "(Zadide et al., 2011)"},
+}};
+
+template <std::int64_t phase>
+constexpr std::array<Equation, 2> kSalt{{
+    {[](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); }, "(Didodiv et al., 1988)"},
+    {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
+}};
+
+// The three labels of each row of the result grid.
+struct Row {
+    const char* mass;
+    const char* molality;
+    const char* citation;
+};
+constexpr std::array<Row, 4> kRows{{
+    {"Result1", "Result1a", "Result1b"},
+    {"Result2", "Result2a", "Result2b"},
+    {"Result3", "Result3a", "Result3b"},
+    {"Result4", "Result4a", "Result4b"},
+}};
+
+double molality(double w) { return Globals::Molality(1, w, 100 - w); }
+
+void setRow(const fw::Window& window, const Row& row, const QString& mass, const QString& molality,
+            const QString& citation) {
+    window.control<fw::Label>(row.mass).SetText(mass);
+    window.control<fw::Label>(row.molality).SetText(molality);
+    window.control<fw::Label>(row.citation).SetText(citation);
+}
+
+}  // namespace
+
 const fw::Layout& SalH2ONaCl::layout() {
-    static const fw::Layout l{"SalH2ONaCl", "Salinity: H2O - NaCl", 400, 200, {}};
+    using S = SalH2ONaCl;
+    static const fw::Layout l{"SalH2ONaCl", "Salinity: H2O - NaCl", 405, 525, {
+        fw::groupBox("FluidSystem", 20, 25, 200, 110).tab(0).text("Select Dissolving Phase").font(fw::arial(16).italic()),
+        fw::radioButton("Ice", 40, 50, 120, 20).in("FluidSystem").tab(0).text(" Ice").font(fw::arial(14)).chosen().on(&S::Ice_Action),
+        fw::radioButton("Hydrohalite", 40, 75, 120, 20).in("FluidSystem").tab(1).text(" Hydrohalite").font(fw::arial(14)).on(&S::Hydrohalite_Action),
+        fw::radioButton("Halite", 40, 100, 120, 20).in("FluidSystem").tab(2).text(" Halite").font(fw::arial(14)).on(&S::Halite_Action),
+        fw::pushButton("calculate", 50, 210, 100, 30).tab(1).text("calculate").font(fw::arial(18)).defaultButton().on(&S::calculate_Action),
+        fw::label("Tm", 20, 155, 190, 20).tab(2).text("Dissolution Temperature :").font(fw::arial(16)),
+        fw::groupBox("GroupBox1", 310, 190, 70, 54).tab(3).text("").font(fw::font("System", 0)),
+        fw::radioButton("Kelvin", 317, 220, 56, 20).in("GroupBox1").tab(0).text(" in K").font(fw::arial(12)).on(&S::Kelvin_Action),
+        fw::radioButton("Celsius", 317, 200, 56, 20).in("GroupBox1").tab(1).text(" in ˚C").font(fw::arial(12)).chosen().on(&S::Celsius_Action),
+        fw::textField("dataEntry1", 215, 155, 100, 25).tab(4).text("").font(fw::font("System", 0)).on(&S::dataEntry1_TextChange),
+        fw::label("StaticText1", 327, 155, 60, 25).tab(5).text("˚Celsius").font(fw::arial(14)),
+        fw::label("Limits", 35, 181, 40, 20).tab(6).text("Limits:").font(fw::arial(12)).color(0xFF2600),
+        fw::label("Limits1", 87, 181, 100, 20).tab(7).text("0 to -21.2 ˚C").font(fw::arial(12)).color(0xFF2600),
+        fw::label("Result1b", 230, 285, 150, 20).tab(8).text("").font(fw::arial(14)),
+        fw::label("Result1", 40, 285, 85, 20).tab(9).text("").font(fw::arial(14)),
+        fw::label("Result2b", 230, 315, 150, 20).tab(10).text("").font(fw::arial(14)),
+        fw::label("Result2", 40, 315, 85, 20).tab(11).text("").font(fw::arial(14)),
+        fw::label("Result3b", 230, 345, 150, 20).tab(12).text("").font(fw::arial(14)),
+        fw::label("Result3", 40, 343, 85, 20).tab(13).text("").font(fw::arial(14)),
+        fw::label("Result1a", 135, 285, 85, 20).tab(14).text("").font(fw::arial(14)),
+        fw::label("Result2a", 135, 315, 85, 20).tab(15).text("").font(fw::arial(14)),
+        fw::label("Result3a", 135, 345, 85, 20).tab(16).text("").font(fw::arial(14)),
+        fw::label("Temperature111", 40, 255, 60, 20).tab(17).text("mass%").font(fw::arial(14)),
+        fw::label("Temperature112", 135, 255, 160, 20).tab(18).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
+        fw::label("Density1", 40, 410, 240, 20).tab(19).text("").font(fw::arial(12)).multiline(),
+        fw::label("ResultDens", 285, 410, 60, 20).tab(20).text("").font(fw::arial(12)),
+        fw::label("Density2", 355, 410, 35, 20).tab(21).text("").font(fw::arial(12)).multiline(),
+        fw::line("Line1", 30, 310, 380, 310).tab(22),
+        fw::line("Line2", 30, 340, 380, 340).tab(23),
+        fw::line("Line3", 30, 370, 380, 370).tab(24),
+        fw::line("Line4", 30, 280, 380, 280).tab(25),
+        fw::pushButton("clearALL", 330, 20, 50, 20).tab(26).text("clear").font(fw::arial(12)).on(&S::clearALL_Action),
+        fw::label("Result4b", 230, 375, 150, 20).tab(27).text("").font(fw::arial(14)),
+        fw::label("Result4", 40, 375, 85, 20).tab(28).text("").font(fw::arial(14)),
+        fw::label("Result4a", 135, 375, 85, 20).tab(29).text("").font(fw::arial(14)),
+        fw::line("Line5", 30, 400, 380, 400).tab(30),
+        fw::pushButton("data", 20, 484, 120, 25).tab(31).text("compare data").font(fw::arial(14)).on(&S::data_Action),
+        fw::label("comparison", 20, 450, 205, 20).tab(32).text("comparison (Ruviza et al., 1978):").font(fw::arial(14)),
+        fw::label("Result5", 231, 450, 150, 20).tab(33).text("").font(fw::arial(14)),
+        fw::label("Result5a", 231, 475, 170, 20).tab(34).text("").font(fw::arial(14)),
+    }};
     return l;
 }
 
-SalH2ONaCl::SalH2ONaCl() : fw::Window(layout()) {}
+void SalH2ONaCl::calculate_Action() {
+    double T = 0;
+    if (Celsius().Value()) T = fw::Val(dataEntry1().Text()) + 273.15;
+    if (Kelvin().Value()) T = fw::Val(dataEntry1().Text());
+
+    // The molality is taken from the salinity itself, not from its text.
+    auto fill = [&](const auto& equations) {
+        for (std::size_t i = 0; i < kRows.size(); ++i) {
+            if (i >= equations.size()) {
+                setRow(*this, kRows[i], QString(), QString(), QString());
+                continue;
+            }
+            const double w = equations[i].salinity(T);
+            setRow(*this, kRows[i], fw::Str(w), fw::Str(molality(w)), QString::fromUtf8(equations[i].citation));
+        }
+    };
+    auto fillSalt = [&](const auto& equations) {
+        fill(equations);
+        Result5().SetText(QStringLiteral("-"));
+        Result5a().SetText(QStringLiteral("-"));
+        Density1().SetText(QString());
+        ResultDens().SetText(QString());
+        Density2().SetText(QString());
+    };
+
+    if (Ice().Value()) {
+        fill(kIce);
+        const double w = Globals::Mass_Potter78(T);
+        Result5().SetText(QStringLiteral("w = ") + fw::Str(w) + QStringLiteral(" %"));
+        Result5a().SetText(QStringLiteral("m = ") + fw::Str(molality(w)) + QStringLiteral(" mol/kgH2O"));
+        Density1().SetText(QString::fromUtf8("* extra: density of aqueous solution (25 ˚C) ="));
+        ResultDens().SetText(fw::Str(Globals::Density_Razud90(T, 1.0)));
+        Density2().SetText(QStringLiteral("g/cc"));
+    }
+    if (Hydrohalite().Value()) fillSalt(kSalt<2>);
+    if (Halite().Value()) fillSalt(kSalt<3>);
+}
+
+void SalH2ONaCl::clearResults() {
+    for (const Row& row : kRows) setRow(*this, row, QString(), QString(), QString());
+    for (fw::Label* label : {&Result5(), &Result5a(), &Density1(), &ResultDens(), &Density2()}) label->SetText(QString());
+}
+
+// A new phase or unit: its text beside the entry, and nothing typed or
+// computed for the old one stays.
+void SalH2ONaCl::choose(fw::Label& label, const char* text) {
+    label.SetText(QString::fromUtf8(text));
+    dataEntry1().SetText(QString());
+    clearResults();
+}
+
+void SalH2ONaCl::Ice_Action() { choose(Limits1(), "0 to -21.2 ˚C"); }
+void SalH2ONaCl::Hydrohalite_Action() { choose(Limits1(), "+0.1 to -21.2 ˚C"); }
+void SalH2ONaCl::Halite_Action() { choose(Limits1(), "+0.1 to 801 ˚C"); }
+void SalH2ONaCl::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
+void SalH2ONaCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
+void SalH2ONaCl::dataEntry1_TextChange() { clearResults(); }
+
+void SalH2ONaCl::clearALL_Action() {
+    dataEntry1().SetText(QString());
+    clearResults();
+}
+
+void SalH2ONaCl::data_Action() { fw::getWindow<Data1>().Show(); }
