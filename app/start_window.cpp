@@ -1,0 +1,78 @@
+#include "app/start_window.h"
+
+#include "app/menubar1.h"
+#include "app/pictures.h"
+#include "app/references.h"
+#include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
+#include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
+#include "calculators/h2o_kcl/sal_h2o_kcl.h"
+#include "calculators/h2o_kcl/temp_h2o_kcl.h"
+#include "calculators/h2o_nacl/sal_h2o_nacl.h"
+#include "calculators/h2o_nacl/temp_h2o_nacl.h"
+#include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
+#include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
+#include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
+#include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
+
+const fw::Layout& StartWindow::layout() {
+    static const fw::Layout l{"StartWindow", "Start", 540, 507, {
+        fw::label("StaticText1", 220, 100, 105, 30).tab(0).text("Ninq Jyx").font(fw::arial(24)),
+        fw::label("StaticText2", 390, 5, 135, 39).tab(1).text("Made by T. E. Varnow\rTollmere Institute").font(fw::arial(12).italic()).multiline(),
+        fw::label("StaticText3", 375, 45, 151, 25).tab(3).text("https://www.example.org/").font(fw::arial(12).italic()),
+        fw::line("Line1", 0, 74, 540, 74).thickness(2),
+        fw::label("StaticText4", 175, 135, 190, 25).tab(5).text("Software Package Karven").font(fw::arial(16)),
+        fw::label("StaticText6", 90, 172, 343, 75).tab(8).text("Purely empirical best-fits developed at \rthe Tollmere Institute\r(1988 - 2011)").font(fw::arial(14)).multiline().centred(),
+        fw::canvas("Canvas2", 0, 0, 354, 74).tab(11).backdrop(&Logo10),
+        fw::pushButton("PushButton1", 20, 462, 80, 25).tab(13).text("references").font(fw::arial(12)).defaultButton().on(&StartWindow::PushButton1_Action),
+        fw::groupBox("FluidSystem", 20, 260, 230, 190).tab(14).text("Select Fluid System").font(fw::arial(16).italic()),
+        fw::radioButton("system1", 40, 295, 220, 20).in("FluidSystem").tab(0).text(" H2O - NaCl").font(fw::arial(14)).chosen(),
+        fw::radioButton("system3", 40, 355, 220, 20).in("FluidSystem").tab(2).text(" H2O - CaCl2 (partly)").font(fw::arial(14)),
+        fw::radioButton("system4", 40, 385, 220, 20).in("FluidSystem").tab(3).text(" H2O - NaCl - KCl").font(fw::arial(14)),
+        fw::radioButton("system5", 40, 415, 220, 20).in("FluidSystem").tab(4).text(" H2O - NaCl - CaCl2 (partly)").font(fw::arial(14)),
+        fw::radioButton("system2", 40, 325, 220, 20).in("FluidSystem").tab(1).text(" H2O - KCl").font(fw::arial(14)),
+        fw::pushButton("PushButton2", 435, 430, 75, 30).tab(15).text("next").font(fw::arial(16)).defaultButton().on(&StartWindow::PushButton2_Action),
+        fw::groupBox("Calculation", 280, 260, 230, 120).tab(16).text("Select Calculation Method").font(fw::arial(16).italic()),
+        fw::radioButton("Salinity", 300, 300, 180, 20).in("Calculation").tab(0).text(" Salinity").font(fw::arial(14)).chosen(),
+        fw::radioButton("Tm", 300, 340, 188, 20).in("Calculation").tab(1).text(" Melting Temperatures").font(fw::arial(14)),
+    }};
+    return l;
+}
+
+StartWindow::StartWindow() : fw::Window(layout()) { SetMenuBar(MenuBar1::get()); }
+
+void StartWindow::PushButton1_Action() { fw::getWindow<References>().Show(); }
+
+namespace {
+
+template <class W>
+void open() {
+    fw::getWindow<W>().Show();
+}
+
+// Which calculator "next" opens for a fluid system and a calculation method.
+struct Choice {
+    fw::RadioButton& (StartWindow::*system)() const;
+    fw::RadioButton& (StartWindow::*method)() const;
+    void (*show)();
+};
+
+const Choice choices[] = {
+    {&StartWindow::system1, &StartWindow::Salinity, &open<SalH2ONaCl>},
+    {&StartWindow::system1, &StartWindow::Tm, &open<TempH2ONaCl>},
+    {&StartWindow::system2, &StartWindow::Salinity, &open<SalH2OKCl>},
+    {&StartWindow::system2, &StartWindow::Tm, &open<TempH2OKCl>},
+    {&StartWindow::system3, &StartWindow::Salinity, &open<SalH2OCaCl2>},
+    {&StartWindow::system3, &StartWindow::Tm, &open<TempH2OCaCl2>},
+    {&StartWindow::system4, &StartWindow::Salinity, &open<SalH2ONaClKCl>},
+    {&StartWindow::system4, &StartWindow::Tm, &open<TempH2ONaClKCl>},
+    {&StartWindow::system5, &StartWindow::Salinity, &open<SalH2ONaClCaCl2>},
+    {&StartWindow::system5, &StartWindow::Tm, &open<TempH2ONaClCaCl2>},
+};
+
+}  // namespace
+
+void StartWindow::PushButton2_Action() {
+    for (const Choice& choice : choices) {
+        if ((this->*choice.system)().Value() && (this->*choice.method)().Value()) choice.show();
+    }
+}
