@@ -1,8 +1,59 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
 
+#include "calculators/h2o_kcl/temperature_texts.h"
+#include "equations/globals.h"
+#include "figure_windows/data3.h"
+#include "toolkit/convert.h"
+
 const fw::Layout& SalH2OKCl::layout() {
-    static const fw::Layout l{"SalH2OKCl", "Salinity: H2O - KCl", 400, 200, {}};
+    using S = SalH2OKCl;
+    static const fw::Layout l{"SalH2OKCl", "Salinity: H2O - KCl", 390, 300, {
+        fw::groupBox("FluidSystem", 20, 20, 200, 80).tab(0).text("Select Dissolving Phase").font(fw::arial(16).italic()),
+        fw::radioButton("Ice", 40, 45, 100, 20).in("FluidSystem").tab(0).text(" Ice").font(fw::arial(14)).chosen().on(&S::Ice_Action),
+        fw::radioButton("Sylvite", 40, 70, 100, 20).in("FluidSystem").tab(1).text(" Sylvite").font(fw::arial(14)).on(&S::Sylvite_Action),
+        fw::label("Tm", 20, 113, 180, 25).tab(1).text("Dissolution Temperature").font(fw::arial(16)),
+        fw::groupBox("GroupBox1", 292, 153, 70, 60).tab(2).text("").font(fw::arial(0)),
+        fw::radioButton("Kelvin", 299, 186, 56, 20).in("GroupBox1").tab(0).text(" in K").font(fw::arial(14)).on(&S::Kelvin_Action),
+        fw::radioButton("Celsius", 299, 165, 56, 20).in("GroupBox1").tab(1).text(" in ˚C").font(fw::arial(14)).chosen().on(&S::Celsius_Action),
+        fw::textField("dataEntry1", 205, 114, 100, 25).tab(3).text("").font(fw::arial(14)),
+        fw::label("StaticText1", 315, 114, 68, 25).tab(4).text("˚Celsius").font(fw::arial(14)),
+        fw::label("Limits", 42, 140, 45, 20).tab(5).text("Limits:").font(fw::arial(12)).color(0xFF0000),
+        fw::label("Limits1", 92, 140, 100, 20).tab(6).text("0 to -10.7 ˚C").font(fw::arial(12)).color(0xFF0000),
+        fw::label("Result1b", 235, 260, 140, 20).tab(7).text("").font(fw::arial(14)),
+        fw::label("Result1", 40, 260, 90, 20).tab(8).text("").font(fw::arial(14)),
+        fw::label("Result1a", 140, 260, 90, 20).tab(9).text("").font(fw::arial(14)),
+        fw::label("Temperature111", 40, 230, 60, 20).tab(10).text("mass%").font(fw::arial(14)),
+        fw::label("Temperature112", 140, 230, 140, 20).tab(11).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
+        fw::pushButton("calculate", 50, 175, 100, 30).tab(12).text("calculate").font(fw::arial(18)).defaultButton().on(&S::calculate_Action),
+        fw::line("Line1", 20, 252, 370, 252).tab(13),
+        fw::pushButton("data", 272, 20, 100, 25).tab(14).text("compare data").font(fw::arial(12)).on(&S::data_Action),
+    }};
     return l;
 }
 
-SalH2OKCl::SalH2OKCl() : fw::Window(layout()) {}
+void SalH2OKCl::choose(fw::Label& label, const char* text) {
+    label.SetText(QString::fromUtf8(text));
+    dataEntry1().SetText(QString());
+    for (fw::Label* result : {&Result1(), &Result1a(), &Result1b()}) result->SetText(QString());
+}
+
+void SalH2OKCl::Ice_Action() { choose(Limits1(), "0 to -10.7 ˚C"); }
+void SalH2OKCl::Sylvite_Action() { choose(Limits1(), "-10.7 to 770 ˚C"); }
+// The limits stay in degrees Celsius whatever the unit.
+void SalH2OKCl::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
+void SalH2OKCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
+
+void SalH2OKCl::showResult(double w, const char* citation) {
+    Result1().SetText(fw::Str(w));
+    Result1a().SetText(fw::Str(Globals::Molality(2, w, 100 - w)));
+    Result1b().SetText(QString::fromUtf8(citation));
+}
+
+void SalH2OKCl::calculate_Action() {
+    // Nothing is checked against the limits: the equations answer for any T.
+    const double T = kcl::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    if (Ice().Value()) showResult(Globals::Mass_Hall87(T, 0.0), "(Reva et al., 1988)");
+    if (Sylvite().Value()) showResult(Globals::Mass_Didodiv88(4, T, 0.0), "(Didodiv et al., 1988)");
+}
+
+void SalH2OKCl::data_Action() { fw::getWindow<Data3>().Show(); }

@@ -1,8 +1,117 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 
+#include "calculators/composition.h"
+#include "calculators/h2o_kcl/temperature_texts.h"
+#include "equations/globals.h"
+#include "figure_windows/data3.h"
+#include "toolkit/convert.h"
+
+namespace {
+
+// Ice melts last up to this KCl content (mass %, the bound included),
+// sylvite above it.
+constexpr double kIceUpTo = 19.6;
+
+}  // namespace
+
 const fw::Layout& TempH2OKCl::layout() {
-    static const fw::Layout l{"TempH2OKCl", "Melting Temperatures: H2O - KCl", 400, 200, {}};
+    using T = TempH2OKCl;
+    static const fw::Layout l{"TempH2OKCl", "Temperature: H2O - KCl", 440, 355, {
+        fw::label("Tm", 20, 20, 156, 25).tab(0).text("Composition KCl").font(fw::arial(16)).multiline(),
+        fw::textField("dataEntry1", 40, 55, 100, 25).tab(1).text("").font(fw::arial(15)).on(&T::dataEntry1_TextChange),
+        fw::label("StaticText1", 155, 55, 130, 20).tab(2).text("mass %").font(fw::arial(14)),
+        fw::groupBox("GroupBox1", 310, 30, 90, 90).tab(3).text("").font(fw::arial(0)),
+        fw::radioButton("Mass", 317, 40, 75, 20).in("GroupBox1").tab(0).text(" mass %").font(fw::arial(14)).chosen().on(&T::Mass_Action),
+        fw::radioButton("Mole", 317, 65, 75, 20).in("GroupBox1").tab(1).text(" as %").font(fw::arial(14)).on(&T::Mole_Action),
+        fw::radioButton("Molality", 317, 90, 75, 20).in("GroupBox1").tab(2).text(" molality").font(fw::arial(14)).on(&T::Molality_Action),
+        fw::pushButton("calculate", 20, 225, 100, 30).tab(4).text("calculate").font(fw::arial(18)).defaultButton().on(&T::calculate_Action),
+        fw::label("Tm1", 20, 315, 170, 20).tab(5).text("Dissolution Temperature:").font(fw::arial(14)).multiline(),
+        fw::label("StaticText2", 113, 125, 305, 18).tab(6).text("as % = amount-of-substance percentage (\"mole\" percentage)").font(fw::arial(10)).multiline(),
+        fw::label("DisPhase1", 20, 280, 120, 20).tab(7).text("Dissolving phase:").font(fw::arial(14)).multiline(),
+        fw::label("DisPhase2", 150, 280, 150, 20).tab(8).text("").font(fw::arial(14)).multiline(),
+        fw::label("StaticText3", 305, 155, 70, 20).tab(9).text("molality").font(fw::arial(14)),
+        fw::rectangle("Rectangle2", 172, 183, 106, 24).tab(10).border(1, 0x000000, 0x000000).fill(0xFFFFFF),
+        fw::label("asKCl", 180, 185, 90, 20).in("Rectangle2").tab(0).text("").font(fw::arial(14)),
+        fw::rectangle("Rectangle3", 302, 183, 106, 24).tab(11).border(1, 0x000000, 0x000000).fill(0xFFFFFF),
+        fw::label("molKCl", 310, 185, 90, 20).in("Rectangle3").tab(0).text("").font(fw::arial(14)),
+        fw::label("StaticText4", 40, 155, 65, 20).tab(12).text("mass %").font(fw::arial(14)),
+        fw::rectangle("Rectangle4", 37, 183, 106, 24).tab(13).border(1, 0x000000, 0x000000).fill(0xFFFFFF),
+        fw::label("massKCl", 45, 185, 90, 20).in("Rectangle4").tab(0).text("").font(fw::arial(14)),
+        fw::label("StaticText5", 175, 155, 40, 20).tab(14).text("as %").font(fw::arial(14)),
+        fw::line("Line1", 190, 310, 410, 310).tab(15),
+        fw::label("Result1b", 290, 315, 120, 20).tab(16).text("").font(fw::arial(14)),
+        fw::label("Result1a", 190, 315, 90, 20).tab(17).text("").font(fw::arial(14)),
+        fw::pushButton("data", 312, 230, 100, 25).tab(18).text("compare data").font(fw::arial(12)).on(&T::data_Action),
+    }};
     return l;
 }
 
-TempH2OKCl::TempH2OKCl() : fw::Window(layout()) {}
+void TempH2OKCl::dataEntry1_TextChange() {
+    using Globals::kMolarMassKCl;
+    auto& mass = Globals::MASSnumber;
+    auto& amount = Globals::ASnumber;
+    auto& molality = Globals::Mnumber;
+    const double x = fw::Val(dataEntry1().Text());
+
+    // Where a guard fails (no water left, or no positive sum to divide by),
+    // the values it guards keep what an earlier edit stored, and are shown.
+    if (Mass().Value()) {
+        mass[2] = x;
+        mass[0] = composition::WaterPart({mass[2]});
+        const double n = composition::MolesPer100g(mass[0], {{mass[2], kMolarMassKCl}});
+        if (n > 0 && mass[0] > 0) {
+            amount[2] = composition::AmountPercentFromMass({mass[2], kMolarMassKCl}, n);
+            molality[2] = composition::MolalityFromMass({mass[2], kMolarMassKCl}, mass[0]);
+        }
+    }
+    if (Mole().Value()) {
+        amount[2] = x;
+        amount[0] = composition::WaterPart({amount[2]});
+        const double g = composition::GramsPer100mol(amount[0], {{amount[2], kMolarMassKCl}});
+        if (g > 0 && amount[0] > 0) {
+            mass[2] = composition::MassPercentFromAmount({amount[2], kMolarMassKCl}, g);
+            mass[0] = composition::WaterPart({mass[2]});
+            molality[2] = composition::MolalityFromMass({mass[2], kMolarMassKCl}, mass[0]);
+        }
+    }
+    if (Molality().Value()) {
+        // The water elements keep what the last entry in mass % or as % left.
+        molality[2] = x;
+        const double s = composition::GramsPerKgWater({{molality[2], kMolarMassKCl}});
+        if (s > 0) mass[2] = composition::MassPercentFromMolality({molality[2], kMolarMassKCl}, s);
+        const double t = composition::MolesPerKgWater({molality[2]});
+        if (t > 0) amount[2] = composition::AmountPercentFromMolality(molality[2], t);
+    }
+    massKCl().SetText(fw::Str(mass[2]));
+    asKCl().SetText(fw::Str(amount[2]));
+    molKCl().SetText(fw::Str(molality[2]));
+}
+
+void TempH2OKCl::chooseUnit(const fw::RadioButton& unit, const char* name) {
+    if (!unit.Value()) return;
+    StaticText1().SetText(QString::fromUtf8(name));
+    for (fw::Label* box : {&massKCl(), &asKCl(), &molKCl()}) box->SetText(QString());
+    dataEntry1().SetText(QString());
+    for (fw::Label* result : {&DisPhase2(), &Result1a(), &Result1b()}) result->SetText(QString());
+}
+
+void TempH2OKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }
+void TempH2OKCl::Mole_Action() { chooseUnit(Mole(), "as %"); }
+void TempH2OKCl::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
+
+void TempH2OKCl::calculate_Action() {
+    // The composition as last stored by any temperature window, not the entry.
+    const double w = Globals::MASSnumber[2];
+    if (kIceUpTo >= w) {
+        DisPhase2().SetText(QStringLiteral("Ice"));
+        Result1a().SetText(kcl::CelsiusText(Globals::FPD_Hall87(0.0, w), " ˚C"));
+        Result1b().SetText(QStringLiteral("(Reva et al., 1988)"));
+    } else {
+        // Also a content that is not a number.
+        DisPhase2().SetText(QStringLiteral("Sylvite"));
+        Result1a().SetText(kcl::CelsiusText(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"));
+        Result1b().SetText(QStringLiteral("(Didodiv et al., 1988)"));
+    }
+}
+
+void TempH2OKCl::data_Action() { fw::getWindow<Data3>().Show(); }

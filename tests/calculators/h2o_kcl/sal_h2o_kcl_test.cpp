@@ -1,0 +1,228 @@
+#include "calculators/h2o_kcl/sal_h2o_kcl.h"
+#include "kcl_test.h"
+
+
+#include <vector>
+
+namespace {
+
+using kcl_test::u8;
+
+class SalH2OKClTest : public kcl_test::WindowTest {
+protected:
+    SalH2OKCl& window() { return fw::getWindow<SalH2OKCl>(); }
+
+    static QStringList row(SalH2OKCl& w) { return {w.Result1().Text(), w.Result1a().Text(), w.Result1b().Text()}; }
+    static void calculate(SalH2OKCl& w, const QString& entry) {
+        kcl_test::type(w.dataEntry1(), entry);
+        ui::click(w.calculate());
+    }
+};
+
+const QStringList kEmptyRow{"", "", ""};
+
+TEST_F(SalH2OKClTest, OpensWithIceInCelsiusAndAnEmptyRow) {
+    SalH2OKCl& w = window();
+    EXPECT_EQ(w.objectName(), "SalH2OKCl");
+    EXPECT_EQ(w.windowTitle(), "Salinity: H2O - KCl");
+    EXPECT_EQ(w.centralWidget()->size(), QSize(390, 300));
+    EXPECT_TRUE(w.Ice().Value());
+    EXPECT_FALSE(w.Sylvite().Value());
+    EXPECT_TRUE(w.Celsius().Value());
+    EXPECT_FALSE(w.Kelvin().Value());
+    EXPECT_EQ(w.FluidSystem().Caption(), "Select Dissolving Phase");
+    EXPECT_EQ(w.Ice().Caption(), " Ice");
+    EXPECT_EQ(w.Sylvite().Caption(), " Sylvite");
+    EXPECT_EQ(w.Celsius().Caption(), u8(" in ˚C"));
+    EXPECT_EQ(w.Kelvin().Caption(), " in K");
+    EXPECT_EQ(w.Tm().Text(), "Dissolution Temperature");
+    EXPECT_EQ(w.StaticText1().Text(), u8("˚Celsius"));
+    EXPECT_EQ(w.StaticText1().Text().at(0), QChar(0x02DA));
+    EXPECT_EQ(w.Limits().Text(), "Limits:");
+    EXPECT_EQ(w.Limits1().Text(), u8("0 to -10.7 ˚C"));
+    EXPECT_EQ(w.Limits().TextColor(), 0xFF0000u);
+    EXPECT_EQ(w.Limits1().TextColor(), 0xFF0000u);
+    EXPECT_EQ(w.Temperature111().Text(), "mass%");
+    EXPECT_EQ(w.Temperature112().Text(), "molality (mole/kg)");
+    EXPECT_EQ(w.data().Caption(), "compare data");
+    EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+    EXPECT_EQ(row(w), kEmptyRow);
+    EXPECT_EQ(w.DefaultButton(), &w.calculate());
+}
+
+TEST_F(SalH2OKClTest, ControlsStandWhereTheLayoutPutsThem) {
+    SalH2OKCl& w = window();
+    using kcl_test::Place;
+    kcl_test::expectPlaces(w, {Place{&w.Ice(), &w.FluidSystem(), {40, 45, 100, 20}},
+                               Place{&w.Sylvite(), &w.FluidSystem(), {40, 70, 100, 20}},
+                               // " in ˚C" stands above " in K", which is created first.
+                               Place{&w.Celsius(), &w.GroupBox1(), {299, 165, 56, 20}},
+                               Place{&w.Kelvin(), &w.GroupBox1(), {299, 186, 56, 20}},
+                               Place{&w.dataEntry1(), nullptr, {205, 114, 100, 25}},
+                               Place{&w.Result1(), nullptr, {40, 260, 90, 20}},
+                               Place{&w.Result1a(), nullptr, {140, 260, 90, 20}},
+                               Place{&w.Result1b(), nullptr, {235, 260, 140, 20}},
+                               Place{&w.calculate(), nullptr, {50, 175, 100, 30}},
+                               Place{&w.data(), nullptr, {272, 20, 100, 25}}});
+    EXPECT_EQ(w.Line1().From(), QPoint(20, 252));
+    EXPECT_EQ(w.Line1().To(), QPoint(370, 252));
+    // Keyboard focus follows the creation order.
+    EXPECT_EQ(w.Ice().nextInFocusChain(), &w.Sylvite());
+    EXPECT_EQ(w.Kelvin().nextInFocusChain(), &w.Celsius());
+    EXPECT_EQ(w.Celsius().nextInFocusChain(), &w.dataEntry1());
+}
+
+// One press of "calculate": phase, unit and typed text, and the row shown.
+struct Case {
+    bool sylvite;
+    bool kelvin;
+    const char* typed;
+    QStringList shown;  // Result1 (mass %), Result1a (molality), Result1b
+};
+
+const char* const kReva = "(Reva et al., 1988)";
+const char* const kDidodiv = "(Didodiv et al., 1988)";
+
+TEST_F(SalH2OKClTest, EachPhaseAndUnitGivesItsSalinityAndCitation) {
+    const std::vector<Case> cases{
+        {false, false, "-5", {"10.34095", "1.546657", kReva}},
+        {false, true, "268.15", {"10.34095", "1.546657", kReva}},
+        {false, false, "0", {"0", "0", kReva}},
+        // Outside the limits: computed all the same, with no message.
+        {false, false, "2", {"-4.311828", "-0.5543134", kReva}},
+        {false, false, "-20", {"30.18419", "5.797666", kReva}},
+        {false, false, "-10.7", {"19.61821", "3.272875", kReva}},
+        {false, true, "0", {"0", "0", kReva}},
+        {true, false, "25", {"26.41663", "4.814214", kDidodiv}},
+        {true, false, "-10.7", {"19.60144", "3.269394", kDidodiv}},
+        {true, false, "770", {"99.91257", "15323.71", kDidodiv}},
+        // No water left: the molality is 0.
+        {true, false, "800", {"100.4564", "0", kDidodiv}},
+        {true, true, "0", {"-252.3472", "-9.604067", kDidodiv}},
+        {true, true, "298.15", {"26.41663", "4.814214", kDidodiv}},
+    };
+    for (const Case& c : cases) {
+        SalH2OKCl& w = window();
+        if (c.sylvite) ui::click(w.Sylvite());
+        if (c.kelvin) ui::click(w.Kelvin());
+        calculate(w, u8(c.typed));
+        EXPECT_EQ(row(w), c.shown) << c.typed << (c.sylvite ? " sylvite" : " ice") << (c.kelvin ? " K" : " C");
+        EXPECT_EQ(w.dataEntry1().Text(), u8(c.typed));
+        ui::closeAllWindows();
+    }
+}
+
+TEST_F(SalH2OKClTest, ResultsStayWhileTheUserTypes) {
+    SalH2OKCl& w = window();
+    calculate(w, "-5");
+    const QStringList first = row(w);
+    ui::type(w.dataEntry1(), "-20");
+    EXPECT_EQ(row(w), first);
+    ui::clear(w.dataEntry1());
+    EXPECT_EQ(row(w), first);
+    ui::type(w.dataEntry1(), "-20");
+    ui::click(w.calculate());
+    EXPECT_EQ(row(w), QStringList({"30.18419", "5.797666", kReva}));
+}
+
+TEST_F(SalH2OKClTest, EachChoiceSetsItsOwnLabelAndEmptiesEntryAndRow) {
+    struct Choice {
+        fw::RadioButton& (SalH2OKCl::*button)() const;
+        const char* limits;
+        const char* unit;
+    };
+    // Each step keeps the label that the other pair of buttons set.
+    const std::vector<Choice> steps{
+        {&SalH2OKCl::Sylvite, "-10.7 to 770 ˚C", "˚Celsius"},
+        {&SalH2OKCl::Kelvin, "-10.7 to 770 ˚C", "Kelvin"},
+        {&SalH2OKCl::Ice, "0 to -10.7 ˚C", "Kelvin"},
+        {&SalH2OKCl::Celsius, "0 to -10.7 ˚C", "˚Celsius"},
+    };
+    SalH2OKCl& w = window();
+    for (const Choice& c : steps) {
+        calculate(w, "-5");
+        ASSERT_NE(row(w), kEmptyRow);
+        fw::RadioButton& button = (w.*c.button)();
+        ui::click(button);
+        const std::string name = button.objectName().toStdString();
+        EXPECT_TRUE(button.Value()) << name;
+        EXPECT_EQ(w.Limits1().Text(), u8(c.limits)) << name;
+        EXPECT_EQ(w.StaticText1().Text(), u8(c.unit)) << name;
+        EXPECT_TRUE(w.dataEntry1().Text().isEmpty()) << name;
+        EXPECT_EQ(row(w), kEmptyRow) << name;
+    }
+    EXPECT_TRUE(w.Ice().Value());
+    EXPECT_FALSE(w.Sylvite().Value());
+    EXPECT_FALSE(w.Kelvin().Value());
+}
+
+TEST_F(SalH2OKClTest, ReturnPressesCalculate) {
+    SalH2OKCl& w = window();
+    ui::type(w.dataEntry1(), "-5");
+    ui::pressReturn(w, w.dataEntry1());
+    EXPECT_EQ(row(w), QStringList({"10.34095", "1.546657", kReva}));
+}
+
+TEST_F(SalH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
+    SalH2OKCl& w = window();
+    ui::click(w.Sylvite());
+    ui::click(w.Kelvin());
+    calculate(w, "298.15");
+    const QStringList before = row(w);
+    kcl_test::expectOneDataWindow(w.data());
+    EXPECT_EQ(w.dataEntry1().Text(), "298.15");
+    EXPECT_TRUE(w.Sylvite().Value());
+    EXPECT_TRUE(w.Kelvin().Value());
+    EXPECT_EQ(row(w), before);
+}
+
+TEST_F(SalH2OKClTest, ReopenedWindowStartsAfresh) {
+    SalH2OKCl& first = window();
+    ui::click(first.Sylvite());
+    ui::click(first.Kelvin());
+    calculate(first, "300");
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SalH2OKCl& second = window();
+    EXPECT_TRUE(second.Ice().Value());
+    EXPECT_TRUE(second.Celsius().Value());
+    EXPECT_EQ(second.Limits1().Text(), u8("0 to -10.7 ˚C"));
+    EXPECT_EQ(second.StaticText1().Text(), u8("˚Celsius"));
+    EXPECT_TRUE(second.dataEntry1().Text().isEmpty());
+    EXPECT_EQ(row(second), kEmptyRow);
+}
+
+TEST_F(SalH2OKClTest, AnyTypedTextIsComputedWithoutCrashing) {
+    // Text that is not a number reads as 0, an overflow as an infinity; what
+    // the equations make of that is shown as it is.
+    const QString tooLarge(400, QLatin1Char('9'));
+    const std::vector<Case> cases{
+        {false, false, "", {"0", "0", kReva}},
+        {true, false, "", {"21.88645", "3.757305", kDidodiv}},
+        {false, false, "abc", {"0", "0", kReva}},
+        {true, true, " - ", {"-252.3472", "-9.604067", kDidodiv}},
+        {false, true, "nan", {"0", "0", kReva}},
+        // A comma or the minus sign U+2212 as a user's keyboard gives them.
+        {false, false, "-5,0", {"10.34095", "1.546657", kReva}},
+        {false, false, "\u22125", {"10.34095", "1.546657", kReva}},
+        {false, false, "-5abc", {"10.34095", "1.546657", kReva}},
+        {false, false, "1e400", {"-INF", "NaN", kReva}},
+        {true, false, "1e400", {"NaN", "0", kDidodiv}},
+        {false, true, "-1e400", {"0", "0", kReva}},
+        {true, true, "-1e400", {"NaN", "0", kDidodiv}},
+    };
+    for (const Case& c : cases) {
+        SalH2OKCl& w = window();
+        if (c.sylvite) ui::click(w.Sylvite());
+        if (c.kelvin) ui::click(w.Kelvin());
+        calculate(w, u8(c.typed));
+        EXPECT_EQ(row(w), c.shown) << c.typed;
+        ui::closeAllWindows();
+    }
+    SalH2OKCl& w = window();
+    calculate(w, tooLarge);
+    EXPECT_EQ(w.dataEntry1().Text(), tooLarge);
+    EXPECT_EQ(row(w), QStringList({"-INF", "NaN", kReva}));
+}
+
+}  // namespace
