@@ -84,7 +84,9 @@ SecantResult DampedSecant(Residual&& f, double p0, double p1, Guard guard) noexc
     fb = f(b);
     if (std::abs(dx) > 1e300) return {false, 0.0};
     if (std::abs(dx / b) < 1e-12 || fb == 0) {
-      return {fb == 0 || std::abs(fb) <= negligible, b};
+      // An infinite residual is never negligible, even against infinite
+      // start residuals.
+      return {fb == 0 || (std::isfinite(fb) && std::abs(fb) <= negligible), b};
     }
   }
   return {false, 0.0};

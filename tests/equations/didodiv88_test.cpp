@@ -43,6 +43,9 @@ TEST(FPD_Didodiv88, IcePointWithoutSaltAndFailureWithoutLiquidus) {
       // No liquidus for these codes: the residual never changes, no root.
       {{1, 10, 0}, 0.0},
       {{5, 5, 5}, 0.0},
+      // An infinite salinity leaves the residual infinite wherever it looks.
+      {{4, 0, INFINITY}, 0.0},
+      {{3, INFINITY, 0}, 0.0},
   });
 }
 

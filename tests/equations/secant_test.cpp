@@ -69,6 +69,11 @@ TEST(DampedSecant, AGuardThatPinsThePointAtAnEdgeFindsNoRoot) {
   for (double x : points) EXPECT_LE(x, 1);
 }
 
+TEST(DampedSecant, AnInfiniteResidualHasNoRoot) {
+  const auto result = DampedSecant([](double) { return -INFINITY; }, 374.15, 372.15, PositiveGuard{});
+  EXPECT_FALSE(result.found);
+}
+
 TEST(DampedSecant, AResidualZeroEverywhereGivesNotANumber) {
   std::vector<double> points;
   const auto result =

@@ -324,8 +324,8 @@ TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
         {Unit::Molality, "nan", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Mass, u8("\u22125"), {"-5", "-1.163789", "-0.6385696"}, {"Ice", u8("0 ˚C"), kReva}},
         // An infinite mass % has no water and no sums: only the entry is stored.
-        {Unit::Mass, "1e400", {"INF", "0", "0"}, {"Sylvite", u8("97 ˚C"), kDidodiv}},
-        {Unit::Mass, tooLarge, {"INF", "0", "0"}, {"Sylvite", u8("97 ˚C"), kDidodiv}},
+        {Unit::Mass, "1e400", {"INF", "0", "0"}, {"Sylvite", u8("-273.15 ˚C"), kDidodiv}},
+        {Unit::Mass, tooLarge, {"INF", "0", "0"}, {"Sylvite", u8("-273.15 ˚C"), kDidodiv}},
         {Unit::Mass, "-1e400", {"-INF", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Mole, "1e400", {"0", "INF", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         // An infinite molality gives a mass % that is not a number.
