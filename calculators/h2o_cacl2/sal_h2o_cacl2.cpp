@@ -1,8 +1,178 @@
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 
+#include "calculators/composition.h"
+#include "calculators/h2o_cacl2/davezarodev_heading.h"
+#include "equations/globals.h"
+#include "figure_windows/data2.h"
+#include "toolkit/convert.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+struct EquationRow {
+    fw::Label& mass;
+    fw::Label& molality;
+    fw::Label& citation;
+};
+
+struct DavezarodevRow {
+    fw::Label& mass;
+    fw::Label& molality;
+    fw::Label& amount;
+};
+
+void showEquation(const EquationRow& row, double w, const char* citation) {
+    row.mass.SetText(fw::Str(w));
+    row.molality.SetText(fw::Str(Globals::Molality(3, w, 100 - w)));
+    row.citation.SetText(QString::fromUtf8(citation));
+}
+
+// No guard against a salinity of 100 % or more: the curves are shown as they
+// extrapolate, and a division by no water shows as INF or NaN.
+void showDavezarodev(const DavezarodevRow& row, double w) {
+    const composition::Salt salt{w, Globals::kMolarMassCaCl2};
+    const double water = composition::WaterPart({w});
+    const double amount = composition::AmountPercentFromMass(salt, composition::MolesPer100g(water, {salt}));
+    row.mass.SetText(fw::Str(w));
+    row.amount.SetText(fw::Str(amount));
+    row.molality.SetText(fw::Str(composition::MolalityFromMass(salt, water)) + QStringLiteral(" mol/kg"));
+}
+
+// The typed temperature in kelvin, by whichever unit is on.
+double enteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin, const fw::TextField& entry) {
+    double T = 0.0;
+    if (celsius.Value()) T = fw::Val(entry.Text()) + 273.15;
+    if (kelvin.Value()) T = fw::Val(entry.Text());
+    return T;
+}
+
+void showPlaceholder(const DavezarodevRow& row) {
+    for (fw::Label* label : {&row.mass, &row.amount, &row.molality}) label->SetText(QStringLiteral("-"));
+}
+
+}  // namespace
+
 const fw::Layout& SalH2OCaCl2::layout() {
-    static const fw::Layout l{"SalH2OCaCl2", "Salinity: H2O - CaCl2", 400, 200, {}};
+    using W = SalH2OCaCl2;
+    static const fw::Layout l{"SalH2OCaCl2", "Salinity: H2O - CaCl2", 395, 635, {
+        fw::label("Tm", 20, 190, 175, 20).tab(0).text("Dissolution Temperature").font(fw::arial(16)),
+        fw::groupBox("GroupBox1", 305, 220, 70, 60).tab(1).text("").font(fw::font("System", 0)),
+        fw::radioButton("Kelvin", 312, 253, 56, 20).in("GroupBox1").tab(0).text(" in K").font(fw::arial(14)).on(&W::Kelvin_Action),
+        fw::radioButton("Celsius", 312, 232, 56, 20).in("GroupBox1").tab(1).text(" in ˚C").font(fw::arial(14)).chosen().on(&W::Celsius_Action),
+        fw::textField("dataEntry1", 200, 190, 100, 25).tab(2).text("").font(fw::arial(14)),
+        fw::label("StaticText1", 310, 190, 70, 25).tab(3).text("˚Celsius").font(fw::arial(14)),
+        fw::label("Limits", 37, 215, 45, 20).tab(4).text("Limits:").font(fw::arial(12)).color(0xFF0000),
+        fw::label("Limits1", 82, 215, 105, 20).tab(5).text("0 to -49.8 ˚C").font(fw::arial(12)).color(0xFF0000),
+        fw::pushButton("calculate", 50, 245, 100, 30).tab(6).text("calculate").font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
+        fw::label("Density1", 35, 400, 240, 20).tab(7).text("").font(fw::arial(12)).multiline(),
+        fw::label("ResultDens", 280, 400, 60, 20).tab(8).text("").font(fw::arial(12)),
+        fw::label("Density2", 345, 400, 30, 20).tab(9).text("").font(fw::font("Arial", 12)).multiline(),
+        fw::groupBox("FluidSystem", 20, 20, 200, 150).tab(10).text("Select Dissolving Phase").font(fw::arial(16).italic()),
+        fw::radioButton("Ice", 40, 50, 100, 20).in("FluidSystem").tab(0).text(" Ice").font(fw::arial(14)).chosen().on(&W::Ice_Action),
+        fw::radioButton("Antarcticite", 40, 75, 120, 20).in("FluidSystem").tab(1).text(" Antarcticite").font(fw::arial(14)).on(&W::Antarcticite_Action),
+        fw::radioButton("Tetrahydrate", 40, 105, 160, 20).in("FluidSystem").tab(2).text(" Tetrahydrate (alpha)").font(fw::arial(14)).on(&W::Tetrahydrate_Action),
+        fw::radioButton("Sinjarite", 40, 135, 120, 20).in("FluidSystem").tab(3).text(" Sinjarite").font(fw::arial(14)).on(&W::Sinjarite_Action),
+        fw::label("Result1b", 230, 328, 140, 20).tab(11).text("").font(fw::arial(14)),
+        fw::label("Result1", 30, 328, 90, 20).tab(12).text("").font(fw::arial(14)),
+        fw::label("Result2b", 230, 358, 140, 20).tab(13).text("").font(fw::arial(14)),
+        fw::label("Result2", 30, 358, 90, 20).tab(14).text("").font(fw::arial(14)),
+        fw::label("Result1a", 130, 328, 90, 20).tab(15).text("").font(fw::arial(14)),
+        fw::label("Result2a", 130, 358, 90, 20).tab(16).text("").font(fw::arial(14)),
+        fw::label("Temperature1111", 30, 298, 60, 20).tab(17).text("mass%").font(fw::arial(14)),
+        fw::label("Temperature1121", 130, 298, 130, 20).tab(18).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
+        fw::line("Line1", 20, 353, 370, 353).tab(19),
+        fw::line("Line2", 20, 323, 370, 323).tab(20),
+        fw::line("Line3", 20, 383, 370, 383).tab(21),
+        fw::pushButton("data", 255, 95, 100, 25).tab(22).text("compare data").font(fw::font("Arial", 12)).on(&W::data_Action),
+        fw::label("molality", 120, 480, 95, 20).tab(23).text("molality").font(fw::arial(12)).multiline(),
+        fw::label("Temperature11111", 240, 480, 95, 20).tab(24).text("as% (= \"mole%\")").font(fw::arial(12)),
+        fw::label("Result5", 120, 510, 110, 20).tab(25).text("").font(fw::arial(12)),
+        fw::label("Result3", 30, 510, 80, 20).tab(26).text("").font(fw::arial(12)),
+        fw::label("Result4", 240, 510, 110, 20).tab(27).text("").font(fw::arial(12)),
+        fw::label("mass", 30, 480, 80, 20).tab(28).text("mass%").font(fw::arial(12)),
+        fw::label("Result5a", 120, 555, 110, 20).tab(29).text("").font(fw::arial(12)),
+        fw::label("Result3a", 30, 555, 80, 20).tab(30).text("").font(fw::arial(12)),
+        fw::label("Result4a", 240, 555, 110, 20).tab(31).text("").font(fw::arial(12)),
+        fw::label("Result5b", 120, 595, 110, 20).tab(32).text("").font(fw::arial(12)),
+        fw::label("Result3b", 35, 595, 80, 20).tab(33).text("").font(fw::arial(12)),
+        fw::label("Result4b", 240, 595, 110, 20).tab(34).text("").font(fw::arial(12)),
+        fw::label("mass1", 30, 535, 100, 20).tab(35).text("beta-tetrahydrate:").font(fw::arial(10).italic()),
+        fw::label("mass2", 30, 575, 100, 20).tab(36).text("gamma-tetrahydrate:").font(fw::arial(10).italic()),
+        fw::label("Tm11", 20, 435, 300, 45).tab(37).text(kDavezarodevHeading).font(fw::arial(14)).multiline().right(),
+    }};
     return l;
 }
 
-SalH2OCaCl2::SalH2OCaCl2() : fw::Window(layout()) {}
+void SalH2OCaCl2::clearEntryAndEquations() {
+    dataEntry1().SetText(QString());
+    for (fw::Label* label : {&Result1(), &Result1a(), &Result1b(), &Result2(), &Result2a(), &Result2b(), &Density1(),
+                             &Density2(), &ResultDens()}) {
+        label->SetText(QString());
+    }
+}
+
+void SalH2OCaCl2::clearTetrahydrateRows() {
+    for (fw::Label* label :
+         {&Result3a(), &Result4a(), &Result5a(), &Result3b(), &Result4b(), &Result5b()}) {
+        label->SetText(QString());
+    }
+}
+
+void SalH2OCaCl2::choose(fw::Label& label, const char* text) {
+    label.SetText(QString::fromUtf8(text));
+    clearEntryAndEquations();
+    clearTetrahydrateRows();
+}
+
+void SalH2OCaCl2::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
+void SalH2OCaCl2::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
+void SalH2OCaCl2::Ice_Action() { choose(Limits1(), "0 to -49.8 ˚C"); }
+void SalH2OCaCl2::Tetrahydrate_Action() { choose(Limits1(), "+30.1 to +45.1 ˚C"); }
+void SalH2OCaCl2::Sinjarite_Action() { choose(Limits1(), "+45.1 to +175.5 ˚C"); }
+
+// Leaves the whole Davezarodev grid on show, the tetrahydrate rows included.
+void SalH2OCaCl2::Antarcticite_Action() {
+    if (!Antarcticite().Value()) return;
+    Limits1().SetText(QString::fromUtf8("-49.8 to +30.1 ˚C"));
+    clearEntryAndEquations();
+}
+
+void SalH2OCaCl2::calculate_Action() {
+    const double T = enteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    Globals::Tbv = T;
+
+    const EquationRow row1{Result1(), Result1a(), Result1b()};
+    if (Ice().Value()) {
+        Globals::Pbv = 1;
+        showEquation(row1, Globals::Mass_Razud90(T, 0.0), "(Razud et al., 1990)*");
+        Density1().SetText(QString::fromUtf8("* extra: density of aqueous solution (25 ˚C) ="));
+        ResultDens().SetText(fw::Str(Globals::Density_Razud90(T, 0.0)));
+        Density2().SetText(QStringLiteral("g/cc"));
+        showEquation(EquationRow{Result2(), Result2a(), Result2b()}, Globals::Mass_Zadide2011(1, T, 0.0),
+                     "(Zadide et al., 2011)");
+    }
+    // Each salt hydrate has one published equation; its second row and the
+    // density line stay as the phase radio left them, empty.
+    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, std::int64_t>{&Antarcticite(), 5},
+                                        {&Tetrahydrate(), 6},
+                                        {&Sinjarite(), 7}}) {
+        if (!button->Value()) continue;
+        Globals::Pbv = phase;
+        showEquation(row1, Globals::Mass_Zadide2011(phase, T, 0.0), "(Zadide et al., 2011)");
+    }
+
+    showDavezarodev(DavezarodevRow{Result3(), Result5(), Result4()}, Globals::Mass_Davezarodev(Globals::Pbv, T));
+    const DavezarodevRow beta{Result3a(), Result5a(), Result4a()};
+    const DavezarodevRow gamma{Result3b(), Result5b(), Result4b()};
+    if (Globals::Pbv == 6) {
+        showDavezarodev(beta, Globals::Mass_Davezarodev(61, T));
+        showDavezarodev(gamma, Globals::Mass_Davezarodev(62, Globals::Tbv));
+    } else {
+        showPlaceholder(beta);
+        showPlaceholder(gamma);
+    }
+}
+
+void SalH2OCaCl2::data_Action() { fw::getWindow<Data2>().Show(); }

@@ -1,8 +1,183 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 
+#include "calculators/composition.h"
+#include "calculators/h2o_cacl2/davezarodev_heading.h"
+#include "equations/globals.h"
+#include "figure_windows/data2.h"
+#include "toolkit/convert.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// The solid whose field holds a CaCl2 content, up to its upper bound (the
+// bound included).
+struct Band {
+    double upTo;  // mass % CaCl2
+    std::int64_t phase;
+    const char* name;
+};
+constexpr std::array<Band, 4> kBands{{
+    {30.4, 1, "Ice"},
+    {50.66, 5, "Antarcticite"},
+    {56.6, 6, "Tetrahydrate"},
+    {75.492, 7, "Sinjarite"},
+}};
+
+const char* const kRazud = "(Razud et al., 1990)";
+const char* const kZadide = "(Zadide et al., 2011)";
+
+QString celsiusText(double t, const char* suffix) {
+    return fw::Format(t, t < 0 ? u"-#.##" : u"#.##") + QString::fromUtf8(suffix);
+}
+
+// A failed search gives 0 K, shown as it is: -273.15.
+QString kelvinText(double T, const char* suffix) { return celsiusText(T - 273.15, suffix); }
+
+}  // namespace
+
 const fw::Layout& TempH2OCaCl2::layout() {
-    static const fw::Layout l{"TempH2OCaCl2", "Melting Temperatures: H2O - CaCl2", 400, 200, {}};
+    using W = TempH2OCaCl2;
+    static const fw::Layout l{"TempH2OCaCl2", "Temperature: H2O - CaCl2", 430, 535, {
+        fw::label("Tm", 20, 20, 180, 25).tab(0).text("Composition CaCl2").font(fw::arial(16)).multiline(),
+        fw::label("StaticText5", 120, 115, 305, 12).tab(1).text("as % = amount-of-substance percentage (\"mole\" percentage)").font(fw::arial(10)).multiline(),
+        fw::textField("dataEntry1", 40, 55, 100, 25).tab(2).text("").font(fw::arial(15)).on(&W::dataEntry1_TextChange),
+        fw::label("StaticText1", 155, 55, 130, 20).tab(3).text("mass %").font(fw::arial(14)),
+        fw::groupBox("GroupBox1", 311, 20, 90, 90).tab(4).text("").font(fw::font("System", 0)),
+        fw::radioButton("Mass", 318, 30, 75, 20).in("GroupBox1").tab(0).text(" mass %").font(fw::arial(14)).chosen().on(&W::Mass_Action),
+        fw::radioButton("Mole", 318, 55, 75, 20).in("GroupBox1").tab(1).text(" as %").font(fw::arial(14)).on(&W::Mole_Action),
+        fw::radioButton("Molality", 318, 80, 75, 20).in("GroupBox1").tab(2).text(" molality").font(fw::arial(14)).on(&W::Molality_Action),
+        fw::label("StaticText2", 35, 145, 65, 20).tab(5).text("mass %").font(fw::arial(14)),
+        fw::label("StaticText3", 170, 145, 40, 20).tab(6).text("as %").font(fw::arial(14)),
+        fw::label("StaticText4", 300, 145, 70, 20).tab(7).text("molality").font(fw::arial(14)),
+        fw::rectangle("Rectangle4", 32, 173, 106, 24).tab(8).fill(0xFFFFFF).border(1, 0x000000, 0x000000),
+        fw::label("massCaCl2", 40, 175, 90, 20).in("Rectangle4").tab(0).text("").font(fw::arial(14)),
+        fw::rectangle("Rectangle2", 167, 173, 106, 24).tab(9).fill(0xFFFFFF).border(1, 0x000000, 0x000000),
+        fw::label("asCaCl2", 175, 175, 90, 20).in("Rectangle2").tab(0).text("").font(fw::arial(14)),
+        fw::rectangle("Rectangle3", 297, 173, 106, 24).tab(10).fill(0xFFFFFF).border(1, 0x000000, 0x000000),
+        fw::label("molCaCl2", 305, 175, 90, 20).in("Rectangle3").tab(0).text("").font(fw::arial(14)),
+        fw::pushButton("calculate", 20, 215, 100, 30).tab(11).text("calculate").font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
+        fw::label("Tm1", 20, 305, 210, 20).tab(12).text("Dissolution Temperature:").font(fw::arial(14)).multiline(),
+        fw::label("DisPhase1", 20, 270, 120, 20).tab(13).text("Dissolving phase:").font(fw::arial(14)).multiline(),
+        fw::label("DisPhase2", 145, 270, 200, 20).tab(14).text("").font(fw::arial(14)).multiline(),
+        fw::line("Line1", 190, 330, 400, 330).tab(15),
+        fw::line("Line2", 190, 360, 400, 360).tab(16),
+        fw::line("Line3", 190, 300, 400, 300).tab(17),
+        fw::label("Result1b", 270, 305, 120, 20).tab(18).text("").font(fw::arial(14)),
+        fw::label("Result2b", 270, 335, 120, 17).tab(19).text("").font(fw::arial(14)),
+        fw::label("Result1a", 195, 305, 100, 20).tab(20).text("").font(fw::arial(14)),
+        fw::label("Result2a", 195, 335, 100, 17).tab(21).text("").font(fw::arial(14)),
+        fw::pushButton("data", 305, 225, 100, 20).tab(22).text("compare data").font(fw::arial(12)).on(&W::data_Action),
+        fw::label("Tm11", 40, 375, 300, 45).tab(23).text(kDavezarodevHeading).font(fw::arial(14)).multiline().right(),
+        fw::label("Result3a", 125, 432, 100, 20).tab(24).text("").font(fw::arial(14)),
+        fw::label("Result3c", 125, 492, 100, 20).tab(25).text("").font(fw::arial(14)),
+        fw::label("Result3b", 125, 462, 100, 20).tab(26).text("").font(fw::arial(14)),
+        fw::label("Result4a", 235, 432, 100, 20).tab(27).text("").font(fw::arial(14)),
+        fw::label("Result4b", 235, 462, 100, 20).tab(28).text("").font(fw::arial(14)),
+        fw::label("Result4c", 235, 492, 100, 20).tab(29).text("").font(fw::arial(14)),
+    }};
     return l;
 }
 
-TempH2OCaCl2::TempH2OCaCl2() : fw::Window(layout()) {}
+// Every step reads back what an earlier step stored; a derived value whose
+// denominator is not positive keeps what an earlier edit left, and the boxes
+// show the arrays as they stand.
+void TempH2OCaCl2::dataEntry1_TextChange() {
+    using namespace Globals;
+    constexpr double M = kMolarMassCaCl2;
+    if (Mass().Value()) {
+        MASSnumber[3] = fw::Val(dataEntry1().Text());
+        MASSnumber[0] = composition::WaterPart({MASSnumber[3]});
+        const double n = composition::MolesPer100g(MASSnumber[0], {{MASSnumber[3], M}});
+        if (n > 0 && MASSnumber[0] > 0) {
+            ASnumber[3] = composition::AmountPercentFromMass({MASSnumber[3], M}, n);
+            Mnumber[3] = composition::MolalityFromMass({MASSnumber[3], M}, MASSnumber[0]);
+        }
+    }
+    if (Mole().Value()) {
+        ASnumber[3] = fw::Val(dataEntry1().Text());
+        ASnumber[0] = composition::WaterPart({ASnumber[3]});
+        const double g = composition::GramsPer100mol(ASnumber[0], {{ASnumber[3], M}});
+        if (g > 0 && ASnumber[0] > 0) {
+            MASSnumber[3] = composition::MassPercentFromAmount({ASnumber[3], M}, g);
+            MASSnumber[0] = composition::WaterPart({MASSnumber[3]});
+            Mnumber[3] = composition::MolalityFromMass({MASSnumber[3], M}, MASSnumber[0]);
+        }
+    }
+    if (Molality().Value()) {
+        Mnumber[3] = fw::Val(dataEntry1().Text());
+        const double s = composition::GramsPerKgWater({{Mnumber[3], M}});
+        if (s > 0) MASSnumber[3] = composition::MassPercentFromMolality({Mnumber[3], M}, s);
+        const double t = composition::MolesPerKgWater({Mnumber[3]});
+        if (t > 0) ASnumber[3] = composition::AmountPercentFromMolality(Mnumber[3], t);
+    }
+    massCaCl2().SetText(fw::Str(MASSnumber[3]));
+    asCaCl2().SetText(fw::Str(ASnumber[3]));
+    molCaCl2().SetText(fw::Str(Mnumber[3]));
+}
+
+void TempH2OCaCl2::clearPhaseAndEquations() {
+    for (fw::Label* label : {&DisPhase2(), &Result1a(), &Result1b(), &Result2a(), &Result2b()}) {
+        label->SetText(QString());
+    }
+}
+
+// The stored composition stays: it changes only through the entry.
+void TempH2OCaCl2::chooseUnit(const fw::RadioButton& button, const char* unit) {
+    if (!button.Value()) return;
+    StaticText1().SetText(QString::fromUtf8(unit));
+    for (fw::Label* box : {&massCaCl2(), &asCaCl2(), &molCaCl2()}) box->SetText(QString());
+    dataEntry1().SetText(QString());
+    clearPhaseAndEquations();
+}
+
+void TempH2OCaCl2::Mass_Action() { chooseUnit(Mass(), "mass %"); }
+void TempH2OCaCl2::Mole_Action() { chooseUnit(Mole(), "as %"); }
+void TempH2OCaCl2::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
+
+void TempH2OCaCl2::calculate_Action() {
+    const double w = Globals::MASSnumber[3];
+    const auto band = std::find_if(kBands.begin(), kBands.end(), [w](const Band& b) { return b.upTo >= w; });
+    if (band == kBands.end()) {
+        // Above the last field (or no number): no phase and no published
+        // temperature, rather than those of an earlier composition.
+        clearPhaseAndEquations();
+    } else {
+        Globals::Pbv = band->phase;
+        DisPhase2().SetText(QString::fromLatin1(band->name));
+        if (band->phase == 1) {
+            Result1a().SetText(kelvinText(Globals::FPD_Razud90(0.0, w), " ˚C"));
+            Result1b().SetText(QString::fromLatin1(kRazud));
+            Result2a().SetText(kelvinText(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C "));
+            Result2b().SetText(QString::fromLatin1(kZadide));
+        } else {
+            Result1a().SetText(kelvinText(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C "));
+            Result1b().SetText(QString::fromLatin1(kZadide));
+            Result2a().SetText(QString());
+            Result2b().SetText(QString());
+        }
+    }
+
+    // Without a field of its own the composition is compared with the curve
+    // of the phase that either H2O-CaCl2 window chose last.
+    const std::int64_t phase = Globals::Pbv;
+    if (phase == 1) Result3a().SetText(QStringLiteral("Ice"));
+    if (phase == 5) Result3a().SetText(QStringLiteral("Antarcticite"));
+    if (phase == 7) Result3a().SetText(QStringLiteral("Sinjarite"));
+    if (phase == 6) {
+        Result3a().SetText(QStringLiteral("Tetrahydrate (a)"));
+        Result3b().SetText(QStringLiteral("Tetrahydrate (b)"));
+        Result3c().SetText(QStringLiteral("Tetrahydrate (c)"));
+    }
+    Result4a().SetText(celsiusText(Globals::FPD_Davezarodev(phase, w), " ˚C"));
+    if (phase == 6) {
+        Result4b().SetText(celsiusText(Globals::FPD_Davezarodev(61, w), " ˚C"));
+        Result4c().SetText(celsiusText(Globals::FPD_Davezarodev(62, w), " ˚C"));
+    } else {
+        for (fw::Label* label : {&Result3b(), &Result3c(), &Result4b(), &Result4c()}) label->SetText(QString());
+    }
+}
+
+void TempH2OCaCl2::data_Action() { fw::getWindow<Data2>().Show(); }

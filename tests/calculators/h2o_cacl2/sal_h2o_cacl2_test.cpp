@@ -1,0 +1,355 @@
+#include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
+#include "cacl2_test_support.h"
+#include "equations/near.h"
+#include "figure_windows/data2.h"
+
+#include <array>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using cacl2_test::Shows;
+using cacl2_test::u8;
+using equations_test::Near;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// CaCl2 in a brine of w mass %, by the textbook definitions.
+double molality(double w) { return w / 111.0234 / ((100 - w) / 1000); }
+double amountPercent(double w) {
+    const double salt = w / 111.0234, water = (100 - w) / 18.01528;
+    return 100 * salt / (salt + water);
+}
+
+enum class Phase { Ice, Antarcticite, Tetrahydrate, Sinjarite };
+enum class Unit { Celsius, Kelvin };
+
+class SalH2OCaCl2Test : public cacl2_test::WindowTest {
+protected:
+    static SalH2OCaCl2& window() { return fw::getWindow<SalH2OCaCl2>(); }
+
+    static fw::RadioButton& button(SalH2OCaCl2& w, Phase phase) {
+        switch (phase) {
+            case Phase::Ice: return w.Ice();
+            case Phase::Antarcticite: return w.Antarcticite();
+            case Phase::Tetrahydrate: return w.Tetrahydrate();
+            case Phase::Sinjarite: return w.Sinjarite();
+        }
+        return w.Ice();
+    }
+    static fw::RadioButton& button(SalH2OCaCl2& w, Unit unit) {
+        return unit == Unit::Celsius ? w.Celsius() : w.Kelvin();
+    }
+    // Chooses the phase and unit, types the temperature and presses "calculate".
+    static void calculate(SalH2OCaCl2& w, Phase phase, Unit unit, const QString& typed) {
+        if (!button(w, phase).Value()) ui::click(button(w, phase));
+        if (!button(w, unit).Value()) ui::click(button(w, unit));
+        ui::type(w.dataEntry1(), typed);
+        ui::click(w.calculate());
+    }
+
+    static QStringList equationRows(SalH2OCaCl2& w) {
+        return {w.Result1().Text(), w.Result1a().Text(), w.Result1b().Text(),
+                w.Result2().Text(), w.Result2a().Text(), w.Result2b().Text()};
+    }
+    static QStringList densityLine(SalH2OCaCl2& w) {
+        return {w.Density1().Text(), w.ResultDens().Text(), w.Density2().Text()};
+    }
+    // The Davezarodev grid: mass %, molality, amount-of-substance % per row.
+    static QStringList gridRow(SalH2OCaCl2& w, int row) {
+        switch (row) {
+            case 0: return {w.Result3().Text(), w.Result5().Text(), w.Result4().Text()};
+            case 1: return {w.Result3a().Text(), w.Result5a().Text(), w.Result4a().Text()};
+            default: return {w.Result3b().Text(), w.Result5b().Text(), w.Result4b().Text()};
+        }
+    }
+};
+
+TEST_F(SalH2OCaCl2Test, OpensOnIceInCelsiusWithNothingCalculated) {
+    SalH2OCaCl2& w = window();
+    EXPECT_EQ(w.objectName(), "SalH2OCaCl2");
+    EXPECT_EQ(w.windowTitle(), "Salinity: H2O - CaCl2");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(395, 635));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(&fw::getWindow<SalH2OCaCl2>(), &w);
+
+    EXPECT_TRUE(w.Ice().Value());
+    EXPECT_TRUE(w.Celsius().Value());
+    for (fw::RadioButton* off : {&w.Antarcticite(), &w.Tetrahydrate(), &w.Sinjarite(), &w.Kelvin()}) {
+        EXPECT_FALSE(off->Value()) << off->objectName().toStdString();
+    }
+    EXPECT_EQ(w.StaticText1().Text(), u8("˚Celsius"));
+    EXPECT_EQ(w.Limits().Text(), "Limits:");
+    EXPECT_EQ(w.Limits1().Text(), u8("0 to -49.8 ˚C"));
+    EXPECT_EQ(w.Limits().TextColor(), 0xFF0000u);
+    EXPECT_EQ(w.Limits1().TextColor(), 0xFF0000u);
+    EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+    EXPECT_EQ(equationRows(w), QStringList(6, QString()));
+    EXPECT_EQ(densityLine(w), QStringList(3, QString()));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(gridRow(w, row), QStringList(3, QString())) << row;
+    EXPECT_EQ(w.DefaultButton(), &w.calculate());
+
+    EXPECT_EQ(w.FluidSystem().Caption(), "Select Dissolving Phase");
+    EXPECT_EQ(w.Tetrahydrate().Caption(), " Tetrahydrate (alpha)");
+    EXPECT_EQ(w.Celsius().Caption(), u8(" in ˚C"));
+    EXPECT_EQ(w.Temperature11111().Text(), "as% (= \"mole%\")");
+    EXPECT_EQ(w.mass1().Text(), "beta-tetrahydrate:");
+    EXPECT_EQ(w.mass2().Text(), "gamma-tetrahydrate:");
+    // The grid's heading: the paper, then its journal, over two lines.
+    const QStringList heading = w.Tm11().Text().split(QLatin1Char('\r'));
+    ASSERT_EQ(heading.size(), 2);
+    EXPECT_TRUE(heading[0].startsWith("comparison Davezarodev")) << heading[0].toStdString();
+    EXPECT_TRUE(heading[0].contains("(2009)"));
+    EXPECT_TRUE(heading[1].endsWith(':'));
+    EXPECT_EQ(w.Tm11().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    // " in ˚C" stands above " in K", though created after it.
+    EXPECT_LT(w.Celsius().mapTo(&w, QPoint()).y(), w.Kelvin().mapTo(&w, QPoint()).y());
+}
+
+// One calculation; the Davezarodev salinities are the published curves' values.
+struct Salinity {
+    Phase phase;
+    Unit unit;
+    const char* typed;
+    double T;                    // K
+    std::int64_t code;           // dissolving phase left in Pbv
+    std::array<double, 3> curves;  // mass % of the chosen curve, then beta and gamma; NaN: no row
+};
+
+TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
+    const std::vector<Salinity> cases{
+        {Phase::Ice, Unit::Celsius, "-10", 263.15, 1, {14.3066, kNaN, kNaN}},
+        {Phase::Ice, Unit::Kelvin, "263.15", 263.15, 1, {14.3066, kNaN, kNaN}},
+        {Phase::Ice, Unit::Kelvin, "250", 250, 1, {22.96372619679936, kNaN, kNaN}},
+        // At the ice point the ice curve gives a negative zero, shown as 0.
+        {Phase::Ice, Unit::Celsius, "0", 273.15, 1, {0, kNaN, kNaN}},
+        {Phase::Antarcticite, Unit::Kelvin, "250", 250, 5, {34.24341706853539, kNaN, kNaN}},
+        {Phase::Antarcticite, Unit::Celsius, "0", 273.15, 5, {37.439624958313296, kNaN, kNaN}},
+        {Phase::Tetrahydrate, Unit::Celsius, "0", 273.15, 6, {45.291, 47.725, 49.545}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "300", 300, 6,
+         {48.946186220250006, 51.55410682675, 49.545 - 0.01196 * 26.85 + 0.0049721 * 26.85 * 26.85}},
+        {Phase::Sinjarite, Unit::Kelvin, "350", 350, 7, {59.27038070790172, kNaN, kNaN}},
+        {Phase::Sinjarite, Unit::Kelvin, "400", 400, 7, {64.14014672732547, kNaN, kNaN}},
+    };
+    for (const Salinity& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        SalH2OCaCl2& w = window();
+        calculate(w, c.phase, c.unit, u8(c.typed));
+        EXPECT_TRUE(Near(Globals::Tbv, c.T));
+        EXPECT_EQ(Globals::Pbv, c.code);
+
+        const double T = Globals::Tbv;
+        const double first = c.phase == Phase::Ice ? Globals::Mass_Razud90(T, 0.0) : Globals::Mass_Zadide2011(c.code, T, 0.0);
+        if (c.phase == Phase::Ice) {
+            const double razud = Globals::Mass_Razud90(T, 0.0), zadide = Globals::Mass_Zadide2011(1, T, 0.0);
+            EXPECT_EQ(equationRows(w), QStringList({fw::Str(razud), fw::Str(Globals::Molality(3, razud, 100 - razud)),
+                                                    "(Razud et al., 1990)*", fw::Str(zadide),
+                                                    fw::Str(Globals::Molality(3, zadide, 100 - zadide)),
+                                                    "(Zadide et al., 2011)"}));
+            EXPECT_EQ(densityLine(w), QStringList({u8("* extra: density of aqueous solution (25 ˚C) ="),
+                                                   fw::Str(Globals::Density_Razud90(T, 0.0)), "g/cc"}));
+        } else {
+            const double zadide = Globals::Mass_Zadide2011(c.code, T, 0.0);
+            EXPECT_EQ(equationRows(w), QStringList({fw::Str(zadide), fw::Str(Globals::Molality(3, zadide, 100 - zadide)),
+                                                    "(Zadide et al., 2011)", "", "", ""}));
+            EXPECT_EQ(densityLine(w), QStringList(3, QString()));
+        }
+        // The molality of the equation rows comes without a unit.
+        EXPECT_TRUE(Shows(w.Result1a().Text(), molality(first)));
+
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            const QStringList cells = gridRow(w, row);
+            const double wB = c.curves[std::size_t(row)];
+            if (std::isnan(wB)) {
+                EXPECT_EQ(cells, QStringList(3, "-"));
+                continue;
+            }
+            EXPECT_TRUE(Shows(cells[0], wB));
+            EXPECT_TRUE(Shows(cells[1], molality(wB)));
+            EXPECT_TRUE(cells[1].endsWith(" mol/kg"));
+            EXPECT_TRUE(Shows(cells[2], amountPercent(wB)));
+        }
+    }
+}
+
+TEST_F(SalH2OCaCl2Test, IcePointShowsZeroSalinity) {
+    SalH2OCaCl2& w = window();
+    calculate(w, Phase::Ice, Unit::Celsius, "0");
+    EXPECT_EQ(w.Result1().Text(), "0");
+    EXPECT_EQ(w.Result1a().Text(), "0");
+    EXPECT_EQ(gridRow(w, 0), QStringList({"0", "0 mol/kg", "0"}));
+}
+
+TEST_F(SalH2OCaCl2Test, RepeatedCalculationsReplaceEveryRow) {
+    // From tetrahydrate (all three curves) to ice and back: no row keeps a
+    // value of the other phase.
+    SalH2OCaCl2& w = window();
+    calculate(w, Phase::Tetrahydrate, Unit::Celsius, "35");
+    ASSERT_NE(gridRow(w, 1)[0], "-");
+    // Typing alone changes nothing on show.
+    const QStringList before = equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2);
+    ui::type(w.dataEntry1(), "40");
+    EXPECT_EQ(equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), before);
+
+    ui::click(w.Ice());
+    ui::type(w.dataEntry1(), "-20");
+    ui::pressReturn(w, w.dataEntry1());  // Return presses "calculate"
+    EXPECT_EQ(w.Result1b().Text(), "(Razud et al., 1990)*");
+    EXPECT_TRUE(Shows(w.Result3().Text(), Globals::Mass_Davezarodev(1, 253.15)));
+    EXPECT_EQ(gridRow(w, 1), QStringList(3, "-"));
+    EXPECT_EQ(gridRow(w, 2), QStringList(3, "-"));
+
+    ui::click(w.Tetrahydrate());
+    ui::type(w.dataEntry1(), "35");
+    ui::click(w.calculate());
+    EXPECT_EQ(equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), before);
+    EXPECT_EQ(densityLine(w), QStringList(3, QString()));
+}
+
+// A phase or unit chosen after a calculation.
+struct Choice {
+    const char* name;
+    void (*setUp)(SalH2OCaCl2&);  // the choice before the calculation
+    fw::RadioButton& (SalH2OCaCl2::*button)() const;
+    QString limits, unit;  // Limits1 and StaticText1 afterwards
+    bool keepsTetrahydrateRows;
+};
+
+TEST_F(SalH2OCaCl2Test, ANewPhaseOrUnitEmptiesWhatItMakesStale) {
+    auto tetrahydrate = [](SalH2OCaCl2& w) { ui::click(w.Tetrahydrate()); };
+    auto sinjarite = [](SalH2OCaCl2& w) { ui::click(w.Sinjarite()); };
+    auto tetrahydrateInKelvin = [](SalH2OCaCl2& w) {
+        ui::click(w.Tetrahydrate());
+        ui::click(w.Kelvin());
+    };
+    const QString tetraRange = u8("+30.1 to +45.1 ˚C"), celsius = u8("˚Celsius");
+    const std::vector<Choice> cases{
+        {"Ice", tetrahydrate, &SalH2OCaCl2::Ice, u8("0 to -49.8 ˚C"), celsius, false},
+        {"Antarcticite", tetrahydrate, &SalH2OCaCl2::Antarcticite, u8("-49.8 to +30.1 ˚C"), celsius, true},
+        {"Sinjarite", tetrahydrate, &SalH2OCaCl2::Sinjarite, u8("+45.1 to +175.5 ˚C"), celsius, false},
+        {"Tetrahydrate", sinjarite, &SalH2OCaCl2::Tetrahydrate, tetraRange, celsius, false},
+        // The limits stay in degrees Celsius whatever the unit.
+        {"Kelvin", tetrahydrate, &SalH2OCaCl2::Kelvin, tetraRange, "Kelvin", false},
+        {"Celsius", tetrahydrateInKelvin, &SalH2OCaCl2::Celsius, tetraRange, celsius, false},
+    };
+    for (const Choice& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SalH2OCaCl2& w = window();
+        c.setUp(w);
+        ui::type(w.dataEntry1(), "310");
+        ui::click(w.calculate());
+        const QStringList firstRow = gridRow(w, 0), beta = gridRow(w, 1), gamma = gridRow(w, 2);
+        const std::int64_t code = Globals::Pbv;
+        const double T = Globals::Tbv;
+
+        ui::click((w.*c.button)());
+        EXPECT_TRUE((w.*c.button)().Value());
+        EXPECT_EQ(w.Limits1().Text(), c.limits);
+        EXPECT_EQ(w.StaticText1().Text(), c.unit);
+        EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+        EXPECT_EQ(equationRows(w), QStringList(6, QString()));
+        EXPECT_EQ(densityLine(w), QStringList(3, QString()));
+        EXPECT_EQ(gridRow(w, 0), firstRow);
+        EXPECT_EQ(gridRow(w, 1), c.keepsTetrahydrateRows ? beta : QStringList(3, QString()));
+        EXPECT_EQ(gridRow(w, 2), c.keepsTetrahydrateRows ? gamma : QStringList(3, QString()));
+        EXPECT_EQ(Globals::Pbv, code);
+        EXPECT_EQ(Globals::Tbv, T);
+        ui::closeAllWindows();
+    }
+}
+
+TEST_F(SalH2OCaCl2Test, AntarcticiteKeepsAWholeTetrahydrateGridOnShow) {
+    SalH2OCaCl2& w = window();
+    calculate(w, Phase::Tetrahydrate, Unit::Celsius, "40");
+    const QStringList grid = gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2);
+    ASSERT_FALSE(grid.contains("-"));
+    ASSERT_FALSE(grid.contains(""));
+    ui::click(w.Antarcticite());
+    EXPECT_EQ(gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), grid);
+    EXPECT_EQ(equationRows(w), QStringList(6, QString()));
+}
+
+TEST_F(SalH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
+    SalH2OCaCl2& w = window();
+    calculate(w, Phase::Ice, Unit::Celsius, "-10");
+    const QStringList before = equationRows(w) + densityLine(w) + gridRow(w, 0);
+    ui::click(w.data());
+    fw::Window* open = fw::Window::Open("Data2");
+    ASSERT_NE(open, nullptr);
+    auto& data = static_cast<Data2&>(*open);
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_EQ(data.StaticText2().Text(), "System H2O - CaCl2");
+    EXPECT_EQ(data.StaticText3().Text(), "Mass% CaCl2\r\r30.22\r28.3\r25.7\r21.3\r14.4");
+    ui::click(w.data());
+    EXPECT_EQ(fw::Window::Open("Data2"), open);
+    EXPECT_EQ(equationRows(w) + densityLine(w) + gridRow(w, 0), before);
+    EXPECT_EQ(w.dataEntry1().Text(), "-10");
+    EXPECT_TRUE(w.Ice().Value());
+}
+
+// Text that is no temperature, in every phase and unit: read as the
+// conversion reads it, computed, shown as the numbers come out.
+struct Odd {
+    Phase phase;
+    Unit unit;
+    QString typed;
+    double T;  // K
+};
+
+TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const QString longDigits(5000, QLatin1Char('9'));
+    const std::vector<Odd> cases{
+        {Phase::Ice, Unit::Celsius, "", 273.15},
+        {Phase::Ice, Unit::Kelvin, "abc", 0},
+        {Phase::Antarcticite, Unit::Celsius, "-", 273.15},
+        {Phase::Sinjarite, Unit::Kelvin, " 350 K", 350},
+        {Phase::Tetrahydrate, Unit::Celsius, "35,5", 35.5 + 273.15},
+        {Phase::Ice, Unit::Celsius, u8("\u221210"), 263.15},  // the minus sign U+2212
+        {Phase::Ice, Unit::Kelvin, "1e999", inf},
+        {Phase::Tetrahydrate, Unit::Kelvin, "1e999", inf},
+        {Phase::Tetrahydrate, Unit::Kelvin, "-1e999", -inf},
+        {Phase::Antarcticite, Unit::Celsius, longDigits, inf},
+        {Phase::Sinjarite, Unit::Kelvin, "-1e999", -inf},
+    };
+    for (const Odd& c : cases) {
+        SCOPED_TRACE(c.typed.left(12).toStdString());
+        SetUp();
+        SalH2OCaCl2& w = window();
+        if (!button(w, c.phase).Value()) ui::click(button(w, c.phase));
+        if (!button(w, c.unit).Value()) ui::click(button(w, c.unit));
+        cacl2_test::paste(w.dataEntry1(), c.typed);
+        ui::click(w.calculate());
+        EXPECT_EQ(w.dataEntry1().Text(), c.typed);
+        EXPECT_TRUE(Near(Globals::Tbv, c.T));
+        // Each cell as the formulas give it, INF and NaN included.
+        const std::int64_t code = Globals::Pbv;
+        const double wB = Globals::Mass_Davezarodev(code, c.T);
+        EXPECT_EQ(w.Result3().Text(), fw::Str(wB));
+        EXPECT_TRUE(Shows(w.Result5().Text(), molality(wB)));
+        EXPECT_TRUE(Shows(w.Result4().Text(), amountPercent(wB)));
+        if (code == 6) {
+            EXPECT_EQ(w.Result3a().Text(), fw::Str(Globals::Mass_Davezarodev(61, c.T)));
+            EXPECT_EQ(w.Result3b().Text(), fw::Str(Globals::Mass_Davezarodev(62, c.T)));
+        }
+    }
+}
+
+TEST_F(SalH2OCaCl2Test, GridCellsWithoutWaterOrAmountShowNaN) {
+    // An infinite temperature takes the curves to infinite salinities: the
+    // derived cells divide infinity by infinity.
+    SalH2OCaCl2& w = window();
+    calculate(w, Phase::Ice, Unit::Kelvin, "1e999");
+    EXPECT_EQ(gridRow(w, 0), QStringList({"-INF", "NaN mol/kg", "NaN"}));
+    calculate(w, Phase::Tetrahydrate, Unit::Kelvin, "-1e999");
+    EXPECT_EQ(gridRow(w, 0), QStringList({"INF", "NaN mol/kg", "NaN"}));
+    EXPECT_EQ(gridRow(w, 1), QStringList({"NaN", "NaN mol/kg", "NaN"}));
+    EXPECT_EQ(gridRow(w, 2), QStringList({"INF", "NaN mol/kg", "NaN"}));
+}
+
+}  // namespace

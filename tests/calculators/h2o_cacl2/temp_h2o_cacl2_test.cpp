@@ -1,0 +1,441 @@
+#include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
+#include "cacl2_test_support.h"
+#include "equations/near.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using cacl2_test::u8;
+using equations_test::Near;
+
+constexpr double M = 111.0234, MH2O = 18.01528;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+enum class Unit { Mass, Mole, Molality };
+
+class TempH2OCaCl2Test : public cacl2_test::WindowTest {
+protected:
+    static TempH2OCaCl2& window() { return fw::getWindow<TempH2OCaCl2>(); }
+
+    static fw::RadioButton& button(TempH2OCaCl2& w, Unit unit) {
+        switch (unit) {
+            case Unit::Mass: return w.Mass();
+            case Unit::Mole: return w.Mole();
+            case Unit::Molality: return w.Molality();
+        }
+        return w.Mass();
+    }
+    static void choose(TempH2OCaCl2& w, Unit unit) {
+        if (!button(w, unit).Value()) ui::click(button(w, unit));
+    }
+    static QStringList boxes(TempH2OCaCl2& w) {
+        return {w.massCaCl2().Text(), w.asCaCl2().Text(), w.molCaCl2().Text()};
+    }
+    // The dissolving phase and the two rows of published equations.
+    static QStringList results(TempH2OCaCl2& w) {
+        return {w.DisPhase2().Text(), w.Result1a().Text(), w.Result1b().Text(), w.Result2a().Text(),
+                w.Result2b().Text()};
+    }
+    // The Davezarodev grid, row by row: phase, temperature.
+    static QStringList grid(TempH2OCaCl2& w) {
+        return {w.Result3a().Text(), w.Result4a().Text(), w.Result3b().Text(),
+                w.Result4b().Text(), w.Result3c().Text(), w.Result4c().Text()};
+    }
+    // Types a CaCl2 mass % and presses "calculate".
+    static void calculateAt(TempH2OCaCl2& w, const QString& massPercent) {
+        choose(w, Unit::Mass);
+        ui::type(w.dataEntry1(), massPercent);
+        ui::click(w.calculate());
+    }
+};
+
+// A published temperature in kelvin as a result row shows it.
+QString kelvinText(double T, const char* suffix) {
+    return fw::Format(T - 273.15, T < 273.15 ? u"-#.##" : u"#.##") + u8(suffix);
+}
+
+TEST_F(TempH2OCaCl2Test, OpensInMassPercentWithNothingShown) {
+    TempH2OCaCl2& w = window();
+    EXPECT_EQ(w.objectName(), "TempH2OCaCl2");
+    EXPECT_EQ(w.windowTitle(), "Temperature: H2O - CaCl2");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.centralWidget()->size(), QSize(430, 535));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.Mass().Value());
+    EXPECT_FALSE(w.Mole().Value());
+    EXPECT_FALSE(w.Molality().Value());
+    EXPECT_EQ(w.StaticText1().Text(), "mass %");
+    EXPECT_EQ(w.StaticText5().Text(), "as % = amount-of-substance percentage (\"mole\" percentage)");
+    EXPECT_EQ(w.DisPhase1().Text(), "Dissolving phase:");
+    EXPECT_EQ(w.Tm1().Text(), "Dissolution Temperature:");
+    EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+    EXPECT_EQ(boxes(w), QStringList(3, QString()));
+    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(grid(w), QStringList(6, QString()));
+    EXPECT_EQ(w.DefaultButton(), &w.calculate());
+    const QStringList heading = w.Tm11().Text().split(QLatin1Char('\r'));
+    ASSERT_EQ(heading.size(), 2);
+    EXPECT_TRUE(heading[0].startsWith("comparison Davezarodev"));
+    EXPECT_TRUE(heading[1].endsWith(':'));
+}
+
+TEST_F(TempH2OCaCl2Test, BoxesStandInTheirFramesAndTheGridRowsInOrder) {
+    TempH2OCaCl2& w = window();
+    EXPECT_EQ(w.massCaCl2().parentWidget(), &w.Rectangle4());
+    EXPECT_EQ(w.asCaCl2().parentWidget(), &w.Rectangle2());
+    EXPECT_EQ(w.molCaCl2().parentWidget(), &w.Rectangle3());
+    auto top = [&](QWidget& label) { return label.mapTo(w.centralWidget(), QPoint()).y(); };
+    // Result3c is created before Result3b but stands below it.
+    EXPECT_LT(top(w.Result3a()), top(w.Result3b()));
+    EXPECT_LT(top(w.Result3b()), top(w.Result3c()));
+    EXPECT_EQ(top(w.Result4c()), top(w.Result3c()));
+}
+
+// What one edit stores and shows; NaN marks an element that keeps its
+// earlier value.
+struct Conversion {
+    Unit unit;
+    const char* typed;
+    double mass3, mass0, amount3, amount0, molality3;
+    QStringList shown;
+};
+
+TEST_F(TempH2OCaCl2Test, EachUnitIsConvertedIntoTheOtherTwo) {
+    // The definitions, written out on their own.
+    auto amountFromMass = [](double w) { return 100 * (w / M) / (w / M + (100 - w) / MH2O); };
+    auto molalityFromMass = [](double w) { return w / M * 1000 / (100 - w); };
+    auto massFromAmount = [](double x) { return 100 * x * M / (x * M + (100 - x) * MH2O); };
+    auto massFromMolality = [](double m) { return 100 * m * M / (1000 + m * M); };
+    auto amountFromMolality = [](double m) { return 100 * m / (m + 1000 / MH2O); };
+    const double fromAmount = massFromAmount(10);
+    const std::vector<Conversion> cases{
+        {Unit::Mass, "10", 10, 90, amountFromMass(10), kNaN, molalityFromMass(10), {"10", "1.771021", "1.00079"}},
+        {Unit::Mass, "10,5", 10.5, 89.5, amountFromMass(10.5), kNaN, molalityFromMass(10.5),
+         {"10.5", fw::Str(amountFromMass(10.5)), fw::Str(molalityFromMass(10.5))}},
+        {Unit::Mole, "10", fromAmount, 100 - fromAmount, 10, 90, molalityFromMass(fromAmount),
+         {"40.64395", "10", "6.167604"}},
+        {Unit::Molality, "1", massFromMolality(1), kNaN, amountFromMolality(1), kNaN, 1,
+         {"9.992895", "1.769647", "1"}},
+        // Negative contents are taken as they come.
+        {Unit::Mass, "-5", -5, 105, amountFromMass(-5), kNaN, molalityFromMass(-5),
+         {"-5", fw::Str(amountFromMass(-5)), fw::Str(molalityFromMass(-5))}},
+    };
+    for (const Conversion& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        // Sentinels: an element the edit must not write keeps them.
+        Globals::MASSnumber = {42, 1, 2, 0};
+        Globals::ASnumber = {43, 3, 4, 0};
+        Globals::Mnumber = {44, 5, 6, 0};
+        TempH2OCaCl2& w = window();
+        choose(w, c.unit);
+        cacl2_test::paste(w.dataEntry1(), u8(c.typed));
+        EXPECT_TRUE(Near(Globals::MASSnumber[3], c.mass3));
+        EXPECT_TRUE(Near(Globals::MASSnumber[0], std::isnan(c.mass0) ? 42 : c.mass0));
+        EXPECT_TRUE(Near(Globals::ASnumber[3], c.amount3));
+        EXPECT_TRUE(Near(Globals::ASnumber[0], std::isnan(c.amount0) ? 43 : c.amount0));
+        EXPECT_TRUE(Near(Globals::Mnumber[3], c.molality3));
+        EXPECT_EQ(Globals::Mnumber[0], 44);
+        // Sodium and potassium belong to other windows.
+        EXPECT_EQ((std::array{Globals::MASSnumber[1], Globals::MASSnumber[2], Globals::ASnumber[1],
+                              Globals::ASnumber[2], Globals::Mnumber[1], Globals::Mnumber[2]}),
+                  (std::array{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+        EXPECT_EQ(boxes(w), c.shown);
+        ui::closeAllWindows();
+    }
+}
+
+TEST_F(TempH2OCaCl2Test, ConversionsGoBackToWhereTheyStarted) {
+    TempH2OCaCl2& w = window();
+    for (const char* typed : {"10", "33.3", "74.8"}) {
+        SCOPED_TRACE(typed);
+        const double mass = fw::Val(u8(typed));
+        choose(w, Unit::Mass);
+        ui::type(w.dataEntry1(), u8(typed));
+        const double amount = Globals::ASnumber[3], molality = Globals::Mnumber[3];
+
+        choose(w, Unit::Mole);
+        cacl2_test::paste(w.dataEntry1(), QString::number(amount, 'g', 17));
+        EXPECT_TRUE(Near(Globals::MASSnumber[3], mass));
+        EXPECT_TRUE(Near(Globals::Mnumber[3], molality));
+
+        choose(w, Unit::Molality);
+        cacl2_test::paste(w.dataEntry1(), QString::number(molality, 'g', 17));
+        EXPECT_TRUE(Near(Globals::MASSnumber[3], mass));
+        EXPECT_TRUE(Near(Globals::ASnumber[3], amount));
+    }
+}
+
+TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesAndTheBoxesShowThem) {
+    TempH2OCaCl2& w = window();
+    ui::type(w.dataEntry1(), "10");
+    const double amount10 = Globals::ASnumber[3], molality10 = Globals::Mnumber[3];
+
+    // No water: only the mass % and the water part change.
+    cacl2_test::paste(w.dataEntry1(), "100");
+    EXPECT_EQ(Globals::MASSnumber[3], 100);
+    EXPECT_EQ(Globals::MASSnumber[0], 0);
+    EXPECT_EQ(Globals::ASnumber[3], amount10);
+    EXPECT_EQ(Globals::Mnumber[3], molality10);
+    EXPECT_EQ(boxes(w), QStringList({"100", "1.771021", "1.00079"}));
+    cacl2_test::paste(w.dataEntry1(), "150");
+    EXPECT_EQ(Globals::MASSnumber[0], -50);
+    EXPECT_EQ(boxes(w), QStringList({"150", "1.771021", "1.00079"}));
+
+    // 100 as %: nothing but the amount of substance changes, and "calculate"
+    // works on the old mass %.
+    ui::click(w.Mole());
+    cacl2_test::paste(w.dataEntry1(), "100");
+    EXPECT_EQ(Globals::ASnumber[0], 0);
+    EXPECT_EQ(Globals::MASSnumber[3], 150);
+    EXPECT_EQ(boxes(w), QStringList({"150", "100", "1.00079"}));
+
+    // Below -1000 / M the mass % is not converted; below -55.508... neither is
+    // the amount of substance.
+    ui::click(w.Molality());
+    cacl2_test::paste(w.dataEntry1(), "-10");
+    EXPECT_EQ(Globals::MASSnumber[3], 150);
+    EXPECT_TRUE(Near(Globals::ASnumber[3], 100 * -10.0 / (-10 + 55.508435061791985)));
+    const double amount = Globals::ASnumber[3];
+    cacl2_test::paste(w.dataEntry1(), "-60");
+    EXPECT_EQ(Globals::Mnumber[3], -60);
+    EXPECT_EQ(Globals::ASnumber[3], amount);
+    EXPECT_EQ(boxes(w), QStringList({"150", fw::Str(amount), "-60"}));
+    // -1000 / M exactly: 1000 + m M is not above zero.
+    cacl2_test::paste(w.dataEntry1(), QString::number(-1000 / M, 'g', 17));
+    EXPECT_EQ(Globals::MASSnumber[3], 150);
+}
+
+TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndRowsButKeepsGridAndArrays) {
+    struct Case { Unit from, to; const char* label; };
+    for (const Case& c : {Case{Unit::Mass, Unit::Mole, "as %"}, Case{Unit::Mass, Unit::Molality, "mole / kg H2O"},
+                          Case{Unit::Molality, Unit::Mass, "mass %"}}) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        TempH2OCaCl2& w = window();
+        choose(w, c.from);
+        ui::type(w.dataEntry1(), "5");
+        ui::click(w.calculate());
+        ASSERT_FALSE(w.DisPhase2().Text().isEmpty());
+        const QStringList shownGrid = grid(w);
+        const auto mass = Globals::MASSnumber, amount = Globals::ASnumber, molality = Globals::Mnumber;
+        const std::int64_t code = Globals::Pbv;
+
+        ui::click(button(w, c.to));
+        EXPECT_EQ(w.StaticText1().Text(), c.label);
+        EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+        EXPECT_EQ(boxes(w), QStringList(3, QString()));
+        EXPECT_EQ(results(w), QStringList(5, QString()));
+        EXPECT_EQ(grid(w), shownGrid);
+        EXPECT_EQ(Globals::MASSnumber, mass);
+        EXPECT_EQ(Globals::ASnumber, amount);
+        EXPECT_EQ(Globals::Mnumber, molality);
+        EXPECT_EQ(Globals::Pbv, code);
+        ui::closeAllWindows();
+    }
+}
+
+// One calculation: the phase chosen by the CaCl2 content, and the
+// Davezarodev temperatures (the published curves' values, in degrees C).
+struct Band {
+    double w;  // mass % CaCl2
+    const char* phase;
+    std::int64_t code;
+    std::array<const char*, 3> davezarodev;  // rows a to c; nullptr: empty row
+};
+
+TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
+    const std::vector<Band> cases{
+        {0, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
+        {-5, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
+        {10, "Ice", 1, {"-6.21 ˚C", nullptr, nullptr}},
+        {20, "Ice", 1, {"-17.31 ˚C", nullptr, nullptr}},
+        // A bound belongs to the lower band; past its highest salinity the
+        // ice curve gives 0 ˚C.
+        {30.4, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
+        {std::nextafter(30.4, 100.0), "Antarcticite", 5, {"-49.37 ˚C", nullptr, nullptr}},
+        {45, "Antarcticite", 5, {"24.27 ˚C", nullptr, nullptr}},
+        {50.66, "Antarcticite", 5, {"30.24 ˚C", nullptr, nullptr}},
+        {std::nextafter(50.66, 100.0), "Tetrahydrate", 6, {"32.3 ˚C", "23.22 ˚C", "16.23 ˚C"}},
+        {55, "Tetrahydrate", 6, {"43.04 ˚C", "37.91 ˚C", "34.35 ˚C"}},
+        {56.6, "Tetrahydrate", 6, {"46.36 ˚C", "42.12 ˚C", "38.89 ˚C"}},
+        {std::nextafter(56.6, 100.0), "Sinjarite", 7, {"45.24 ˚C", nullptr, nullptr}},
+        {60, "Sinjarite", 7, {"85.14 ˚C", nullptr, nullptr}},
+        {70, "Sinjarite", 7, {"164.34 ˚C", nullptr, nullptr}},
+        {75.492, "Sinjarite", 7, {"175.41 ˚C", nullptr, nullptr}},
+    };
+    TempH2OCaCl2& w = window();
+    for (const Band& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.w));
+        calculateAt(w, "55");  // every row filled first, so that leftovers would show
+        // Stored as another temperature window would store it.
+        Globals::MASSnumber[3] = c.w;
+        ui::click(w.calculate());
+        EXPECT_EQ(Globals::Pbv, c.code);
+        if (c.code == 1) {
+            EXPECT_EQ(results(w), QStringList({"Ice", kelvinText(Globals::FPD_Razud90(0.0, c.w), " ˚C"),
+                                               "(Razud et al., 1990)",
+                                               kelvinText(Globals::FPD_Zadide2011(1, 0.0, c.w), " ˚C "),
+                                               "(Zadide et al., 2011)"}));
+        } else {
+            EXPECT_EQ(results(w), QStringList({c.phase, kelvinText(Globals::FPD_Zadide2011(c.code, 0.0, c.w), " ˚C "),
+                                               "(Zadide et al., 2011)", "", ""}));
+        }
+        const QStringList names = c.code == 6
+                                      ? QStringList({"Tetrahydrate (a)", "Tetrahydrate (b)", "Tetrahydrate (c)"})
+                                      : QStringList({c.phase, "", ""});
+        QStringList expected;
+        for (std::size_t row = 0; row < 3; ++row) {
+            expected << names[qsizetype(row)] << (c.davezarodev[row] ? u8(c.davezarodev[row]) : QString());
+        }
+        EXPECT_EQ(grid(w), expected);
+    }
+}
+
+TEST_F(TempH2OCaCl2Test, TheRowsCarryTheirOwnSuffixes) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "0");
+    // At 0 ˚C every temperature is formatted as "#.##".
+    EXPECT_EQ(results(w), QStringList({"Ice", u8("0 ˚C"), "(Razud et al., 1990)", u8("0 ˚C "), "(Zadide et al., 2011)"}));
+    EXPECT_EQ(w.Result4a().Text(), u8("0 ˚C"));
+    calculateAt(w, "20");
+    EXPECT_TRUE(w.Result1a().Text().startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(w.Result1a().Text().endsWith(u8(" ˚C")));
+    EXPECT_TRUE(w.Result2a().Text().endsWith(u8(" ˚C ")));
+    EXPECT_EQ(w.Result1a().Text().right(2).at(0).unicode(), 0x02DA);
+    calculateAt(w, "45");
+    EXPECT_TRUE(w.Result1a().Text().endsWith(u8(" ˚C ")));
+}
+
+TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "20");
+    ASSERT_EQ(w.DisPhase2().Text(), "Ice");
+    // The grid still compares with the curve of the phase chosen last.
+    calculateAt(w, "75.5");
+    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(Globals::Pbv, 1);
+    EXPECT_EQ(grid(w), QStringList({"Ice", u8("0 ˚C"), "", "", "", ""}));
+
+    calculateAt(w, "55");
+    calculateAt(w, "80");
+    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(Globals::Pbv, 6);
+    EXPECT_EQ(grid(w), QStringList({"Tetrahydrate (a)", u8("80.37 ˚C"), "Tetrahydrate (b)", u8("82.54 ˚C"),
+                                    "Tetrahydrate (c)", u8("79.48 ˚C")}));
+
+    // A content that is no number takes no band either.
+    calculateAt(w, "45");
+    Globals::MASSnumber[3] = std::numeric_limits<double>::quiet_NaN();
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(grid(w), QStringList({"Antarcticite", "NaN ˚C", "", "", "", ""}));
+}
+
+TEST_F(TempH2OCaCl2Test, AboveTheLastBandBeforeAnyPhaseTheGridHasNoName) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "90");
+    EXPECT_EQ(Globals::Pbv, 0);
+    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(grid(w), QStringList({"", u8("0 ˚C"), "", "", "", ""}));
+}
+
+TEST_F(TempH2OCaCl2Test, CalculateReadsOnlyTheSharedMassPercent) {
+    TempH2OCaCl2& w = window();
+    // Stored by another window, this one's entry empty.
+    Globals::MASSnumber[3] = 45;
+    ui::pressReturn(w, w.dataEntry1());
+    EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
+    // Typed here, changed elsewhere: the last store wins. Typing alone
+    // changes no result.
+    ui::type(w.dataEntry1(), "20");
+    EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
+    Globals::MASSnumber[3] = 60;
+    ui::click(w.calculate());
+    EXPECT_EQ(w.DisPhase2().Text(), "Sinjarite");
+    EXPECT_EQ(w.massCaCl2().Text(), "20");
+}
+
+TEST_F(TempH2OCaCl2Test, TheCompositionOutlivesTheWindow) {
+    TempH2OCaCl2& first = window();
+    choose(first, Unit::Mole);
+    cacl2_test::paste(first.dataEntry1(), "10");
+    ui::closeAllWindows();
+    TempH2OCaCl2& second = window();
+    EXPECT_TRUE(second.Mass().Value());
+    EXPECT_EQ(boxes(second), QStringList(3, QString()));
+    ui::click(second.calculate());
+    EXPECT_EQ(second.DisPhase2().Text(), "Antarcticite");  // 40.64 mass %
+}
+
+TEST_F(TempH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "55");
+    const QStringList before = boxes(w) + results(w) + grid(w);
+    ui::click(w.data());
+    fw::Window* data = fw::Window::Open("Data2");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    ui::click(w.data());
+    EXPECT_EQ(fw::Window::Open("Data2"), data);
+    EXPECT_EQ(boxes(w) + results(w) + grid(w), before);
+    EXPECT_EQ(w.dataEntry1().Text(), "55");
+}
+
+// Text that is no composition, in every unit.
+struct Odd {
+    Unit unit;
+    QString typed;
+    QStringList shown;
+    const char* phase;  // after "calculate"
+};
+
+TEST_F(TempH2OCaCl2Test, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
+    const QString longDigits(5000, QLatin1Char('9'));
+    const QString longLetters(5000, QLatin1Char('x'));
+    // -5 as %, typed with the minus sign U+2212.
+    const double massOfMinus5 = 100 * -5 * M / (-5 * M + 105 * MH2O);
+    const QStringList minus5{fw::Str(massOfMinus5), "-5", fw::Str(massOfMinus5 / M * 1000 / (100 - massOfMinus5))};
+    const std::vector<Odd> cases{
+        {Unit::Mass, "", {"0", "0", "0"}, "Ice"},
+        {Unit::Mass, "abc", {"0", "0", "0"}, "Ice"},
+        {Unit::Mass, "-", {"0", "0", "0"}, "Ice"},
+        {Unit::Mass, longLetters, {"0", "0", "0"}, "Ice"},
+        {Unit::Mass, "1e999", {"INF", "0", "0"}, ""},
+        {Unit::Mass, longDigits, {"INF", "0", "0"}, ""},
+        {Unit::Mass, "-1e999", {"-INF", "0", "0"}, "Ice"},
+        {Unit::Mole, "abc", {"0", "0", "0"}, "Ice"},
+        {Unit::Mole, "1e999", {"0", "INF", "0"}, "Ice"},
+        {Unit::Mole, u8("\u22125"), minus5, "Ice"},
+        {Unit::Molality, "", {"0", "0", "0"}, "Ice"},
+        // Infinite molality: the mass % and amount of substance divide
+        // infinity by infinity.
+        {Unit::Molality, "1e999", {"NaN", "NaN", "INF"}, ""},
+        {Unit::Molality, longDigits, {"NaN", "NaN", "INF"}, ""},
+        {Unit::Molality, "-1e999", {"0", "0", "-INF"}, "Ice"},
+    };
+    for (const Odd& c : cases) {
+        SCOPED_TRACE(c.typed.left(12).toStdString());
+        SetUp();
+        TempH2OCaCl2& w = window();
+        choose(w, c.unit);
+        if (c.typed.isEmpty()) {
+            // Deleting what was typed leaves the empty text.
+            ui::type(w.dataEntry1(), "7");
+            ui::clear(w.dataEntry1());
+        } else {
+            cacl2_test::paste(w.dataEntry1(), c.typed);
+        }
+        EXPECT_EQ(w.dataEntry1().Text(), c.typed);
+        EXPECT_EQ(boxes(w), c.shown);
+        ui::click(w.calculate());
+        EXPECT_EQ(w.DisPhase2().Text(), c.phase);
+        ui::closeAllWindows();
+    }
+}
+
+}  // namespace
