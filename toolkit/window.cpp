@@ -106,6 +106,15 @@ void Window::Show() {
     activateWindow();
 }
 
+bool Window::IsEventImplemented(QStringView eventName) const {
+    for (const Control& row : layout_.controls) {
+        if (!row.handler) continue;
+        const QLatin1String event(row.kind == Kind::TextField ? "_TextChange" : "_Action");
+        if (eventName == QString(QLatin1String(row.name) + event)) return true;
+    }
+    return false;
+}
+
 void Window::SetMenuBar(const MenuBar& bar) { bar.ShowIn(*menuBar()); }
 
 QWidget* Window::find(const char* name, int index) const {

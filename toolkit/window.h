@@ -25,6 +25,10 @@ public:
     void SetMenuBar(const MenuBar& menuBar);
     PushButton* DefaultButton() const { return defaultButton_; }
     const Layout& WindowLayout() const { return layout_; }
+    // Whether the class handles the named event: a control event that its
+    // layout binds ("calculate_Action", "dataEntry1_TextChange"). Windows
+    // handle none of their own (opening, closing, activation).
+    bool IsEventImplemented(QStringView eventName) const;
 
     // The control of that name (and index, for a member of a control set).
     // Asking for a control that the layout does not have is a programming

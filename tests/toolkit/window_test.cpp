@@ -177,6 +177,16 @@ TEST_F(WindowTest, ShowBringsAnOpenWindowForwardUnchanged) {
     EXPECT_EQ(w.entry().Text(), "3");
 }
 
+TEST_F(WindowTest, EventsImplementedAreTheBoundControlEvents) {
+    Demo& w = demo();
+    for (const char* bound : {"entry_TextChange", "Ice_Action", "Peritectic_Action", "calculate_Action"}) {
+        EXPECT_TRUE(w.IsEventImplemented(QString::fromLatin1(bound))) << bound;
+    }
+    for (const char* other : {"other_Action", "Title_Action", "entry_Action", "Open", "Close", ""}) {
+        EXPECT_FALSE(w.IsEventImplemented(QString::fromLatin1(other))) << other;
+    }
+}
+
 TEST_F(WindowTest, WindowHasFixedSizeAndCloseBoxOnly) {
     Demo& w = demo();
     const Qt::WindowFlags flags = w.windowFlags();
