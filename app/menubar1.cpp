@@ -51,7 +51,10 @@ void MenuBar1::Untitled1() {
         editItem("EditCut", "Cu&t", QKeySequence::Cut, [](QLineEdit& f) { f.cut(); }),
         editItem("EditCopy", "&Copy", QKeySequence::Copy, [](QLineEdit& f) { f.copy(); }),
         editItem("EditPaste", "&Paste", QKeySequence::Paste, [](QLineEdit& f) { f.paste(); }),
-        editItem("EditClear", "&Delete", QKeySequence(), [](QLineEdit& f) { f.del(); }),
+        editItem("EditClear", "&Delete", QKeySequence(), [](QLineEdit& f) {
+            // The standard Delete item clears the selection and nothing else.
+            if (f.hasSelectedText()) f.del();
+        }),
         nullptr,
         editItem("EditSelectAll", "Select &All", QKeySequence::SelectAll, [](QLineEdit& f) { f.selectAll(); }),
     }});

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace fw {
 
 QColor toColor(Rgb rgb) {
@@ -36,7 +38,9 @@ void Label::SetTextColor(Rgb rgb) {
     setTextColour(*this, QPalette::WindowText, rgb);
 }
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit, not Qt's 32767
+}
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -85,7 +89,12 @@ void Line::SetPoints(QPoint from, QPoint to, int thickness, Rgb colour) {
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(toColor(colour_), thickness_, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(from_ - pos(), to_ - pos());
+    // A level or upright line grows below or right of its coordinate, so a
+    // control drawn later above it cannot hide part of its thickness.
+    QPoint shift(0, 0);
+    if (from_.y() == to_.y()) shift.setY(thickness_ / 2);
+    else if (from_.x() == to_.x()) shift.setX(thickness_ / 2);
+    painter.drawLine(from_ - pos() + shift, to_ - pos() + shift);
 }
 
 Rectangle::Rectangle(QWidget* parent) : QWidget(parent) {

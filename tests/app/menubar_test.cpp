@@ -125,6 +125,10 @@ TEST_F(MenuBarTest, EditItemsActOnTheFocusedTextField) {
     item("EditUndo").trigger();
     EXPECT_EQ(w.field().Text(), "-21.2");
 
+    w.field().setCursorPosition(0);  // nothing selected: Delete leaves the text
+    item("EditClear").trigger();
+    EXPECT_EQ(w.field().Text(), "-21.2");
+
     item("EditSelectAll").trigger();
     item("EditClear").trigger();
     EXPECT_EQ(w.field().Text(), "");

@@ -36,6 +36,16 @@ TEST_F(WindowTest, LayoutBecomesWidgetsInWindowCoordinates) {
     EXPECT_EQ(w.Canvas1().Backdrop().size(), QSize(20, 20));
 }
 
+TEST_F(WindowTest, AThickLevelLineGrowsBelowItsCoordinate) {
+    Demo& w = demo();
+    const QImage image = w.centralWidget()->grab().toImage();
+    const QColor black(0, 0, 0);
+    EXPECT_NE(image.pixelColor(300, 214), black);
+    EXPECT_EQ(image.pixelColor(300, 215), black);
+    EXPECT_EQ(image.pixelColor(300, 216), black);
+    EXPECT_NE(image.pixelColor(300, 217), black);
+}
+
 TEST_F(WindowTest, TextsFontsAndColours) {
     Demo& w = demo();
     EXPECT_EQ(w.Title().Text(), "first\rsecond");
@@ -109,6 +119,15 @@ TEST_F(WindowTest, UserEditsRaiseTextChange) {
     w.entry().selectAll();
     w.entry().del();
     EXPECT_EQ(w.events, (std::vector<QString>{"entry:"}));
+}
+
+TEST_F(WindowTest, TextFieldsTakeTextsOfAnyLength) {
+    Demo& w = demo();
+    const QString longText(100'000, QLatin1Char('7'));
+    QApplication::clipboard()->setText(longText);
+    w.entry().selectAll();
+    w.entry().paste();
+    EXPECT_EQ(w.entry().Text(), longText);
 }
 
 TEST_F(WindowTest, RadioActionOnlyForTheButtonTurnedOn) {
