@@ -11,15 +11,6 @@ namespace {
 
 App* application = nullptr;
 
-void resetModuleVariables() {
-    Globals::ASnumber = {};
-    Globals::MASSnumber = {};
-    Globals::Mnumber = {};
-    Globals::Pbv = 0;
-    Globals::Systeem = 0;
-    Globals::Tbv = 0.0;
-}
-
 void NewAppInstance() {
     // One application object: a second start-up in the same process replaces it.
     delete application;
@@ -46,7 +37,7 @@ App* App::Instance() { return application; }
 bool App::IsEventImplemented(const QString&) const { return false; }
 
 StartWindow& StartUp() {
-    resetModuleVariables();
+    Globals::ResetModuleVariables();
     NewAppInstance();
     return MakeDefaultView();
 }

@@ -14,14 +14,14 @@
 // Failure is a value, never an exception: 0.0 for a code a function does not
 // handle, outside a tested range and when a search fails; 273.15 K from the
 // temperature functions for a salinity of zero or less. No function reads or
-// writes the module variables.
+// writes the module variables but ResetModuleVariables.
 
 #include <array>
 #include <cstdint>
 
 namespace Globals {
 
-// --- State the windows share (no library function touches it) -----------
+// --- State the windows share (no equation touches it) --------------------
 
 inline std::array<double, 4> MASSnumber{};  // mass %, by component index
 inline std::array<double, 4> ASnumber{};    // amount-of-substance %
@@ -29,6 +29,9 @@ inline std::array<double, 4> Mnumber{};     // molality, mol/kg H2O
 inline double Tbv = 0.0;                    // K, last H2O-CaCl2 salinity input
 inline std::int64_t Pbv = 0;                // H2O-CaCl2 dissolving-phase code
 inline std::int64_t Systeem = 0;            // H2O-NaCl-CaCl2 assemblage, 0..10
+
+// Back to the state of a program that has just started: all of them zero.
+void ResetModuleVariables() noexcept;
 
 // --- Molar masses and what follows from them, g/mol and mass % -----------
 

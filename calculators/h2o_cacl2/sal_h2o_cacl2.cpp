@@ -2,6 +2,8 @@
 
 #include "calculators/composition.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data2.h"
 #include "toolkit/convert.h"
@@ -40,16 +42,8 @@ void showDavezarodev(const DavezarodevRow& row, double w) {
     row.molality.SetText(fw::Str(composition::MolalityFromMass(salt, water)) + QStringLiteral(" mol/kg"));
 }
 
-// The typed temperature in kelvin, by whichever unit is on.
-double enteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin, const fw::TextField& entry) {
-    double T = 0.0;
-    if (celsius.Value()) T = fw::Val(entry.Text()) + 273.15;
-    if (kelvin.Value()) T = fw::Val(entry.Text());
-    return T;
-}
-
 void showPlaceholder(const DavezarodevRow& row) {
-    for (fw::Label* label : {&row.mass, &row.amount, &row.molality}) label->SetText(QStringLiteral("-"));
+    calc::SetTexts(QStringLiteral("-"), row.mass, row.amount, row.molality);
 }
 
 }  // namespace
@@ -106,24 +100,20 @@ const fw::Layout& SalH2OCaCl2::layout() {
 }
 
 void SalH2OCaCl2::clearEntryAndEquations() {
-    dataEntry1().SetText(QString());
-    for (fw::Label* label : {&Result1(), &Result1a(), &Result1b(), &Result2(), &Result2a(), &Result2b(), &Density1(),
-                             &Density2(), &ResultDens()}) {
-        label->SetText(QString());
-    }
+    calc::SetTexts(QString(), dataEntry1(), Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b());
 }
 
+void SalH2OCaCl2::clearDensity() { calc::SetTexts(QString(), Density1(), Density2(), ResultDens()); }
+
 void SalH2OCaCl2::clearTetrahydrateRows() {
-    for (fw::Label* label :
-         {&Result3a(), &Result4a(), &Result5a(), &Result3b(), &Result4b(), &Result5b()}) {
-        label->SetText(QString());
-    }
+    calc::SetTexts(QString(), Result3a(), Result4a(), Result5a(), Result3b(), Result4b(), Result5b());
 }
 
 void SalH2OCaCl2::choose(fw::Label& label, const char* text) {
     label.SetText(QString::fromUtf8(text));
     clearEntryAndEquations();
     clearTetrahydrateRows();
+    clearDensity();
 }
 
 void SalH2OCaCl2::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
@@ -137,10 +127,11 @@ void SalH2OCaCl2::Antarcticite_Action() {
     if (!Antarcticite().Value()) return;
     Limits1().SetText(QString::fromUtf8("-49.8 to +30.1 ˚C"));
     clearEntryAndEquations();
+    clearDensity();
 }
 
 void SalH2OCaCl2::calculate_Action() {
-    const double T = enteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
     Globals::Tbv = T;
 
     const EquationRow row1{Result1(), Result1a(), Result1b()};

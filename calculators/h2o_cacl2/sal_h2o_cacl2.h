@@ -70,6 +70,7 @@ private:
     // the density line, and (but for antarcticite) the tetrahydrate rows.
     void clearEntryAndEquations();
     void clearTetrahydrateRows();
+    void clearDensity();
     // Sets the unit or range text and clears everything stale.
     void choose(fw::Label& label, const char* text);
 };

@@ -1,7 +1,9 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 
-#include "calculators/composition.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
+#include "calculators/single_salt_entry.h"
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data2.h"
 #include "toolkit/convert.h"
@@ -28,13 +30,6 @@ constexpr std::array<Band, 4> kBands{{
 
 const char* const kRazud = "(Razud et al., 1990)";
 const char* const kZadide = "(Zadide et al., 2011)";
-
-QString celsiusText(double t, const char* suffix) {
-    return fw::Format(t, t < 0 ? u"-#.##" : u"#.##") + QString::fromUtf8(suffix);
-}
-
-// A failed search gives 0 K, shown as it is: -273.15.
-QString kelvinText(double T, const char* suffix) { return celsiusText(T - 273.15, suffix); }
 
 }  // namespace
 
@@ -81,55 +76,27 @@ const fw::Layout& TempH2OCaCl2::layout() {
     return l;
 }
 
-// Every step reads back what an earlier step stored; a derived value whose
-// denominator is not positive keeps what an earlier edit left, and the boxes
-// show the arrays as they stand.
 void TempH2OCaCl2::dataEntry1_TextChange() {
-    using namespace Globals;
-    constexpr double M = kMolarMassCaCl2;
-    if (Mass().Value()) {
-        MASSnumber[3] = fw::Val(dataEntry1().Text());
-        MASSnumber[0] = composition::WaterPart({MASSnumber[3]});
-        const double n = composition::MolesPer100g(MASSnumber[0], {{MASSnumber[3], M}});
-        if (n > 0 && MASSnumber[0] > 0) {
-            ASnumber[3] = composition::AmountPercentFromMass({MASSnumber[3], M}, n);
-            Mnumber[3] = composition::MolalityFromMass({MASSnumber[3], M}, MASSnumber[0]);
-        }
-    }
-    if (Mole().Value()) {
-        ASnumber[3] = fw::Val(dataEntry1().Text());
-        ASnumber[0] = composition::WaterPart({ASnumber[3]});
-        const double g = composition::GramsPer100mol(ASnumber[0], {{ASnumber[3], M}});
-        if (g > 0 && ASnumber[0] > 0) {
-            MASSnumber[3] = composition::MassPercentFromAmount({ASnumber[3], M}, g);
-            MASSnumber[0] = composition::WaterPart({MASSnumber[3]});
-            Mnumber[3] = composition::MolalityFromMass({MASSnumber[3], M}, MASSnumber[0]);
-        }
-    }
-    if (Molality().Value()) {
-        Mnumber[3] = fw::Val(dataEntry1().Text());
-        const double s = composition::GramsPerKgWater({{Mnumber[3], M}});
-        if (s > 0) MASSnumber[3] = composition::MassPercentFromMolality({Mnumber[3], M}, s);
-        const double t = composition::MolesPerKgWater({Mnumber[3]});
-        if (t > 0) ASnumber[3] = composition::AmountPercentFromMolality(Mnumber[3], t);
-    }
-    massCaCl2().SetText(fw::Str(MASSnumber[3]));
-    asCaCl2().SetText(fw::Str(ASnumber[3]));
-    molCaCl2().SetText(fw::Str(Mnumber[3]));
+    const composition::OneSalt cacl2{3, Globals::kMolarMassCaCl2};
+    const double x = fw::Val(dataEntry1().Text());
+    // A failed guard leaves the earlier values, and the boxes show them.
+    if (Mass().Value()) composition::EnterMassPercent(cacl2, x);
+    if (Mole().Value()) composition::EnterAmountPercent(cacl2, x);
+    if (Molality().Value()) composition::EnterMolality(cacl2, x);
+    massCaCl2().SetText(fw::Str(Globals::MASSnumber[3]));
+    asCaCl2().SetText(fw::Str(Globals::ASnumber[3]));
+    molCaCl2().SetText(fw::Str(Globals::Mnumber[3]));
 }
 
 void TempH2OCaCl2::clearPhaseAndEquations() {
-    for (fw::Label* label : {&DisPhase2(), &Result1a(), &Result1b(), &Result2a(), &Result2b()}) {
-        label->SetText(QString());
-    }
+    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result1b(), Result2a(), Result2b());
 }
 
 // The stored composition stays: it changes only through the entry.
 void TempH2OCaCl2::chooseUnit(const fw::RadioButton& button, const char* unit) {
     if (!button.Value()) return;
     StaticText1().SetText(QString::fromUtf8(unit));
-    for (fw::Label* box : {&massCaCl2(), &asCaCl2(), &molCaCl2()}) box->SetText(QString());
-    dataEntry1().SetText(QString());
+    calc::SetTexts(QString(), massCaCl2(), asCaCl2(), molCaCl2(), dataEntry1());
     clearPhaseAndEquations();
 }
 
@@ -148,12 +115,12 @@ void TempH2OCaCl2::calculate_Action() {
         Globals::Pbv = band->phase;
         DisPhase2().SetText(QString::fromLatin1(band->name));
         if (band->phase == 1) {
-            Result1a().SetText(kelvinText(Globals::FPD_Razud90(0.0, w), " ˚C"));
+            Result1a().SetText(calc::KelvinText(Globals::FPD_Razud90(0.0, w), " ˚C"));
             Result1b().SetText(QString::fromLatin1(kRazud));
-            Result2a().SetText(kelvinText(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C "));
+            Result2a().SetText(calc::KelvinText(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C "));
             Result2b().SetText(QString::fromLatin1(kZadide));
         } else {
-            Result1a().SetText(kelvinText(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C "));
+            Result1a().SetText(calc::KelvinText(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C "));
             Result1b().SetText(QString::fromLatin1(kZadide));
             Result2a().SetText(QString());
             Result2b().SetText(QString());
@@ -171,12 +138,12 @@ void TempH2OCaCl2::calculate_Action() {
         Result3b().SetText(QStringLiteral("Tetrahydrate (b)"));
         Result3c().SetText(QStringLiteral("Tetrahydrate (c)"));
     }
-    Result4a().SetText(celsiusText(Globals::FPD_Davezarodev(phase, w), " ˚C"));
+    Result4a().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(phase, w), " ˚C"));
     if (phase == 6) {
-        Result4b().SetText(celsiusText(Globals::FPD_Davezarodev(61, w), " ˚C"));
-        Result4c().SetText(celsiusText(Globals::FPD_Davezarodev(62, w), " ˚C"));
+        Result4b().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(61, w), " ˚C"));
+        Result4c().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(62, w), " ˚C"));
     } else {
-        for (fw::Label* label : {&Result3b(), &Result3c(), &Result4b(), &Result4c()}) label->SetText(QString());
+        calc::SetTexts(QString(), Result3b(), Result3c(), Result4b(), Result4c());
     }
 }
 

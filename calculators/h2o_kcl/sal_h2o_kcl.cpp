@@ -1,6 +1,7 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
 
-#include "calculators/h2o_kcl/temperature_texts.h"
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data3.h"
 #include "toolkit/convert.h"
@@ -33,8 +34,7 @@ const fw::Layout& SalH2OKCl::layout() {
 
 void SalH2OKCl::choose(fw::Label& label, const char* text) {
     label.SetText(QString::fromUtf8(text));
-    dataEntry1().SetText(QString());
-    for (fw::Label* result : {&Result1(), &Result1a(), &Result1b()}) result->SetText(QString());
+    calc::SetTexts(QString(), dataEntry1(), Result1(), Result1a(), Result1b());
 }
 
 void SalH2OKCl::Ice_Action() { choose(Limits1(), "0 to -10.7 ˚C"); }
@@ -51,7 +51,7 @@ void SalH2OKCl::showResult(double w, const char* citation) {
 
 void SalH2OKCl::calculate_Action() {
     // Nothing is checked against the limits: the equations answer for any T.
-    const double T = kcl::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
     if (Ice().Value()) showResult(Globals::Mass_Hall87(T, 0.0), "(Reva et al., 1988)");
     if (Sylvite().Value()) showResult(Globals::Mass_Didodiv88(4, T, 0.0), "(Didodiv et al., 1988)");
 }

@@ -1,7 +1,8 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 
-#include "calculators/composition.h"
-#include "calculators/h2o_kcl/temperature_texts.h"
+#include "calculators/single_salt_entry.h"
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data3.h"
 #include "toolkit/convert.h"
@@ -47,52 +48,21 @@ const fw::Layout& TempH2OKCl::layout() {
 }
 
 void TempH2OKCl::dataEntry1_TextChange() {
-    using Globals::kMolarMassKCl;
-    auto& mass = Globals::MASSnumber;
-    auto& amount = Globals::ASnumber;
-    auto& molality = Globals::Mnumber;
+    const composition::OneSalt kcl{2, Globals::kMolarMassKCl};
     const double x = fw::Val(dataEntry1().Text());
-
-    // Where a guard fails (no water left, or no positive sum to divide by),
-    // the values it guards keep what an earlier edit stored, and are shown.
-    if (Mass().Value()) {
-        mass[2] = x;
-        mass[0] = composition::WaterPart({mass[2]});
-        const double n = composition::MolesPer100g(mass[0], {{mass[2], kMolarMassKCl}});
-        if (n > 0 && mass[0] > 0) {
-            amount[2] = composition::AmountPercentFromMass({mass[2], kMolarMassKCl}, n);
-            molality[2] = composition::MolalityFromMass({mass[2], kMolarMassKCl}, mass[0]);
-        }
-    }
-    if (Mole().Value()) {
-        amount[2] = x;
-        amount[0] = composition::WaterPart({amount[2]});
-        const double g = composition::GramsPer100mol(amount[0], {{amount[2], kMolarMassKCl}});
-        if (g > 0 && amount[0] > 0) {
-            mass[2] = composition::MassPercentFromAmount({amount[2], kMolarMassKCl}, g);
-            mass[0] = composition::WaterPart({mass[2]});
-            molality[2] = composition::MolalityFromMass({mass[2], kMolarMassKCl}, mass[0]);
-        }
-    }
-    if (Molality().Value()) {
-        // The water elements keep what the last entry in mass % or as % left.
-        molality[2] = x;
-        const double s = composition::GramsPerKgWater({{molality[2], kMolarMassKCl}});
-        if (s > 0) mass[2] = composition::MassPercentFromMolality({molality[2], kMolarMassKCl}, s);
-        const double t = composition::MolesPerKgWater({molality[2]});
-        if (t > 0) amount[2] = composition::AmountPercentFromMolality(molality[2], t);
-    }
-    massKCl().SetText(fw::Str(mass[2]));
-    asKCl().SetText(fw::Str(amount[2]));
-    molKCl().SetText(fw::Str(molality[2]));
+    // A failed guard leaves the earlier values, and the boxes show them.
+    if (Mass().Value()) composition::EnterMassPercent(kcl, x);
+    if (Mole().Value()) composition::EnterAmountPercent(kcl, x);
+    if (Molality().Value()) composition::EnterMolality(kcl, x);
+    massKCl().SetText(fw::Str(Globals::MASSnumber[2]));
+    asKCl().SetText(fw::Str(Globals::ASnumber[2]));
+    molKCl().SetText(fw::Str(Globals::Mnumber[2]));
 }
 
 void TempH2OKCl::chooseUnit(const fw::RadioButton& unit, const char* name) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(name));
-    for (fw::Label* box : {&massKCl(), &asKCl(), &molKCl()}) box->SetText(QString());
-    dataEntry1().SetText(QString());
-    for (fw::Label* result : {&DisPhase2(), &Result1a(), &Result1b()}) result->SetText(QString());
+    calc::SetTexts(QString(), massKCl(), asKCl(), molKCl(), dataEntry1(), DisPhase2(), Result1a(), Result1b());
 }
 
 void TempH2OKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }
@@ -104,12 +74,12 @@ void TempH2OKCl::calculate_Action() {
     const double w = Globals::MASSnumber[2];
     if (kIceUpTo >= w) {
         DisPhase2().SetText(QStringLiteral("Ice"));
-        Result1a().SetText(kcl::CelsiusText(Globals::FPD_Hall87(0.0, w), " ˚C"));
+        Result1a().SetText(calc::KelvinText(Globals::FPD_Hall87(0.0, w), " ˚C"));
         Result1b().SetText(QStringLiteral("(Reva et al., 1988)"));
     } else {
         // Also a content that is not a number.
         DisPhase2().SetText(QStringLiteral("Sylvite"));
-        Result1a().SetText(kcl::CelsiusText(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"));
+        Result1a().SetText(calc::KelvinText(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"));
         Result1b().SetText(QStringLiteral("(Didodiv et al., 1988)"));
     }
 }

@@ -1,5 +1,7 @@
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
 #include "toolkit/convert.h"
@@ -101,9 +103,7 @@ const fw::Layout& SalH2ONaCl::layout() {
 }
 
 void SalH2ONaCl::calculate_Action() {
-    double T = 0;
-    if (Celsius().Value()) T = fw::Val(dataEntry1().Text()) + 273.15;
-    if (Kelvin().Value()) T = fw::Val(dataEntry1().Text());
+    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
 
     // The molality is taken from the salinity itself, not from its text.
     auto fill = [&](const auto& equations) {
@@ -118,11 +118,8 @@ void SalH2ONaCl::calculate_Action() {
     };
     auto fillSalt = [&](const auto& equations) {
         fill(equations);
-        Result5().SetText(QStringLiteral("-"));
-        Result5a().SetText(QStringLiteral("-"));
-        Density1().SetText(QString());
-        ResultDens().SetText(QString());
-        Density2().SetText(QString());
+        calc::SetTexts(QStringLiteral("-"), Result5(), Result5a());
+        calc::SetTexts(QString(), Density1(), ResultDens(), Density2());
     };
 
     if (Ice().Value()) {
@@ -140,7 +137,7 @@ void SalH2ONaCl::calculate_Action() {
 
 void SalH2ONaCl::clearResults() {
     for (const Row& row : kRows) setRow(*this, row, QString(), QString(), QString());
-    for (fw::Label* label : {&Result5(), &Result5a(), &Density1(), &ResultDens(), &Density2()}) label->SetText(QString());
+    calc::SetTexts(QString(), Result5(), Result5a(), Density1(), ResultDens(), Density2());
 }
 
 // A new phase or unit: its text beside the entry, and nothing typed or

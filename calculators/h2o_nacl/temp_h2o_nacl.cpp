@@ -1,6 +1,8 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 
 #include "calculators/composition.h"
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
 #include "toolkit/convert.h"
@@ -51,11 +53,11 @@ constexpr std::array<std::array<const char*, 2>, 4> kRows{{
     {"Result4a", "Result4b"},
 }};
 
-// The equations report a failed search as 0 K.
+// The equations report a failed search as 0 K, which this window names
+// rather than show as -273.15.
 QString temperatureText(double T) {
     if (T == 0.0) return QStringLiteral("error");
-    const double celsius = T - 273.15;
-    return fw::Format(celsius, T < 273.15 ? u"-#.##" : u"#.##") + QString::fromUtf8(" ˚C ");
+    return calc::KelvinText(T, " ˚C ");
 }
 
 QString positiveText(bool computed, double value) { return computed && value > 0 ? fw::Str(value) : QString(); }
@@ -162,12 +164,8 @@ void TempH2ONaCl::dataEntry1_TextChange() {
 
 void TempH2ONaCl::chooseUnit(const char* unit) {
     StaticText1().SetText(QString::fromUtf8(unit));
-    for (fw::Label* box : {&massNaCl(), &asNaCl(), &molNaCl()}) box->SetText(QString());
-    dataEntry1().SetText(QString());
-    DisPhase2().SetText(QString());
-    for (int column = 0; column < 2; ++column) {
-        for (const auto& row : kRows) control<fw::Label>(row[column]).SetText(QString());
-    }
+    calc::SetTexts(QString(), massNaCl(), asNaCl(), molNaCl(), dataEntry1(), DisPhase2(), Result1a(), Result2a(),
+                   Result3a(), Result4a(), Result1b(), Result2b(), Result3b(), Result4b());
 }
 
 void TempH2ONaCl::Mass_Action() { chooseUnit("mass %"); }

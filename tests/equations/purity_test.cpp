@@ -1,5 +1,6 @@
 // Every public function: no allocation, no exception, and the same result
-// whatever the shared module variables hold, which it leaves untouched.
+// whatever the shared module variables hold, which it leaves untouched
+// (ResetModuleVariables, the one that writes them, excepted).
 
 #include <atomic>
 #include <cstdlib>
@@ -66,15 +67,6 @@ std::array<double, 32> CallEverything() {
       FPD_Davezarodev(61, 55),
       Mass_Davezarodev(0, 300),
   };
-}
-
-void ResetModuleVariables() {
-  MASSnumber = {};
-  ASnumber = {};
-  Mnumber = {};
-  Tbv = 0.0;
-  Pbv = 0;
-  Systeem = 0;
 }
 
 TEST(Purity, NoAllocationAndNoException) {

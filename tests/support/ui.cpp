@@ -1,6 +1,7 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 namespace ui {
@@ -12,7 +13,19 @@ void type(fw::TextField& field, const QString& text) {
         QTest::keyClick(&field, Qt::Key_Delete);
         return;
     }
-    QTest::keyClicks(&field, text);
+    // Each character as QTest::keyClicks sends it, a Latin-1 key; one beyond
+    // Latin-1 has none and goes as the text of a key press.
+    for (QChar c : text) {
+        if (c.unicode() < 0x100) QTest::keyClick(&field, c.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void paste(fw::TextField& field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field.setFocus();
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void clear(fw::TextField& field) { type(field, QString()); }

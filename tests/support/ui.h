@@ -12,8 +12,12 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace ui {
 
-// Selects everything in the field and types the text, key by key.
+// Selects everything in the field and types the text, key by key; also
+// characters that have no key of their own, such as the minus sign U+2212.
 void type(fw::TextField& field, const QString& text);
+// Replaces the field's whole text in one edit, as pasting does: no shorter
+// prefix of the text is ever in the field.
+void paste(fw::TextField& field, const QString& text);
 // Clears the field the way a user does (select all, delete).
 void clear(fw::TextField& field);
 // A left click in the middle of the button.

@@ -1,15 +1,12 @@
 #pragma once
-// What the H2O-CaCl2 window tests share: a clean module state, and typing as
-// a user does.
+// What the H2O-CaCl2 window tests share: a clean module state, and reading
+// values off labels.
 
 #include "support/ui.h"
 #include "toolkit/controls.h"
 #include "toolkit/convert.h"
 #include "equations/globals.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,25 +18,9 @@ inline QString u8(const char* text) { return QString::fromUtf8(text); }
 // Every test starts from the module state of a program that has just started.
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Globals::MASSnumber = {};
-        Globals::ASnumber = {};
-        Globals::Mnumber = {};
-        Globals::Pbv = 0;
-        Globals::Tbv = 0;
-        Globals::Systeem = 0;
-    }
+    void SetUp() override { Globals::ResetModuleVariables(); }
     void TearDown() override { ui::closeAllWindows(); }
 };
-
-// Replaces the whole text in one edit, as pasting does: no shorter prefix of
-// the text is ever in the field.
-inline void paste(fw::TextField& field, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    field.setFocus();
-    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-}
 
 // A label shows the value to the seven digits of the default conversion.
 inline ::testing::AssertionResult Shows(const QString& text, double expected) {

@@ -1,6 +1,6 @@
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "cacl2_test_support.h"
-#include "equations/near.h"
+#include "support/near.h"
 #include "figure_windows/data2.h"
 
 #include <array>
@@ -11,7 +11,7 @@ namespace {
 
 using cacl2_test::Shows;
 using cacl2_test::u8;
-using equations_test::Near;
+using support::Near;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -323,7 +323,7 @@ TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
         SalH2OCaCl2& w = window();
         if (!button(w, c.phase).Value()) ui::click(button(w, c.phase));
         if (!button(w, c.unit).Value()) ui::click(button(w, c.unit));
-        cacl2_test::paste(w.dataEntry1(), c.typed);
+        ui::paste(w.dataEntry1(), c.typed);
         ui::click(w.calculate());
         EXPECT_EQ(w.dataEntry1().Text(), c.typed);
         EXPECT_TRUE(Near(Globals::Tbv, c.T));

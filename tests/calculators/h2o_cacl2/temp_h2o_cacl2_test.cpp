@@ -1,6 +1,6 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 #include "cacl2_test_support.h"
-#include "equations/near.h"
+#include "support/near.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +10,7 @@
 namespace {
 
 using cacl2_test::u8;
-using equations_test::Near;
+using support::Near;
 
 constexpr double M = 111.0234, MH2O = 18.01528;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -133,7 +133,7 @@ TEST_F(TempH2OCaCl2Test, EachUnitIsConvertedIntoTheOtherTwo) {
         Globals::Mnumber = {44, 5, 6, 0};
         TempH2OCaCl2& w = window();
         choose(w, c.unit);
-        cacl2_test::paste(w.dataEntry1(), u8(c.typed));
+        ui::paste(w.dataEntry1(), u8(c.typed));
         EXPECT_TRUE(Near(Globals::MASSnumber[3], c.mass3));
         EXPECT_TRUE(Near(Globals::MASSnumber[0], std::isnan(c.mass0) ? 42 : c.mass0));
         EXPECT_TRUE(Near(Globals::ASnumber[3], c.amount3));
@@ -159,12 +159,12 @@ TEST_F(TempH2OCaCl2Test, ConversionsGoBackToWhereTheyStarted) {
         const double amount = Globals::ASnumber[3], molality = Globals::Mnumber[3];
 
         choose(w, Unit::Mole);
-        cacl2_test::paste(w.dataEntry1(), QString::number(amount, 'g', 17));
+        ui::paste(w.dataEntry1(), QString::number(amount, 'g', 17));
         EXPECT_TRUE(Near(Globals::MASSnumber[3], mass));
         EXPECT_TRUE(Near(Globals::Mnumber[3], molality));
 
         choose(w, Unit::Molality);
-        cacl2_test::paste(w.dataEntry1(), QString::number(molality, 'g', 17));
+        ui::paste(w.dataEntry1(), QString::number(molality, 'g', 17));
         EXPECT_TRUE(Near(Globals::MASSnumber[3], mass));
         EXPECT_TRUE(Near(Globals::ASnumber[3], amount));
     }
@@ -176,20 +176,20 @@ TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesAndTheBoxesShowThem) {
     const double amount10 = Globals::ASnumber[3], molality10 = Globals::Mnumber[3];
 
     // No water: only the mass % and the water part change.
-    cacl2_test::paste(w.dataEntry1(), "100");
+    ui::paste(w.dataEntry1(), "100");
     EXPECT_EQ(Globals::MASSnumber[3], 100);
     EXPECT_EQ(Globals::MASSnumber[0], 0);
     EXPECT_EQ(Globals::ASnumber[3], amount10);
     EXPECT_EQ(Globals::Mnumber[3], molality10);
     EXPECT_EQ(boxes(w), QStringList({"100", "1.771021", "1.00079"}));
-    cacl2_test::paste(w.dataEntry1(), "150");
+    ui::paste(w.dataEntry1(), "150");
     EXPECT_EQ(Globals::MASSnumber[0], -50);
     EXPECT_EQ(boxes(w), QStringList({"150", "1.771021", "1.00079"}));
 
     // 100 as %: nothing but the amount of substance changes, and "calculate"
     // works on the old mass %.
     ui::click(w.Mole());
-    cacl2_test::paste(w.dataEntry1(), "100");
+    ui::paste(w.dataEntry1(), "100");
     EXPECT_EQ(Globals::ASnumber[0], 0);
     EXPECT_EQ(Globals::MASSnumber[3], 150);
     EXPECT_EQ(boxes(w), QStringList({"150", "100", "1.00079"}));
@@ -197,16 +197,16 @@ TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesAndTheBoxesShowThem) {
     // Below -1000 / M the mass % is not converted; below -55.508... neither is
     // the amount of substance.
     ui::click(w.Molality());
-    cacl2_test::paste(w.dataEntry1(), "-10");
+    ui::paste(w.dataEntry1(), "-10");
     EXPECT_EQ(Globals::MASSnumber[3], 150);
     EXPECT_TRUE(Near(Globals::ASnumber[3], 100 * -10.0 / (-10 + 55.508435061791985)));
     const double amount = Globals::ASnumber[3];
-    cacl2_test::paste(w.dataEntry1(), "-60");
+    ui::paste(w.dataEntry1(), "-60");
     EXPECT_EQ(Globals::Mnumber[3], -60);
     EXPECT_EQ(Globals::ASnumber[3], amount);
     EXPECT_EQ(boxes(w), QStringList({"150", fw::Str(amount), "-60"}));
     // -1000 / M exactly: 1000 + m M is not above zero.
-    cacl2_test::paste(w.dataEntry1(), QString::number(-1000 / M, 'g', 17));
+    ui::paste(w.dataEntry1(), QString::number(-1000 / M, 'g', 17));
     EXPECT_EQ(Globals::MASSnumber[3], 150);
 }
 
@@ -363,7 +363,7 @@ TEST_F(TempH2OCaCl2Test, CalculateReadsOnlyTheSharedMassPercent) {
 TEST_F(TempH2OCaCl2Test, TheCompositionOutlivesTheWindow) {
     TempH2OCaCl2& first = window();
     choose(first, Unit::Mole);
-    cacl2_test::paste(first.dataEntry1(), "10");
+    ui::paste(first.dataEntry1(), "10");
     ui::closeAllWindows();
     TempH2OCaCl2& second = window();
     EXPECT_TRUE(second.Mass().Value());
@@ -428,7 +428,7 @@ TEST_F(TempH2OCaCl2Test, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
             ui::type(w.dataEntry1(), "7");
             ui::clear(w.dataEntry1());
         } else {
-            cacl2_test::paste(w.dataEntry1(), c.typed);
+            ui::paste(w.dataEntry1(), c.typed);
         }
         EXPECT_EQ(w.dataEntry1().Text(), c.typed);
         EXPECT_EQ(boxes(w), c.shown);

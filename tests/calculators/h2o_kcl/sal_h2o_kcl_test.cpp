@@ -1,6 +1,7 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
 #include "kcl_test.h"
 
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -14,7 +15,7 @@ protected:
 
     static QStringList row(SalH2OKCl& w) { return {w.Result1().Text(), w.Result1a().Text(), w.Result1b().Text()}; }
     static void calculate(SalH2OKCl& w, const QString& entry) {
-        kcl_test::type(w.dataEntry1(), entry);
+        ui::type(w.dataEntry1(), entry);
         ui::click(w.calculate());
     }
 };

@@ -1,8 +1,9 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
-#include "equations/near.h"
 #include "kcl_test.h"
+#include "support/near.h"
 #include "toolkit/convert.h"
 
+#include <QCoreApplication>
 
 #include <array>
 #include <cmath>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using equations_test::Near;
+using support::Near;
 using kcl_test::u8;
 
 constexpr double kM = 74.57143;  // KCl
@@ -34,7 +35,7 @@ protected:
     }
     static void enter(TempH2OKCl& w, Unit unit, const QString& typed) {
         ui::click(button(w, unit));
-        kcl_test::type(w.dataEntry1(), typed);
+        ui::type(w.dataEntry1(), typed);
     }
     static QStringList boxes(TempH2OKCl& w) { return {w.massKCl().Text(), w.asKCl().Text(), w.molKCl().Text()}; }
     static QStringList results(TempH2OKCl& w) {
@@ -141,7 +142,7 @@ TEST_F(TempH2OKClTest, EveryEditIsConvertedIntoAllThreeUnitsAndShown) {
         TempH2OKCl& w = window();
         // One edit: pasted, since typing key by key converts every prefix.
         ui::click(button(w, c.unit));
-        kcl_test::paste(w.dataEntry1(), u8(c.typed));
+        ui::paste(w.dataEntry1(), u8(c.typed));
         auto expected = [](double value, double before) { return std::isnan(value) ? before : value; };
         EXPECT_TRUE(Near(Globals::MASSnumber[2], expected(c.mass2, 43))) << c.typed;
         EXPECT_TRUE(Near(Globals::MASSnumber[0], expected(c.mass0, 41))) << c.typed;
@@ -333,10 +334,10 @@ TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
         {Unit::Molality, "-1e400", {"0", "0", "-INF"}, {"Ice", u8("0 ˚C"), kReva}},
     };
     for (const Odd& c : cases) {
-        kcl_test::resetGlobals();
+        Globals::ResetModuleVariables();
         TempH2OKCl& w = window();
         ui::click(button(w, c.unit));
-        kcl_test::paste(w.dataEntry1(), c.typed);
+        ui::paste(w.dataEntry1(), c.typed);
         const std::string what = c.typed.left(12).toStdString();
         EXPECT_EQ(w.dataEntry1().Text(), c.typed) << what;
         EXPECT_EQ(boxes(w), c.boxes) << what;

@@ -1,9 +1,8 @@
 #include "calculators/composition.h"
 #include "equations/globals.h"
+#include "support/near.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -12,11 +11,7 @@ constexpr double kNaCl = Globals::kMolarMassNaCl;
 constexpr double kKCl = Globals::kMolarMassKCl;
 constexpr double kCaCl2 = Globals::kMolarMassCaCl2;
 
-::testing::AssertionResult Near(double actual, double expected) {
-    if (std::abs(actual - expected) <= 1e-12 * std::abs(expected)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << ::testing::PrintToString(actual) << ", expected "
-                                         << ::testing::PrintToString(expected);
-}
+using support::Near;
 
 TEST(Composition, OneSaltFromEachUnit) {
     // 10 mass % NaCl.

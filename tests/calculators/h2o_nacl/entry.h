@@ -1,32 +1,14 @@
 #pragma once
 
-#include "toolkit/controls.h"
-
-#include <QApplication>
-#include <QClipboard>
-#include <QTest>
+#include "support/ui.h"
 
 namespace nacl_test {
 
-// Replaces the field's text by pasting, as a user does with a long text that
-// would take thousands of key presses to type.
-inline void paste(fw::TextField& field, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    field.setFocus();
-    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-}
-
-// Types a short text key by key and pastes a long one.
+// Types a short text key by key and pastes a long one, as a user does with a
+// text that would take thousands of key presses to type.
 inline void enter(fw::TextField& field, const QString& text) {
-    if (text.size() > 100) {
-        paste(field, text);
-        return;
-    }
-    field.setFocus();
-    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(&field, Qt::Key_Delete);
-    else QTest::keyClicks(&field, text);
+    if (text.size() > 100) ui::paste(field, text);
+    else ui::type(field, text);
 }
 
 }  // namespace nacl_test

@@ -2,6 +2,7 @@
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
 #include "entry.h"
+#include "support/near.h"
 #include "support/ui.h"
 #include "toolkit/convert.h"
 
@@ -17,26 +18,14 @@ namespace {
 QString u8(const char* text) { return QString::fromUtf8(text); }
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-::testing::AssertionResult Near(double actual, double expected) {
-    const bool ok = std::isnan(expected) ? std::isnan(actual)
-                    : expected == 0      ? actual == 0
-                                         : std::abs(actual - expected) <= 1e-12 * std::abs(expected);
-    if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << ::testing::PrintToString(actual) << ", expected "
-                                         << ::testing::PrintToString(expected);
-}
+using support::Near;
 
 enum class Unit { Mass, Mole, Molality };
 
 class TempH2ONaClTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Globals::MASSnumber = {};
-        Globals::ASnumber = {};
-        Globals::Mnumber = {};
-        Globals::Pbv = 0;
-        Globals::Tbv = 0;
-        Globals::Systeem = 0;
+        Globals::ResetModuleVariables();
     }
     void TearDown() override { ui::closeAllWindows(); }
     TempH2ONaCl& window() { return fw::getWindow<TempH2ONaCl>(); }
@@ -195,12 +184,12 @@ TEST_F(TempH2ONaClTest, MolalityGuardsAndBoxes) {
     enter(w, "2");
     // Below -1000 / M(NaCl) the mass % has no positive denominator. Pasted,
     // so that no shorter number is stored on the way.
-    nacl_test::paste(w.dataEntry1(), "-20");
+    ui::paste(w.dataEntry1(), "-20");
     EXPECT_TRUE(Near(Globals::MASSnumber[1], 10.468468581133013));
     EXPECT_TRUE(Near(Globals::ASnumber[1], 100 * -20.0 / (-20 + 55.508435061791985)));
     EXPECT_EQ(boxes(w), QStringList({"", "", ""}));
     // Below -55.508... neither conversion runs.
-    nacl_test::paste(w.dataEntry1(), "-60");
+    ui::paste(w.dataEntry1(), "-60");
     EXPECT_TRUE(Near(Globals::ASnumber[1], 100 * -20.0 / (-20 + 55.508435061791985)));
     EXPECT_EQ(Globals::Mnumber[1], -60);
 }
