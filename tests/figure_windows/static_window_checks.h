@@ -55,7 +55,8 @@ void expectLabels(const W& w, std::span<const ExpectedLabel<W>> expected) {
         EXPECT_EQ(label.geometry(), e.geometry);
         // Line by line, so that a failure names the row that differs.
         EXPECT_EQ(label.Text().split(QLatin1Char('\r')), QString::fromUtf8(e.text).split(QLatin1Char('\r')));
-        EXPECT_EQ(label.font().families().value(0), "arial");
+        EXPECT_STREQ(rows[i].typeface.name, "arial");
+        EXPECT_TRUE(ui::drawsInArial(label));
         EXPECT_EQ(label.font().pixelSize(), e.size);
         EXPECT_FALSE(label.font().bold() || label.font().italic());
         EXPECT_EQ(label.TextColor(), 0x000000u);

@@ -43,7 +43,7 @@ TEST_F(StaticWindowPattern, ControlsTakeTheCommonValuesAndTabInCreationOrder) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].tabIndex, int(i)) << rows[i].name;
 
     EXPECT_EQ(w.StaticText1().Text(), "first line\rsecond line");
-    EXPECT_EQ(w.StaticText1().font().families().value(0), "arial");
+    EXPECT_TRUE(ui::drawsInArial(w.StaticText1()));
     EXPECT_EQ(w.StaticText1().font().pixelSize(), 14);
     EXPECT_TRUE(w.StaticText1().wordWrap());
     EXPECT_EQ(w.StaticText1().TextColor(), 0x000000u);

@@ -1,10 +1,16 @@
 #include "support/ui.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QClipboard>
 #include <QTest>
 
 namespace ui {
+
+bool drawsInArial(const QWidget& widget) {
+    const QString family = QFontInfo(widget.font()).family();
+    return family == QLatin1String("Arial") || family == QLatin1String("Liberation Sans");
+}
 
 void type(fw::TextField& field, const QString& text) {
     field.setFocus();

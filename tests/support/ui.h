@@ -12,6 +12,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace ui {
 
+// Whether the font that the widget really draws with is Arial or the
+// metric-compatible face that stands in for it.
+bool drawsInArial(const QWidget& widget);
+
 // Selects everything in the field and types the text, key by key; also
 // characters that have no key of their own, such as the minus sign U+2212.
 void type(fw::TextField& field, const QString& text);

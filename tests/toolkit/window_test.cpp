@@ -64,6 +64,8 @@ TEST_F(WindowTest, TextsFontsAndColours) {
     EXPECT_TRUE(w.Phase().font().italic());
     EXPECT_FALSE(w.Ice().font().italic());
     EXPECT_EQ(w.Ice().font().pixelSize(), 14);
+    EXPECT_TRUE(ui::drawsInArial(w.Ice()));
+    EXPECT_TRUE(ui::drawsInArial(w.Title()));
 
     w.Title().SetText("a\rb\rc");
     EXPECT_EQ(w.Title().Text(), "a\rb\rc");
