@@ -1,6 +1,6 @@
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 
-#include "calculators/composition.h"
+#include "engine/composition.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"

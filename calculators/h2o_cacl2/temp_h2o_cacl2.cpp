@@ -1,7 +1,7 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
-#include "calculators/single_salt_entry.h"
+#include "engine/one_salt_entry.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
 #include "equations/globals.h"

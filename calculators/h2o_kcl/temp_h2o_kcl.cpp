@@ -1,6 +1,6 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 
-#include "calculators/single_salt_entry.h"
+#include "engine/one_salt_entry.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
 #include "equations/globals.h"

@@ -1,6 +1,6 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 
-#include "calculators/composition.h"
+#include "engine/composition.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
 #include "equations/globals.h"

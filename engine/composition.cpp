@@ -1,4 +1,4 @@
-#include "calculators/composition.h"
+#include "engine/composition.h"
 
 #include "equations/globals.h"
 

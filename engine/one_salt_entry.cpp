@@ -1,6 +1,6 @@
-#include "calculators/single_salt_entry.h"
+#include "engine/one_salt_entry.h"
 
-#include "calculators/composition.h"
+#include "engine/composition.h"
 #include "equations/globals.h"
 
 namespace composition {
