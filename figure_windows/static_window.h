@@ -23,4 +23,10 @@ fw::Control picture(const char* name, int left, int top, int width, int height, 
 fw::Layout window(const char* className, const char* title, int width, int height,
                   std::vector<fw::Control> controls);
 
+// The closing line of the four H2O - NaCl - KCl correction windows, the same
+// in each: where the improved model is to be found. One line of 11 points that
+// fits 560 points unwrapped and two lines of 300.
+inline constexpr const char* siblingProgramNote =
+    "An improved model of this system is presented in the sibling program \"Ninq ZUX\" (Varnow, 2012).";
+
 }  // namespace figures
