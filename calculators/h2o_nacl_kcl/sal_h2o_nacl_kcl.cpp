@@ -1,8 +1,220 @@
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 
+#include "calculators/texts.h"
+#include "engine/nacl_kcl_salinity.h"
+#include "figure_windows/cor1.h"
+#include "figure_windows/cor2.h"
+#include "figure_windows/cor3.h"
+#include "figure_windows/cor4.h"
+#include "figure_windows/details1.h"
+#include "toolkit/convert.h"
+
+#include <array>
+
+// The rows' captions and limits for one pair of solids, and what the rows
+// take once hydrohalite turns to halite: a placeholder names a row that
+// takes no temperature ("trajectory": hydrohalite is on its way to halite;
+// " error": ice + sylvite has no hydrohalite to change).
+struct SalH2ONaClKCl::Assemblage {
+    fw::RadioButton& (SalH2ONaClKCl::*button)() const;
+    nacl_kcl::Solids solids;
+    const char* limits;
+    const char* limitsWithPeritecticChange;
+    const char* phase1;
+    const char* phase2;
+    const char* entriesWithPeritecticChange[3];
+};
+
+namespace {
+
+using W = SalH2ONaClKCl;
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+constexpr const char* kIce = "Ice (-22.9 to 0 ˚C)*";
+constexpr const char* kHydrohalite = "Hydrohalite (-22.9 to +0.1 ˚C)*";
+constexpr const char* kSylvite = "Sylvite (-22.9 to 770 ˚C)*";
+constexpr const char* kHalite = "Halite (-22.4 to 800 ˚C)*";
+
+const std::array<W::Assemblage, 3> assemblages{{
+    {&W::IHH, nacl_kcl::Solids::IceHydrohalite,
+     "Limits cotectic line: from -22.9 to -21.2 ˚C", "Limits cotectic line: from -22.9 to -21.2 ˚C",
+     kIce, kHydrohalite, {"", " trajectory", ""}},
+    {&W::SI, nacl_kcl::Solids::IceSylvite,
+     "Limits cotectic line: from -22.9 to -10.7 ˚C", "Limits cotectic line: from -22.9 to -10.7 ˚C",
+     kIce, kSylvite, {" error", " error", " error"}},
+    {&W::HHS, nacl_kcl::Solids::HydrohaliteSylvite,
+     "Limits cotectic line: from -22.9 to -2.3 ˚C", "Limits cotectic line: from -22.9 to max. 490 ˚C",
+     kHydrohalite, kSylvite, {"trajectory", "", ""}},
+}};
+
+QString messageText(const nacl_kcl::Outcome& outcome) {
+    using nacl_kcl::Message;
+    switch (outcome.message) {
+        case Message::None: break;
+        case Message::CotecticOutOfRange: return QStringLiteral("warning: cotectic temperature out of range");
+        case Message::MaximumTemperature:
+            return QStringLiteral(" error: maximum temperature = ") + fw::Str(outcome.maximumTemperature - 273.15) +
+                   u8(" ˚C");
+        case Message::MassOver100: return QStringLiteral(" error: mass calculation exceeds 100%");
+        case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
+        case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
+        case Message::NoLiquidusSolution: return QStringLiteral(" error: no solution on the liquidus at this temperature");
+    }
+    return QString();
+}
+
+}  // namespace
+
 const fw::Layout& SalH2ONaClKCl::layout() {
-    static const fw::Layout l{"SalH2ONaClKCl", "Salinity: H2O - NaCl - KCl", 400, 200, {}};
+    const fw::Font arial10 = fw::arial(10), arial11 = fw::arial(11), arial12 = fw::arial(12);
+    const fw::Font arial14 = fw::arial(14), arial15 = fw::arial(15), arial16 = fw::arial(16);
+    const fw::Font system11 = fw::font("system", 11);
+    static const fw::Layout l{"SalH2ONaClKCl", "Salinity: H2O - NaCl - kCl", 470, 710, {
+        //              name               left top  width height                      text                                                    font
+        fw::groupBox   ("FluidSystem",      20,  20, 240, 125)                       .text("Remaining Solids at T(eutectic)")                 .font(arial16.italic()),
+        fw::radioButton("IHH",              40,  50, 187,  20).in("FluidSystem")     .text(" Ice + Hydrohalite")                              .font(arial14).on(&W::IHH_Action),
+        fw::radioButton("SI",               40,  80, 200,  20).in("FluidSystem")     .text(" Ice + Sylvite")                                  .font(arial14).on(&W::SI_Action),
+        fw::radioButton("HHS",              40, 110, 200,  20).in("FluidSystem")     .text(" Hydrohalite + Sylvite")                          .font(arial14).on(&W::HHS_Action),
+        fw::label      ("Tm",               20, 280, 210,  25)                       .text("Dissolution Temperatures")                        .font(arial16),
+        fw::label      ("phase0",           50, 315, 300,  20)                                                                                .font(arial12).color(0xFF2600),
+        fw::textField  ("dataEntry1",      270, 345, 100,  25)                                                                                .font(arial15).on(&W::dataEntry1_TextChange),
+        fw::label      ("StaticText1",     380, 345,  30,  20)                       .text("˚C")                                              .font(arial14),
+        fw::label      ("phase1",           80, 345, 180,  20)                                                                                .font(arial12),
+        fw::textField  ("dataEntry2",      270, 375, 100,  25)                                                                                .font(arial15).on(&W::dataEntry2_TextChange),
+        fw::label      ("StaticText2",     380, 375,  30,  20)                       .text("˚C")                                              .font(arial14),
+        fw::label      ("phase2",           80, 375, 180,  20)                                                                                .font(arial12),
+        fw::pushButton ("calculate",       175, 485, 100,  30)                       .text("calculate")                                       .font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
+        fw::label      ("mass1",            85, 540,  75,  35)                       .text("cotectic\rmass%")                                 .font(arial12).multiline(),
+        fw::label      ("mass2",           177, 540,  75,  35)                       .text("final\rmass%")                                    .font(arial12).multiline(),
+        fw::label      ("molality",        262, 540,  75,  35)                       .text("as %")                                            .font(arial12).multiline(),
+        fw::line       ("Line1",           170, 535, 170, 645),
+        fw::label      ("NaCl",             20, 590,  50,  20)                       .text("NaCl")                                            .font(arial16),
+        fw::label      ("KCl",              20, 620,  50,  20)                       .text("KCl")                                             .font(arial16),
+        fw::label      ("Result1c",         85, 590,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result2c",         85, 620,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result1",         177, 590,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result2",         177, 620,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result1a",        264, 590,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result2a",        262, 620,  75,  20)                                                                                .font(arial14),
+        fw::pushButton ("clarification1",  330,  20, 120,  25)                       .text("phase diagram")                                   .font(arial12).defaultButton().on(&W::clarification1_Action),
+        fw::line       ("Line2",            25, 580, 425, 580),
+        fw::line       ("Line3",            25, 645, 425, 645),
+        fw::line       ("Line4",            25, 613, 425, 613),
+        fw::line       ("Line5",            75, 535,  75, 645),
+        fw::label      ("Maximum",          20, 460, 400,  20)                                                                                .font(arial12).multiline().color(0xFF0000),
+        fw::groupBox   ("FluidSystem1",     20, 160, 210,  95)                       .text("Peritectic Phase changes")                        .font(arial16.italic()),
+        fw::radioButton("HHH",              40, 220, 180,  20).in("FluidSystem1")    .text(" Hydrohalite to Halite")                          .font(arial14).on(&W::HHH_Action),
+        fw::radioButton("none",             40, 190, 180,  20).in("FluidSystem1")    .text(" none")                                           .font(arial14).on(&W::none_Action),
+        fw::label      ("StaticText3",     380, 405,  30,  20)                       .text("˚C")                                              .font(arial14),
+        fw::label      ("phase3",           80, 405, 180,  20)                                                                                .font(arial12),
+        fw::textField  ("dataEntry3",      270, 404, 100,  25)                                                                                .font(arial15).on(&W::dataEntry3_TextChange),
+        fw::label      ("StaticText4",     150, 430, 110,  15)                                                                                .font(arial10).multiline(),
+        fw::label      ("molality1",       345, 540,  75,  35)                       .text("molality\r(mole/kg)")                             .font(arial12).multiline(),
+        fw::label      ("Result1b",        347, 590,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result2b",        347, 620,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Solvus",           20, 655, 291,  15)                       .text("Composition remaining solid at cotectic temperature:").font(arial11).multiline(),
+        fw::label      ("SolvusRatioNaCl", 310, 655, 120,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioKCl",  310, 675, 120,  15)                                                                                .font(system11),
+        fw::groupBox   ("GroupBox1",       300,  65, 145, 200)                       .text("Corrections")                                     .font(fw::font("Arial", 16).italic()).opaque(),
+        fw::pushButton ("correction1",     330, 135,  80,  20).in("GroupBox1")       .text("isotherm")                                        .font(arial12).defaultButton().on(&W::correction1_Action),
+        fw::pushButton ("correction2",     330, 165,  80,  20).in("GroupBox1")       .text("cotectic")                                        .font(arial12).defaultButton().on(&W::correction2_Action),
+        fw::pushButton ("correction3",     330, 195,  80,  20).in("GroupBox1")       .text("solvus")                                          .font(arial12).defaultButton().on(&W::correction3_Action),
+        fw::pushButton ("correction4",     330, 225,  80,  20).in("GroupBox1")       .text("tieline")                                         .font(arial12).defaultButton().on(&W::correction4_Action),
+        fw::label      ("mass3",           315,  90, 120,  35).in("GroupBox1")       .text("Varnow TE (2012)\rMineral Petrol 105")            .font(arial12).multiline(),
+    }};
     return l;
 }
 
-SalH2ONaClKCl::SalH2ONaClKCl() : fw::Window(layout()) {}
+void SalH2ONaClKCl::clearOutputs() {
+    calc::SetTexts(QString(), Result1(), Result1a(), Result1b(), Result1c(), Result2(), Result2a(), Result2b(),
+                   Result2c(), Maximum(), SolvusRatioKCl(), SolvusRatioNaCl());
+}
+
+const SalH2ONaClKCl::Assemblage* SalH2ONaClKCl::chosenSolids() const {
+    for (const Assemblage& a : assemblages) {
+        if ((this->*a.button)().Value()) return &a;
+    }
+    return nullptr;
+}
+
+void SalH2ONaClKCl::showPeritecticChange(const Assemblage& solids) {
+    phase0().SetText(u8(solids.limitsWithPeritecticChange));
+    dataEntry1().SetText(u8(solids.entriesWithPeritecticChange[0]));
+    dataEntry2().SetText(u8(solids.entriesWithPeritecticChange[1]));
+    dataEntry3().SetText(u8(solids.entriesWithPeritecticChange[2]));
+}
+
+// A new pair empties the typed temperatures: they belonged to other solids.
+void SalH2ONaClKCl::chooseSolids(const Assemblage& solids) {
+    calc::SetTexts(QString(), phase0(), phase1(), phase2(), dataEntry1(), dataEntry2());
+    clearOutputs();
+    phase0().SetText(u8(solids.limits));
+    phase1().SetText(u8(solids.phase1));
+    phase2().SetText(u8(solids.phase2));
+    calc::SetTexts(QStringLiteral("-"), phase3(), dataEntry3());
+    StaticText4().SetText(QStringLiteral("(* maximum variation)"));
+    if (HHH().Value()) {
+        phase3().SetText(u8(kHalite));
+        showPeritecticChange(solids);
+    }
+}
+
+void SalH2ONaClKCl::IHH_Action() { chooseSolids(assemblages[0]); }
+void SalH2ONaClKCl::SI_Action() { chooseSolids(assemblages[1]); }
+void SalH2ONaClKCl::HHS_Action() { chooseSolids(assemblages[2]); }
+
+void SalH2ONaClKCl::HHH_Action() {
+    clearOutputs();
+    phase3().SetText(u8(kHalite));
+    dataEntry3().SetText(QString());
+    if (const Assemblage* solids = chosenSolids()) showPeritecticChange(*solids);
+}
+
+void SalH2ONaClKCl::none_Action() {
+    phase3().SetText(QStringLiteral("-"));
+    calc::SetTexts(QString(), dataEntry1(), dataEntry2());
+    dataEntry3().SetText(QStringLiteral("-"));
+    clearOutputs();
+    if (const Assemblage* solids = chosenSolids()) phase0().SetText(u8(solids->limits));
+}
+
+void SalH2ONaClKCl::dataEntry1_TextChange() { clearOutputs(); }
+void SalH2ONaClKCl::dataEntry2_TextChange() { clearOutputs(); }
+void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
+
+void SalH2ONaClKCl::calculate_Action() {
+    // Every row is read, whatever it holds: a placeholder reads as 0 degC.
+    const double T1 = fw::Val(dataEntry1().Text()) + 273.15;
+    const double T2 = fw::Val(dataEntry2().Text()) + 273.15;
+    const double T3 = fw::Val(dataEntry3().Text()) + 273.15;
+    const Assemblage* solids = chosenSolids();
+    // Before the user says whether hydrohalite changed, it did not.
+    const nacl_kcl::Outcome outcome =
+        nacl_kcl::Salinity(solids ? solids->solids : nacl_kcl::Solids::NotChosen, HHH().Value(), T1, T2, T3);
+
+    if (outcome.cotectic) {
+        Result1c().SetText(fw::Str(outcome.cotectic->nacl));
+        Result2c().SetText(fw::Str(outcome.cotectic->kcl));
+    }
+    if (const auto& f = outcome.final) {
+        Result1().SetText(fw::Str(f->mass.nacl));
+        Result2().SetText(fw::Str(f->mass.kcl));
+        Result1b().SetText(fw::Str(f->molality.nacl));
+        Result2b().SetText(fw::Str(f->molality.kcl));
+        Result1a().SetText(fw::Str(f->amount.nacl));
+        Result2a().SetText(fw::Str(f->amount.kcl));
+        SolvusRatioNaCl().SetText(QStringLiteral("w(NaCl) = ") + fw::Str(f->solid.nacl));
+        SolvusRatioKCl().SetText(QStringLiteral("w(KCl) = ") + fw::Str(f->solid.kcl));
+    } else {
+        calc::SetTexts(QStringLiteral(" - "), Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b(),
+                       SolvusRatioNaCl(), SolvusRatioKCl());
+    }
+    Maximum().SetText(messageText(outcome));
+}
+
+void SalH2ONaClKCl::clarification1_Action() { fw::getWindow<Details1>().Show(); }
+void SalH2ONaClKCl::correction1_Action() { fw::getWindow<Cor1>().Show(); }
+void SalH2ONaClKCl::correction2_Action() { fw::getWindow<Cor2>().Show(); }
+void SalH2ONaClKCl::correction3_Action() { fw::getWindow<Cor3>().Show(); }
+void SalH2ONaClKCl::correction4_Action() { fw::getWindow<Cor4>().Show(); }

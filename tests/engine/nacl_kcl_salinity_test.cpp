@@ -1,4 +1,5 @@
 #include "engine/nacl_kcl_salinity.h"
+#include "engine/nacl_kcl_reference.h"
 #include "equations/globals.h"
 #include "support/near.h"
 
@@ -20,57 +21,34 @@ using support::Near;
 constexpr Solids IHH = Solids::IceHydrohalite;
 constexpr Solids SI = Solids::IceSylvite;
 constexpr Solids HHS = Solids::HydrohaliteSylvite;
-constexpr double H = 61.86961010499102;  // NaCl mass % of hydrohalite
+using nacl_kcl_reference::H;
+using nacl_kcl_reference::Step;
 
 // A typed degree Celsius, in kelvin as the window reads it.
 double K(double celsius) { return celsius + 273.15; }
 
-// The final step that decides, as the road table names it.
-enum class Step { Ice, Hydrohalite, Sylvite, HaliteAfterPeritectic, HaliteSolidSolution, SylviteSolidSolution };
-
-// What a road should give, worked out from the published fits directly:
-// the cotectic liquid at Tc, the solid left there, the final liquid at Tf.
+// What a road should show.
 struct Expected {
     double cotecticNaCl, cotecticKCl;
     double wN, wK, amountN, amountK, molalityN, molalityK, solidN, solidK;
 };
 
-Expected work(std::int64_t cotectic, double Tc, double Tf, Step step) {
-    using namespace Globals;
-    const double Wc = MassCotectic_Zuvovo89(cotectic, Tc);
-    const double xc = MassRatioCotectic_Zuvovo89(cotectic, Wc);
-    double xs = 0, Ws = 0, xf = 0, Wf = 0;
-    auto salt = [&](std::int64_t phase, double x, double W) {
-        xs = x;
-        Ws = W;
-        xf = FinalRatio_Zuvovo89(phase, Tf, xc, Wc, xs, Ws);
-        Wf = Mass_Didodiv88(phase, Tf, xf);
-    };
-    switch (step) {
-        case Step::Ice:
-            xf = xc;
-            Wf = Mass_Hall87(Tf, xc);
-            break;
-        case Step::Hydrohalite: salt(2, 1.0, H); break;
-        case Step::Sylvite: salt(4, 0.0, 100.0); break;
-        case Step::HaliteAfterPeritectic: salt(3, 1.0, H); break;
-        case Step::HaliteSolidSolution: salt(3, MassRatioSolvus_Zuvovo89(3, Tc), 100.0); break;
-        case Step::SylviteSolidSolution: salt(4, MassRatioSolvus_Zuvovo89(4, Tc), 100.0); break;
-    }
-    EXPECT_NE(xf, 0.0) << "the final search of this case should succeed";
-    const double wN = xf * Wf, wK = (1 - xf) * Wf, water = 100 - wN - wK;
+Expected expected(std::int64_t cotectic, double Tc, double Tf, Step step) {
+    const nacl_kcl_reference::Worked w = nacl_kcl_reference::work(cotectic, Tc, Tf, step);
+    EXPECT_NE(w.xf, 0.0) << "the final search of this case should succeed";
+    const double wN = w.xf * w.Wf, wK = (1 - w.xf) * w.Wf, water = 100 - wN - wK;
     // Molality and amount-of-substance % from the molar masses.
     const double nN = wN / 58.462468, nK = wK / 74.57143, nW = water / 18.01528;
-    return {xc * Wc,
-            (1 - xc) * Wc,
+    return {w.xc * w.Wc,
+            (1 - w.xc) * w.Wc,
             wN,
             wK,
             100 * nN / (nW + nN + nK),
             100 * nK / (nW + nN + nK),
             1000 / water * wN / 58.462468,
             1000 / water * wK / 74.57143,
-            Ws * xs / 100,
-            (1 - xs) * Ws / 100};
+            w.Ws * w.xs / 100,
+            (1 - w.xs) * w.Ws / 100};
 }
 
 void expectShown(const Outcome& o, const Expected& e) {
@@ -126,7 +104,7 @@ TEST(NaClKClSalinity, EachRoadTakesItsCotecticAndItsLastSolid) {
         SCOPED_TRACE(r.what);
         const Outcome o = Salinity(r.solids, r.peritecticChange, r.T1, r.T2, r.T3);
         EXPECT_EQ(o.message, r.message);
-        expectShown(o, work(r.cotectic, r.Tc, r.Tf, r.step));
+        expectShown(o, expected(r.cotectic, r.Tc, r.Tf, r.step));
     }
 }
 
