@@ -66,6 +66,9 @@ QString messageText(const nacl_kcl::Outcome& outcome) {
 
 }  // namespace
 
+// The result cells are 82 points wide, not 75, so that seven significant
+// digits fit down to 0.001 ("0.008345163"); the solid's parts are 140 wide,
+// not 120, for "w(NaCl) = 0.0005172959" in the system font.
 const fw::Layout& SalH2ONaClKCl::layout() {
     const fw::Font arial10 = fw::arial(10), arial11 = fw::arial(11), arial12 = fw::arial(12);
     const fw::Font arial14 = fw::arial(14), arial15 = fw::arial(15), arial16 = fw::arial(16);
@@ -91,12 +94,12 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::line       ("Line1",           170, 535, 170, 645),
         fw::label      ("NaCl",             20, 590,  50,  20)                       .text("NaCl")                                            .font(arial16),
         fw::label      ("KCl",              20, 620,  50,  20)                       .text("KCl")                                             .font(arial16),
-        fw::label      ("Result1c",         85, 590,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result2c",         85, 620,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result1",         177, 590,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result2",         177, 620,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result1a",        264, 590,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result2a",        262, 620,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result1c",         85, 590,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result2c",         85, 620,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result1",         177, 590,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result2",         177, 620,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result1a",        264, 590,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result2a",        262, 620,  82,  20)                                                                                .font(arial14),
         fw::pushButton ("clarification1",  330,  20, 120,  25)                       .text("phase diagram")                                   .font(arial12).defaultButton().on(&W::clarification1_Action),
         fw::line       ("Line2",            25, 580, 425, 580),
         fw::line       ("Line3",            25, 645, 425, 645),
@@ -111,11 +114,11 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::textField  ("dataEntry3",      270, 404, 100,  25)                                                                                .font(arial15).on(&W::dataEntry3_TextChange),
         fw::label      ("StaticText4",     150, 430, 110,  15)                                                                                .font(arial10).multiline(),
         fw::label      ("molality1",       345, 540,  75,  35)                       .text("molality\r(mole/kg)")                             .font(arial12).multiline(),
-        fw::label      ("Result1b",        347, 590,  75,  20)                                                                                .font(arial14),
-        fw::label      ("Result2b",        347, 620,  75,  20)                                                                                .font(arial14),
+        fw::label      ("Result1b",        347, 590,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result2b",        347, 620,  82,  20)                                                                                .font(arial14),
         fw::label      ("Solvus",           20, 655, 291,  15)                       .text("Composition remaining solid at cotectic temperature:").font(arial11).multiline(),
-        fw::label      ("SolvusRatioNaCl", 310, 655, 120,  15)                                                                                .font(system11),
-        fw::label      ("SolvusRatioKCl",  310, 675, 120,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioNaCl", 310, 655, 140,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioKCl",  310, 675, 140,  15)                                                                                .font(system11),
         fw::groupBox   ("GroupBox1",       300,  65, 145, 200)                       .text("Corrections")                                     .font(fw::font("Arial", 16).italic()).opaque(),
         fw::pushButton ("correction1",     330, 135,  80,  20).in("GroupBox1")       .text("isotherm")                                        .font(arial12).defaultButton().on(&W::correction1_Action),
         fw::pushButton ("correction2",     330, 165,  80,  20).in("GroupBox1")       .text("cotectic")                                        .font(arial12).defaultButton().on(&W::correction2_Action),
