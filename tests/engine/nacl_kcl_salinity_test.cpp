@@ -95,6 +95,7 @@ TEST(NaClKClSalinity, EachRoadTakesItsCotecticAndItsLastSolid) {
         {"peritectic change below the turn: cotectic 3, halite last", HHS, true, K(1), K(-5), K(300), 3, K(-5), K(300), Step::HaliteAfterPeritectic, Message::None},
         {"-2.3 degC is 270.84999999999997 K, still cotectic 3", HHS, true, K(1), K(-2.3), K(300), 3, K(-2.3), K(300), Step::HaliteAfterPeritectic, Message::None},
         {"below the eutectic: a warning beside the results", HHS, true, K(1), K(-25), K(300), 3, K(-25), K(300), Step::HaliteAfterPeritectic, Message::CotecticOutOfRange},
+        {"Tc exactly 270.85 K is not below the turn: halite + sylvite", HHS, true, K(1), 270.85, K(300), 5, 270.85, K(300), Step::HaliteSolidSolution, Message::None},
         {"-2.29 degC: halite + sylvite, halite solid solution last", HHS, true, K(1), K(-2.29), K(300), 5, K(-2.29), K(300), Step::HaliteSolidSolution, Message::None},
         {"halite + sylvite, sylvite solid solution last", HHS, true, K(1), K(300), K(100), 5, K(100), K(300), Step::SylviteSolidSolution, Message::None},
         {"halite + sylvite, equal rows: sylvite solid solution decides", HHS, true, K(1), K(200), K(200), 5, K(200), K(200), Step::SylviteSolidSolution, Message::None},
