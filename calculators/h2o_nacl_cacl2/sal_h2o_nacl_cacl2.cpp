@@ -1,8 +1,172 @@
 #include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
 
+#include "calculators/texts.h"
+#include "engine/assemblage_rules/assemblage_rules.h"
+#include "engine/nacl_cacl2_salinity.h"
+#include "equations/globals.h"
+#include "figure_windows/corrections.h"
+#include "figure_windows/details3.h"
+#include "figure_windows/details4.h"
+#include "toolkit/convert.h"
+
+namespace {
+
+constexpr fw::Rgb kRed = 0xFF0000;
+constexpr fw::Rgb kNoteRed = 0xFF2600;
+
+// What the result cells show where a calculation gave no value.
+const QString kNoValue = QStringLiteral(" - ");
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+QString messageText(const nacl_cacl2::SalinityOutcome& outcome) {
+    using nacl_cacl2::Message;
+    switch (outcome.message) {
+        case Message::None: break;
+        case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
+        case Message::MaximumTemperature:
+            return QStringLiteral(" Error: maximum temperature = ") + fw::Str(outcome.maximumTemperature - 273.15) +
+                   u8(" ˚C");
+        case Message::NoAssemblage:
+            return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
+        case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
+    }
+    return QString();
+}
+
+}  // namespace
+
 const fw::Layout& SalH2ONaClCaCl2::layout() {
-    static const fw::Layout l{"SalH2ONaClCaCl2", "Salinity: H2O - NaCl - CaCl2", 400, 200, {}};
+    using W = SalH2ONaClCaCl2;
+    using fw::arial;
+    // clang-format off
+    static const fw::Layout l{"SalH2ONaClCaCl2", "Salinity: H2O - NaCl - CaCl2", 470, 745, {
+        //              name               left  top width height  font                   text, look, parent, handler
+        // The result cells are 85 wide, not 75: a result below 0.01 takes eleven
+        // characters at seven digits, and 85 is the room up to the next column.
+        fw::groupBox   ("FluidSystem",      20,  20, 240, 120) .font(arial(16).italic()) .text("Remaining Solids at T(eutectic)"),
+        fw::radioButton("IHH",              40,  50, 190,  20) .font(arial(14))          .text(" Ice + Hydrohalite").in("FluidSystem").on(&W::IHH_Action),
+        fw::radioButton("IA",               40,  80, 190,  20) .font(arial(14))          .text(" Ice + Antarcticite").in("FluidSystem").on(&W::IA_Action),
+        fw::radioButton("HHA",              40, 110, 190,  20) .font(arial(14))          .text(" Hydrohalite + Antarcticite").in("FluidSystem").on(&W::HHA_Action),
+        fw::label      ("Tm",               20, 330, 210,  25) .font(arial(16))          .text("Dissolution Temperatures"),
+        fw::label      ("cottext",          50, 365, 390,  15) .font(arial(11))          .color(kRed),
+        fw::textField  ("dataEntry1",      275, 420, 100,  25) .font(arial(15))          .on(&W::dataEntry1_TextChange),
+        fw::label      ("StaticText1",     385, 420,  30,  20) .font(arial(14))          .text("˚C"),
+        fw::label      ("phase1",           60, 420, 205,  20) .font(arial(12)),
+        fw::textField  ("dataEntry2",      275, 450, 100,  25) .font(arial(15))          .on(&W::dataEntry2_TextChange),
+        fw::label      ("StaticText2",     385, 450,  30,  20) .font(arial(14))          .text("˚C"),
+        fw::label      ("phase2",           60, 450, 205,  20) .font(arial(12)),
+        fw::pushButton ("calculate",       175, 570, 100,  30) .font(arial(18))          .text("calculate").defaultButton().on(&W::calculate_Action),
+        fw::label      ("mass1",            85, 615,  75,  35) .font(arial(12))          .text("cotectic\rmass%").multiline(),
+        fw::label      ("mass2",           177, 615,  75,  35) .font(arial(12))          .text("final\rmass%").multiline(),
+        fw::label      ("molality",        262, 615,  75,  35) .font(arial(12))          .text("as %").multiline(),
+        fw::line       ("Line1",           170, 610, 170, 720),
+        fw::label      ("NaCl",             20, 665,  50,  20) .font(arial(16))          .text("NaCl"),
+        fw::label      ("KCl",              20, 695,  50,  20) .font(arial(16))          .text("CaCl2"),
+        fw::label      ("Result1c",         85, 665,  85,  20) .font(arial(14)),
+        fw::label      ("Result2c",         85, 695,  85,  20) .font(arial(14)),
+        fw::label      ("Result1",         177, 665,  85,  20) .font(arial(14)),
+        fw::label      ("Result2",         177, 695,  85,  20) .font(arial(14)),
+        fw::label      ("Result1a",        262, 665,  85,  20) .font(arial(14)),
+        fw::label      ("Result2a",        262, 695,  85,  20) .font(arial(14)),
+        fw::pushButton ("clarification1",  310, 100, 120,  25) .font(arial(12))          .text("phase diagram").defaultButton().on(&W::clarification1_Action),
+        fw::line       ("Line2",            25, 655, 425, 655),
+        fw::line       ("Line3",            25, 720, 425, 720),
+        fw::line       ("Line4",            25, 688, 425, 688),
+        fw::line       ("Line5",            75, 610,  75, 720),
+        fw::label      ("Maximum",          20, 540, 430,  15) .font(arial(12))          .color(kRed).multiline(),
+        fw::groupBox   ("FluidSystem1",     20, 160, 240, 155) .font(arial(16).italic()) .text("Peritectic Phase changes"),
+        fw::checkBox   ("CheckBox1",        40, 190,  60,  20) .font(arial(14))          .text(" none").in("FluidSystem1").on(&W::CheckBox1_Action),
+        fw::checkBox   ("CheckBox2",        40, 220, 200,  20) .font(arial(14))          .text(" Hydrohalite to Halite").in("FluidSystem1").on(&W::CheckBox2_Action),
+        fw::checkBox   ("CheckBox3",        40, 250, 200,  20) .font(arial(14))          .text(" Antarcticite to Tetrahydrate").in("FluidSystem1").on(&W::CheckBox3_Action),
+        fw::checkBox   ("CheckBox4",        41, 280, 200,  20) .font(arial(14))          .text(" Tetrahydrate to Sinjarite").in("FluidSystem1").on(&W::CheckBox4_Action),
+        fw::label      ("mass3",           130, 180, 120,  35) .font(arial(10).italic()) .text("more than one transition can be selected").color(kNoteRed).right().multiline().in("FluidSystem1"),
+        fw::label      ("StaticText3",     385, 480,  30,  20) .font(arial(14))          .text("˚C"),
+        fw::label      ("phase3",           60, 480, 205,  20) .font(arial(12)),
+        fw::textField  ("dataEntry3",      275, 480, 100,  25) .font(arial(15))          .on(&W::dataEntry3_TextChange),
+        fw::label      ("StaticText4",      60, 510, 110,  15) .font(arial(10))          .multiline(),
+        fw::pushButton ("clarification2",  310, 240, 120,  25) .font(arial(12))          .text("metastability").defaultButton().on(&W::clarification2_Action),
+        fw::label      ("molality1",       345, 615,  75,  35) .font(arial(12))          .text("molality\r(mole/kg)").multiline(),
+        fw::label      ("Result1b",        347, 665,  85,  20) .font(arial(14)),
+        fw::label      ("Result2b",        347, 695,  85,  20) .font(arial(14)),
+        fw::pushButton ("clarification21", 310, 170, 120,  25) .font(arial(12))          .text("corrections").defaultButton().on(&W::clarification21_Action),
+        fw::label      ("melttext",        240, 510, 179,  15) .font(arial(10))          .color(kRed),
+        fw::label      ("cottext1",         50, 390, 300,  15) .font(arial(11))          .color(kRed),
+    }};
+    // clang-format on
     return l;
 }
 
-SalH2ONaClCaCl2::SalH2ONaClCaCl2() : fw::Window(layout()) {}
+// The code outlives the window; a new window, which shows no choice, starts
+// from no assemblage rather than the code of a closed one.
+SalH2ONaClCaCl2::SalH2ONaClCaCl2() : fw::Window(layout()) { Globals::Systeem = 0; }
+
+void SalH2ONaClCaCl2::clearResults() {
+    calc::SetTexts(QString(), Result1(), Result1a(), Result1b(), Result1c(), Result2(), Result2a(), Result2b(),
+                   Result2c(), Maximum());
+}
+
+void SalH2ONaClCaCl2::showRows(const assemblage::Rows& rows) {
+    Globals::Systeem = rows.code;
+    phase1().SetText(u8(rows.phase1));
+    phase2().SetText(u8(rows.phase2));
+    phase3().SetText(u8(rows.phase3));
+    StaticText4().SetText(u8(rows.footnote));
+    cottext().SetText(u8(rows.cottext));
+    cottext1().SetText(u8(rows.cottext1));
+    melttext().SetText(u8(rows.melttext));
+    dataEntry1().SetText(u8(rows.entry1));
+    dataEntry2().SetText(u8(rows.entry2));
+    dataEntry3().SetText(u8(rows.entry3));
+}
+
+void SalH2ONaClCaCl2::choosePair(std::int64_t code) {
+    clearResults();
+    for (fw::CheckBox* box : {&CheckBox1(), &CheckBox2(), &CheckBox3(), &CheckBox4()}) box->SetValue(false);
+    showRows(assemblage::AssemblageRows(code, assemblage::kDash));
+}
+
+void SalH2ONaClCaCl2::IHH_Action() { choosePair(1); }
+void SalH2ONaClCaCl2::IA_Action() { choosePair(3); }
+void SalH2ONaClCaCl2::HHA_Action() { choosePair(6); }
+
+void SalH2ONaClCaCl2::dataEntry1_TextChange() { clearResults(); }
+void SalH2ONaClCaCl2::dataEntry2_TextChange() { clearResults(); }
+void SalH2ONaClCaCl2::dataEntry3_TextChange() { clearResults(); }
+
+void SalH2ONaClCaCl2::peritecticClicked(const char*) { showRows(assemblage::Rows{}); }
+
+void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(assemblage::kDash); }
+void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(assemblage::kUnused); }
+
+void SalH2ONaClCaCl2::calculate_Action() {
+    const nacl_cacl2::SalinityOutcome outcome = nacl_cacl2::Salinity(
+        Globals::Systeem, {fw::Val(dataEntry1().Text()), fw::Val(dataEntry2().Text()), fw::Val(dataEntry3().Text())});
+
+    Maximum().SetText(messageText(outcome));
+    if (outcome.cotectic) {
+        Result1c().SetText(fw::Str(outcome.cotectic->nacl));
+        Result2c().SetText(fw::Str(outcome.cotectic->cacl2));
+    } else {
+        // Without an assemblage there is no cotectic to speak of.
+        const QString none = outcome.message == nacl_cacl2::Message::NoAssemblage ? QString() : kNoValue;
+        calc::SetTexts(none, Result1c(), Result2c());
+    }
+    if (outcome.final) {
+        const nacl_cacl2::FinalBrine& brine = *outcome.final;
+        Result1().SetText(fw::Str(brine.mass.nacl));
+        Result2().SetText(fw::Str(brine.mass.cacl2));
+        Result1b().SetText(fw::Str(brine.molality.nacl));
+        Result2b().SetText(fw::Str(brine.molality.cacl2));
+        Result1a().SetText(fw::Str(brine.amount.nacl));
+        Result2a().SetText(fw::Str(brine.amount.cacl2));
+    } else {
+        calc::SetTexts(kNoValue, Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b());
+    }
+}
+
+void SalH2ONaClCaCl2::clarification1_Action() { fw::getWindow<Details3>().Show(); }
+void SalH2ONaClCaCl2::clarification2_Action() { fw::getWindow<Details4>().Show(); }
+void SalH2ONaClCaCl2::clarification21_Action() { fw::getWindow<Corrections>().Show(); }

@@ -1,0 +1,301 @@
+#include "engine/nacl_cacl2_salinity.h"
+
+#include "equations/globals.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace nacl_cacl2 {
+namespace {
+
+constexpr double kIcePoint = 273.15;
+
+// The entry temperatures in K (an entry that the code does not read stays 0)
+// and which of them is the cotectic and which the final one.
+struct Temperatures {
+    double T1 = 0, T2 = 0, T3 = 0;
+    double Tc = 0, Tf = 0;
+};
+
+enum class Slot { Any, T1, T2, T3 };
+
+double in(const Temperatures& t, Slot slot) {
+    switch (slot) {
+        case Slot::T1: return t.T1;
+        case Slot::T2: return t.T2;
+        case Slot::T3: return t.T3;
+        case Slot::Any: break;
+    }
+    return t.Tc;
+}
+
+// A cotectic line: taken when its slot holds Tc (exactly); Tc within
+// [lo, hi] is in range. From switchAt on the pair above holds.
+struct CotecticLine {
+    Slot slot;
+    double lo, hi;  // K
+    std::int64_t pair;
+    double switchAt = std::numeric_limits<double>::infinity();
+    std::int64_t pairAbove = 0;
+};
+
+// Where the straight line from the cotectic liquid runs to.
+struct LineEnd {
+    double ratio;  // NaCl / (NaCl + CaCl2)
+    double salt;   // total salt mass %
+};
+
+constexpr LineEnd kHydrohalite{1.0, Globals::kHydrohaliteNaCl};
+constexpr LineEnd kAntarcticite{0.0, Globals::kAntarcticiteCaCl2};
+constexpr LineEnd kTetrahydrate{0.0, Globals::kTetrahydrateCaCl2};
+constexpr LineEnd kHalite{1.0, 100.0};
+
+// A last solid: taken when its slot holds Tf (exactly). Ice has no line end:
+// its dissolution leaves the salt ratio as it was.
+struct FinalRow {
+    Slot slot;
+    std::int64_t onlyCode;  // 0: every code of the group
+    std::int64_t phase;
+    double maximum;         // K; 0: where the solid dissolves in a liquid of the line-end composition
+    const LineEnd* lineEnd;
+    bool strict = false;    // Tf must lie below the maximum, not at it
+};
+
+struct Group {
+    std::span<const std::int64_t> codes;
+    std::span<const CotecticLine> cotectic;
+    double startRatio;
+    std::int64_t phaseForW;  // the solid whose liquidus gives the cotectic salinity
+    std::span<const FinalRow> finals;
+};
+
+// Surface pairs: 10 ice + hydrohalite, 11 ice + antarcticite, 13 hydrohalite
+// + antarcticite, 14 halite + antarcticite, 16 halite + tetrahydrate, 18
+// halite + sinjarite. Phases: 1 ice, 2 hydrohalite, 3 halite, 5
+// antarcticite, 6 tetrahydrate, 7 sinjarite.
+constexpr std::int64_t kIceHydrohaliteCodes[] = {1, 2};
+constexpr CotecticLine kIceHydrohaliteLines[] = {
+    // slot      lo      hi      pair
+    {Slot::Any, 221.39, 251.96, 10},
+};
+constexpr FinalRow kIceHydrohaliteFinals[] = {
+    // slot    only phase  maximum  line end
+    {Slot::T1, 0,   1,     273.15,  nullptr},
+    {Slot::T2, 0,   2,     273.25,  &kHydrohalite},
+    {Slot::T3, 0,   3,     0,       &kHydrohalite},
+};
+
+constexpr std::int64_t kIceAntarcticiteCodes[] = {3, 4, 5};
+constexpr CotecticLine kIceAntarcticiteLines[] = {
+    {Slot::Any, 221.39, 223.02, 11},
+};
+constexpr FinalRow kIceAntarcticiteFinals[] = {
+    {Slot::T1, 0,   1,     273.15,  nullptr},
+    {Slot::T2, 0,   5,     0,       &kAntarcticite},
+    {Slot::T3, 4,   6,     0,       &kAntarcticite},
+    {Slot::T3, 5,   7,     0,       &kTetrahydrate, true},
+};
+
+constexpr std::int64_t kHydrohaliteAntarcticiteCodes[] = {6, 8};
+constexpr CotecticLine kHydrohaliteAntarcticiteLines[] = {
+    {Slot::Any, 221.39, 250.75, 13},
+};
+constexpr FinalRow kHydrohaliteAntarcticiteFinals[] = {
+    {Slot::T1, 0,   2,     253.15,  &kHydrohalite},
+    {Slot::T2, 0,   5,     0,       &kAntarcticite},
+    {Slot::T3, 0,   6,     0,       &kAntarcticite},
+};
+
+constexpr std::int64_t kHaliteCodes[] = {7};
+constexpr CotecticLine kHaliteLines[] = {
+    // slot     lo      hi      pair  from    pair
+    {Slot::T1, 221.39, 300.95, 13,   250.75, 14},
+    {Slot::T3, 250.75, 300.95, 14},
+};
+constexpr FinalRow kHaliteFinals[] = {
+    {Slot::T1, 0,   5,     0,       &kAntarcticite},
+    {Slot::T3, 0,   3,     1073.25, &kHalite},
+};
+
+constexpr std::int64_t kHaliteTetrahydrateCodes[] = {9};
+constexpr CotecticLine kHaliteTetrahydrateLines[] = {
+    {Slot::T3, 250.75, 316.85, 14,   300.95, 16},
+    {Slot::T2, 300.95, 316.85, 16},
+};
+constexpr FinalRow kHaliteTetrahydrateFinals[] = {
+    {Slot::T2, 0,   6,     0,       &kAntarcticite},
+    {Slot::T3, 0,   3,     1073.25, &kHalite},
+};
+
+constexpr std::int64_t kHaliteSinjariteCodes[] = {10};
+constexpr CotecticLine kHaliteSinjariteLines[] = {
+    {Slot::T3, 300.95, 448.65, 16,   316.85, 18},
+    {Slot::T2, 316.85, 448.65, 18},
+};
+constexpr FinalRow kHaliteSinjariteFinals[] = {
+    {Slot::T2, 0,   7,     0,       &kTetrahydrate},
+    {Slot::T3, 0,   3,     1073.25, &kHalite},
+};
+
+constexpr Group kGroups[] = {
+    {kIceHydrohaliteCodes, kIceHydrohaliteLines, 0.5, 1, kIceHydrohaliteFinals},
+    {kIceAntarcticiteCodes, kIceAntarcticiteLines, 0.01, 1, kIceAntarcticiteFinals},
+    {kHydrohaliteAntarcticiteCodes, kHydrohaliteAntarcticiteLines, 0.02, 2, kHydrohaliteAntarcticiteFinals},
+    {kHaliteCodes, kHaliteLines, 0.02, 5, kHaliteFinals},
+    {kHaliteTetrahydrateCodes, kHaliteTetrahydrateLines, 0.02, 3, kHaliteTetrahydrateFinals},
+    {kHaliteSinjariteCodes, kHaliteSinjariteLines, 0.02, 3, kHaliteSinjariteFinals},
+};
+
+const Group* groupOf(std::int64_t code) {
+    for (const Group& group : kGroups) {
+        if (std::find(group.codes.begin(), group.codes.end(), code) != group.codes.end()) return &group;
+    }
+    return nullptr;
+}
+
+double kelvin(double celsius) { return celsius + kIcePoint; }
+
+// The lower of two temperatures is the cotectic one; with equal ones, b.
+void lowerFirst(Temperatures& t, double a, double b) {
+    if (b > a) {
+        t.Tc = a;
+        t.Tf = b;
+    } else {
+        t.Tc = b;
+        t.Tf = a;
+    }
+}
+
+Temperatures read(std::int64_t code, const Entries& typed) {
+    Temperatures t;
+    switch (code) {
+        case 1: case 3: case 6:
+            t.T1 = kelvin(typed.first);
+            t.T2 = kelvin(typed.second);
+            lowerFirst(t, t.T1, t.T2);
+            break;
+        case 2: case 4: case 5: case 8:
+            // The prerequisite that the first melts lower is the user's.
+            t.T1 = kelvin(typed.first);
+            t.T3 = kelvin(typed.third);
+            t.Tc = t.T1;
+            t.Tf = t.T3;
+            break;
+        case 7:
+            // Antarcticite below the peritectic can only have melted first.
+            t.T1 = kelvin(typed.first);
+            t.T3 = kelvin(typed.third);
+            if (t.T1 < 250.75) {
+                t.Tc = t.T1;
+                t.Tf = t.T3;
+            } else {
+                lowerFirst(t, t.T1, t.T3);
+            }
+            break;
+        case 9: case 10: {
+            // Halite below the peritectic of the other salt melted first.
+            t.T2 = kelvin(typed.second);
+            t.T3 = kelvin(typed.third);
+            const double peritectic = code == 9 ? 300.95 : 316.85;
+            if (t.T3 < peritectic) {
+                t.Tc = t.T3;
+                t.Tf = t.T2;
+            } else {
+                lowerFirst(t, t.T2, t.T3);
+            }
+            break;
+        }
+        default: break;
+    }
+    return t;
+}
+
+struct FinalStep {
+    bool rejected = false;  // Tf above the maximum
+    bool failed = false;    // the search along the line found nothing
+    double maximum = 0;     // K
+    double ratio = 0, salt = 0;
+};
+
+}  // namespace
+
+SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
+    SalinityOutcome outcome;
+    const Group* group = groupOf(code);
+    if (!group) {
+        outcome.message = Message::NoAssemblage;
+        return outcome;
+    }
+    const Temperatures t = read(code, typedCelsius);
+
+    // Each line is tested on its own, in order: where two hold (equal
+    // temperatures), the later one decides the range and the pair.
+    const CotecticLine* line = nullptr;
+    for (const CotecticLine& candidate : group->cotectic) {
+        if (candidate.slot == Slot::Any || in(t, candidate.slot) == t.Tc) line = &candidate;
+    }
+    if (!line) {
+        outcome.message = Message::NoSolution;
+        return outcome;
+    }
+    const bool outOfRange = t.Tc < line->lo || t.Tc > line->hi;
+    const std::int64_t pair = t.Tc < line->switchAt ? line->pair : line->pairAbove;
+    const double r = Globals::MassRatioCotectic_Exact(pair, t.Tc, group->startRatio);
+    if (r == 0.0) {
+        outcome.message = Message::NoSolution;
+        return outcome;
+    }
+    const double W = Globals::Mass_Zadide2011(group->phaseForW, t.Tc, r);
+    outcome.cotectic = Salts{r * W, (1 - r) * W};
+
+    // Every row whose slot holds Tf runs; the last one decides.
+    std::optional<FinalStep> last;
+    for (const FinalRow& row : group->finals) {
+        if (row.onlyCode != 0 && row.onlyCode != code) continue;
+        if (in(t, row.slot) != t.Tf) continue;
+        FinalStep step;
+        step.maximum = row.maximum;
+        if (step.maximum == 0) {
+            const LineEnd& end = *row.lineEnd;
+            step.maximum = Globals::FPD_Zadide2011(row.phase, end.ratio * end.salt, (1 - end.ratio) * end.salt);
+        }
+        const bool accepted = row.strict ? t.Tf < step.maximum : t.Tf <= step.maximum;
+        if (accepted) {
+            if (row.lineEnd) {
+                const LineEnd& end = *row.lineEnd;
+                step.ratio = Globals::FinalRatio_Zadide(row.phase, t.Tf, r, W, end.ratio, end.salt);
+                step.failed = step.ratio == 0.0;
+            } else {
+                step.ratio = r;
+            }
+            step.salt = Globals::Mass_Zadide2011(row.phase, t.Tf, step.ratio);
+        } else {
+            step.rejected = true;
+        }
+        last = step;
+    }
+
+    if (!last || last->failed) {
+        outcome.message = Message::NoSolution;
+        return outcome;
+    }
+    if (last->rejected) {
+        outcome.message = Message::MaximumTemperature;
+        outcome.maximumTemperature = last->maximum;
+        return outcome;
+    }
+    outcome.message = outOfRange ? Message::CotecticOutOfRange : Message::None;
+
+    const double wN = last->ratio * last->salt;
+    const double wC = (1 - last->ratio) * last->salt;
+    const double wH = (100 - wN) - wC;
+    FinalBrine brine;
+    brine.mass = {wN, wC};
+    brine.molality = {Globals::Molality(1, wN, wH), Globals::Molality(3, wC, wH)};
+    brine.amount = {100 * Globals::Amount(1, wN, 0.0, wC), 100 * Globals::Amount(3, wN, 0.0, wC)};
+    outcome.final = brine;
+    return outcome;
+}
+
+}  // namespace nacl_cacl2

@@ -1,0 +1,457 @@
+// The H2O-NaCl-CaCl2 salinity window, used as a user uses it: its layout,
+// the eutectic-pair buttons, typing temperatures and calculating, the
+// messages, and the figure buttons.
+
+#include "app/app.h"
+#include "app/start_window.h"
+#include "engine/nacl_cacl2_paths.h"
+#include "figure_windows/corrections.h"
+#include "figure_windows/details3.h"
+#include "figure_windows/details4.h"
+#include "sal_test_support.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace nacl_cacl2_paths;
+using sal_nacl_cacl2::results;
+using sal_nacl_cacl2::rows;
+using sal_nacl_cacl2::shown;
+using sal_nacl_cacl2::u8;
+using SalNaClCaCl2 = sal_nacl_cacl2::WindowTest;
+
+// Every text of the window, fixed or written, stands whole in its control.
+void expectEverythingFits(const SalH2ONaClCaCl2& w) {
+    for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>()) {
+        const std::string name = widget->objectName().toStdString();
+        if (auto* label = dynamic_cast<fw::Label*>(widget)) {
+            const QFontMetrics metrics(label->font());
+            const QStringList lines = label->Text().split(QLatin1Char('\r'));
+            if (label->wordWrap()) {
+                // Wrapped at blanks: every word fits a line, and the lines fit the height.
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << ": " << label->Text().toStdString();
+                for (const QString& word : label->Text().split(QRegularExpression(QStringLiteral("[\\r ]")))) {
+                    EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << name << ": " << word.toStdString();
+                }
+            } else {
+                EXPECT_LE(metrics.lineSpacing() * lines.size(), label->height()) << name;
+                for (const QString& line : lines) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << name << ": " << line.toStdString();
+                }
+            }
+        } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+        } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {
+            EXPECT_LT(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width()) << name;
+        }
+    }
+}
+
+struct Place {
+    const char* name;
+    const char* parent;
+    QRect at;      // in the window's coordinates
+    int size;      // font size in points, 0 for a line
+    const char* text;
+};
+
+TEST_F(SalNaClCaCl2, StandsAsLaidOut) {
+    SalH2ONaClCaCl2& w = window();
+    EXPECT_EQ(w.windowTitle(), "Salinity: H2O - NaCl - CaCl2");
+    EXPECT_EQ(w.centralWidget()->size(), QSize(470, 745));
+    EXPECT_TRUE(w.isVisible());
+
+    const Place places[] = {
+        {"FluidSystem", "", {20, 20, 240, 120}, 16, "Remaining Solids at T(eutectic)"},
+        {"IHH", "FluidSystem", {40, 50, 190, 20}, 14, " Ice + Hydrohalite"},
+        {"IA", "FluidSystem", {40, 80, 190, 20}, 14, " Ice + Antarcticite"},
+        {"HHA", "FluidSystem", {40, 110, 190, 20}, 14, " Hydrohalite + Antarcticite"},
+        {"Tm", "", {20, 330, 210, 25}, 16, "Dissolution Temperatures"},
+        {"cottext", "", {50, 365, 390, 15}, 11, ""},
+        {"dataEntry1", "", {275, 420, 100, 25}, 15, ""},
+        {"StaticText1", "", {385, 420, 30, 20}, 14, "˚C"},
+        {"phase1", "", {60, 420, 205, 20}, 12, ""},
+        {"dataEntry2", "", {275, 450, 100, 25}, 15, ""},
+        {"StaticText2", "", {385, 450, 30, 20}, 14, "˚C"},
+        {"phase2", "", {60, 450, 205, 20}, 12, ""},
+        {"calculate", "", {175, 570, 100, 30}, 18, "calculate"},
+        {"mass1", "", {85, 615, 75, 35}, 12, "cotectic\rmass%"},
+        {"mass2", "", {177, 615, 75, 35}, 12, "final\rmass%"},
+        {"molality", "", {262, 615, 75, 35}, 12, "as %"},
+        {"Line1", "", {170, 610, 170, 720}, 0, ""},
+        {"NaCl", "", {20, 665, 50, 20}, 16, "NaCl"},
+        {"KCl", "", {20, 695, 50, 20}, 16, "CaCl2"},
+        {"Result1c", "", {85, 665, 85, 20}, 14, ""},
+        {"Result2c", "", {85, 695, 85, 20}, 14, ""},
+        {"Result1", "", {177, 665, 85, 20}, 14, ""},
+        {"Result2", "", {177, 695, 85, 20}, 14, ""},
+        {"Result1a", "", {262, 665, 85, 20}, 14, ""},
+        {"Result2a", "", {262, 695, 85, 20}, 14, ""},
+        {"clarification1", "", {310, 100, 120, 25}, 12, "phase diagram"},
+        {"Line2", "", {25, 655, 425, 655}, 0, ""},
+        {"Line3", "", {25, 720, 425, 720}, 0, ""},
+        {"Line4", "", {25, 688, 425, 688}, 0, ""},
+        {"Line5", "", {75, 610, 75, 720}, 0, ""},
+        {"Maximum", "", {20, 540, 430, 15}, 12, ""},
+        {"FluidSystem1", "", {20, 160, 240, 155}, 16, "Peritectic Phase changes"},
+        {"CheckBox1", "FluidSystem1", {40, 190, 60, 20}, 14, " none"},
+        {"CheckBox2", "FluidSystem1", {40, 220, 200, 20}, 14, " Hydrohalite to Halite"},
+        {"CheckBox3", "FluidSystem1", {40, 250, 200, 20}, 14, " Antarcticite to Tetrahydrate"},
+        {"CheckBox4", "FluidSystem1", {41, 280, 200, 20}, 14, " Tetrahydrate to Sinjarite"},
+        {"mass3", "FluidSystem1", {130, 180, 120, 35}, 10, "more than one transition can be selected"},
+        {"StaticText3", "", {385, 480, 30, 20}, 14, "˚C"},
+        {"phase3", "", {60, 480, 205, 20}, 12, ""},
+        {"dataEntry3", "", {275, 480, 100, 25}, 15, ""},
+        {"StaticText4", "", {60, 510, 110, 15}, 10, ""},
+        {"clarification2", "", {310, 240, 120, 25}, 12, "metastability"},
+        {"molality1", "", {345, 615, 75, 35}, 12, "molality\r(mole/kg)"},
+        {"Result1b", "", {347, 665, 85, 20}, 14, ""},
+        {"Result2b", "", {347, 695, 85, 20}, 14, ""},
+        {"clarification21", "", {310, 170, 120, 25}, 12, "corrections"},
+        {"melttext", "", {240, 510, 179, 15}, 10, ""},
+        {"cottext1", "", {50, 390, 300, 15}, 11, ""},
+    };
+    const std::vector<fw::Control>& layout = w.WindowLayout().controls;
+    ASSERT_EQ(layout.size(), std::size(places));
+    QWidget* content = w.centralWidget();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const Place& p = places[i];
+        SCOPED_TRACE(p.name);
+        EXPECT_STREQ(layout[i].name, p.name);
+        QWidget* control = w.find(p.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget(), p.parent[0] ? w.find(p.parent) : content);
+        if (auto* line = dynamic_cast<fw::Line*>(control)) {
+            // A line's box holds its end points: (x1, y1) and (x2, y2).
+            EXPECT_EQ(line->From(), QPoint(p.at.x(), p.at.y()));
+            EXPECT_EQ(line->To(), QPoint(p.at.width(), p.at.height()));
+            EXPECT_EQ(line->Thickness(), 1);
+            EXPECT_EQ(line->Colour(), 0x000000u);
+            continue;
+        }
+        EXPECT_EQ(QRect(control->mapTo(content, QPoint()), control->size()), p.at);
+        EXPECT_EQ(control->font().pixelSize(), p.size);
+        EXPECT_TRUE(ui::drawsInArial(*control));
+        EXPECT_EQ(control->font().italic(), std::string(p.name) == "FluidSystem" ||
+                                                std::string(p.name) == "FluidSystem1" || std::string(p.name) == "mass3");
+        QString text;
+        if (auto* label = dynamic_cast<fw::Label*>(control)) text = label->Text();
+        else if (auto* field = dynamic_cast<fw::TextField*>(control)) text = field->Text();
+        else if (auto* button = dynamic_cast<QAbstractButton*>(control)) text = button->text();
+        else if (auto* group = dynamic_cast<fw::GroupBox*>(control)) text = group->title();
+        EXPECT_EQ(text, u8(p.text));
+    }
+
+    for (fw::Label* red : {&w.cottext(), &w.cottext1(), &w.melttext(), &w.Maximum()}) {
+        EXPECT_EQ(red->TextColor(), 0xFF0000u) << red->objectName().toStdString();
+    }
+    EXPECT_EQ(w.mass3().TextColor(), 0xFF2600u);
+    EXPECT_EQ(w.mass3().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(w.phase1().TextColor(), 0x000000u);
+    for (fw::RadioButton* radio : {&w.IHH(), &w.IA(), &w.HHA()}) EXPECT_FALSE(radio->Value());
+    for (fw::CheckBox* box : {&w.CheckBox1(), &w.CheckBox2(), &w.CheckBox3(), &w.CheckBox4()}) EXPECT_FALSE(box->Value());
+    EXPECT_EQ(w.DefaultButton(), &w.calculate());
+    expectEverythingFits(w);
+
+    // The keyboard runs through the entries, then the figure buttons in the
+    // order of their creation.
+    std::vector<QWidget*> chain;
+    QWidget* next = &w.dataEntry1();
+    do {
+        if ((next->focusPolicy() & Qt::TabFocus) && content->isAncestorOf(next)) chain.push_back(next);
+        next = next->nextInFocusChain();
+    } while (next != &w.dataEntry1());
+    const std::vector<QWidget*> expected{&w.dataEntry1(), &w.dataEntry2(), &w.calculate(), &w.clarification1(),
+                                         &w.CheckBox1(),  &w.CheckBox2(),  &w.CheckBox3(), &w.CheckBox4(),
+                                         &w.dataEntry3(), &w.clarification2(), &w.clarification21(), &w.IHH(),
+                                         &w.IA(),         &w.HHA()};
+    EXPECT_EQ(chain, expected);
+}
+
+struct PairRow {
+    fw::RadioButton& (SalH2ONaClCaCl2::*radio)() const;
+    std::int64_t code;
+    const char* phase1;
+    const char* phase2;
+    const char* cottext;
+};
+
+TEST_F(SalNaClCaCl2, AEutecticPairStartsTheAssemblageAfresh) {
+    const PairRow pairs[] = {
+        {&SalH2ONaClCaCl2::IHH, 1, "Ice (-51.75 to 0 ˚C)*", "Hydrohalite (-51.75 to +0.15 ˚C)*",
+         "Limits ice+hydrohalite cotectic line: -51.75 to -21.18 ˚C"},
+        {&SalH2ONaClCaCl2::IA, 3, "Ice (-51.75 to 0 ˚C)*", "Antarcticite (-51.75 to +30.43 ˚C)*",
+         "Limits ice+antarcticite cotectic line: -51.75 to -50.14 ˚C"},
+        {&SalH2ONaClCaCl2::HHA, 6, "Hydrohalite (-51.75 to -19.0 ˚C)*", "Antarcticite (-51.75 to +30.43 ˚C)*",
+         "Limits hydrohalite+antarcticite cotectic line: -51.75 to -22.4 ˚C"},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const PairRow& pair : pairs) {
+        SCOPED_TRACE(pair.code);
+        // Results with a warning on show, a box ticked, temperatures typed.
+        Globals::Systeem = 1;
+        ui::type(w.dataEntry1(), "-51.8");
+        ui::type(w.dataEntry2(), "-10");
+        ui::click(w.calculate());
+        ASSERT_EQ(w.Maximum().Text(), "Warning: cotectic temperature out of range");
+        ASSERT_FALSE(w.Result1().Text().isEmpty());
+        w.CheckBox2().SetValue(true);
+
+        ui::click((w.*pair.radio)());
+        EXPECT_TRUE((w.*pair.radio)().Value());
+        EXPECT_EQ(Globals::Systeem, pair.code);
+        EXPECT_EQ(rows(w), rows({pair.phase1, pair.phase2, "", "(* maximum variation)", pair.cottext, "", "", "", "", "-"}));
+        EXPECT_EQ(results(w), QStringList(9, QString()));
+        for (fw::CheckBox* box : {&w.CheckBox1(), &w.CheckBox2(), &w.CheckBox3(), &w.CheckBox4()}) {
+            EXPECT_FALSE(box->Value()) << box->objectName().toStdString();
+        }
+        expectEverythingFits(w);
+    }
+}
+
+TEST_F(SalNaClCaCl2, AnotherPairReplacesCodeRowsAndTypedTemperatures) {
+    SalH2ONaClCaCl2& w = window();
+    ui::click(w.IA());
+    ui::type(w.dataEntry1(), "-51");
+    ui::type(w.dataEntry2(), "-10");
+    ui::click(w.HHA());
+    EXPECT_EQ(Globals::Systeem, 6);
+    EXPECT_EQ(w.phase1().Text(), u8("Hydrohalite (-51.75 to -19.0 ˚C)*"));
+    EXPECT_EQ(w.dataEntry1().Text(), "");
+    EXPECT_EQ(w.dataEntry2().Text(), "");
+    EXPECT_FALSE(w.IA().Value());
+}
+
+struct Calculation {
+    const char* what;
+    std::int64_t code;
+    const char* typed[3];  // nullptr: left as it stands
+    Path path;
+};
+
+// A user who has chosen the assemblage types the temperatures its rows ask
+// for and calculates; an entry the code does not read holds a stray number.
+TEST_F(SalNaClCaCl2, CalculatesEveryAssemblageFromTheEntriesItsRowsName) {
+    const Calculation calculations[] = {
+        {"1", 1, {"-30", "-10", "99"}, {-30, -10, IceHh, 0.5, Ice, Hydrohalite, kHydrohalite}},
+        {"1 ice last", 1, {"-10", "-30", "99"}, {-30, -10, IceHh, 0.5, Ice, Ice, std::nullopt}},
+        {"2", 2, {"-30", "99", "20"}, {-30, 20, IceHh, 0.5, Ice, Halite, kHydrohalite}},
+        {"3", 3, {"-51", "-10", "99"}, {-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite}},
+        {"4", 4, {"-51", "99", "33"}, {-51, 33, IceAnt, 0.01, Ice, Tetrahydrate, kAntarcticite}},
+        {"5", 5, {"-51", "99", "100"}, {-51, 100, IceAnt, 0.01, Ice, Sinjarite, kTetrahydrate}},
+        {"6", 6, {"-30", "-10", "99"}, {-30, -10, HhAnt, 0.02, Hydrohalite, Antarcticite, kAntarcticite}},
+        {"7", 7, {"-30", "99", "100"}, {-30, 100, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
+        {"7 halite first", 7, {"-10", "99", "-15"}, {-15, -10, HalAnt, 0.02, Antarcticite, Antarcticite, kAntarcticite}},
+        {"8", 8, {"-30", "99", "33"}, {-30, 33, HhAnt, 0.02, Hydrohalite, Tetrahydrate, kAntarcticite}},
+        {"9", 9, {"99", "33", "10"}, {10, 33, HalAnt, 0.02, Halite, Tetrahydrate, kAntarcticite}},
+        {"9 halite at 27.8", 9, {"99", "33", "27.8"}, {27.8, 33, HalTet, 0.02, Halite, Tetrahydrate, kAntarcticite}},
+        {"10", 10, {"99", "100", "35"}, {35, 100, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate}},
+        {"10 halite last", 10, {"99", "50", "100"}, {50, 100, HalSin, 0.02, Halite, Halite, kHalite}},
+        {"7 antarcticite at -22.4, halite 800.1", 7, {"-22.4", "99", "800.1"},
+         {-22.4, 800.1, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
+        {"7 antarcticite at -22.39", 7, {"-22.39", "99", "50"}, {-22.39, 50, HalAnt, 0.02, Antarcticite, Halite, kHalite}},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const Calculation& c : calculations) {
+        SCOPED_TRACE(c.what);
+        Globals::Systeem = c.code;
+        ui::type(w.dataEntry1(), c.typed[0]);
+        ui::type(w.dataEntry2(), c.typed[1]);
+        ui::type(w.dataEntry3(), c.typed[2]);
+        ui::pressReturn(w, w.dataEntry3());
+        const Brine b = follow(c.path);
+        ASSERT_NE(b.rf, 0.0);
+        EXPECT_EQ(results(w), (QStringList{shown(b.cotecticNaCl), shown(b.cotecticCaCl2), shown(b.nacl), shown(b.cacl2),
+                                           shown(b.amountNaCl), shown(b.amountCaCl2), shown(b.molalityNaCl),
+                                           shown(b.molalityCaCl2), ""}));
+        expectEverythingFits(w);
+    }
+}
+
+struct Message {
+    const char* what;
+    std::int64_t code;
+    const char* typed[3];
+    const char* message;
+};
+
+TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
+    const Message messages[] = {
+        {"ice at -51.76", 1, {"-51.76", "-10", ""}, ""},
+        {"ice at -51.77", 1, {"-51.77", "-10", ""}, "Warning: cotectic temperature out of range"},
+        {"ice last at 0", 1, {"0", "-30", ""}, ""},
+        {"ice last at 0.01", 1, {"0.01", "-30", ""}, " Error: maximum temperature = 0 ˚C"},
+        {"hydrohalite last at 0.1", 1, {"-30", "0.1", ""}, ""},
+        {"hydrohalite last at 0.11", 1, {"-30", "0.11", ""}, " Error: maximum temperature = 0.1 ˚C"},
+        {"hydrohalite last above -20", 6, {"-19.99", "-30", ""}, " Error: maximum temperature = -20 ˚C"},
+        {"tetrahydrate last at 35", 4, {"-51", "", "35"}, " Error: maximum temperature = 34.69503 ˚C"},
+        {"halite last at 800.11", 7, {"-30", "", "800.11"}, " Error: maximum temperature = 800.1 ˚C"},
+        {"sinjarite at its maximum", 5, {"-51", "", "102.78623122450006"},
+         " Error: maximum temperature = 102.7862 ˚C"},
+        {"sinjarite at its maximum in code 10", 10, {"", "102.78623122450006", "35"}, ""},
+        // Equal temperatures: the second line decides the range.
+        {"equal in code 10", 10, {"", "40", "40"}, "Warning: cotectic temperature out of range"},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const Message& m : messages) {
+        SCOPED_TRACE(m.what);
+        Globals::Systeem = m.code;
+        ui::type(w.dataEntry1(), m.typed[0]);
+        ui::type(w.dataEntry2(), m.typed[1]);
+        ui::type(w.dataEntry3(), m.typed[2]);
+        ui::click(w.calculate());
+        EXPECT_EQ(w.Maximum().Text(), u8(m.message));
+        if (QString(m.message).contains("Error")) {
+            // The cotectic stays on show beside the error.
+            EXPECT_NE(w.Result1c().Text(), " - ");
+            EXPECT_EQ(results(w).mid(2, 6), QStringList(6, " - "));
+        } else {
+            EXPECT_FALSE(results(w).mid(0, 8).contains(" - "));
+        }
+    }
+}
+
+TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
+    SalH2ONaClCaCl2& w = window();
+    EXPECT_EQ(Globals::Systeem, 0);
+    ui::type(w.dataEntry1(), "-30");
+    ui::type(w.dataEntry2(), "-10");
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), (QStringList{"", "", " - ", " - ", " - ", " - ", " - ", " - ",
+                                       " Error: select the remaining solids and peritectic phase changes"}));
+    expectEverythingFits(w);
+
+    // No cotectic above the end of the ice + hydrohalite line.
+    ui::click(w.IHH());
+    ui::type(w.dataEntry1(), "-21.18");
+    ui::type(w.dataEntry2(), "-10");
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), (QStringList(8, " - ") << " Error: no solution of the equations at these temperatures"));
+    expectEverythingFits(w);
+
+    // A cotectic, but no final liquid along the line.
+    Globals::Systeem = 10;
+    ui::type(w.dataEntry2(), "40");
+    ui::type(w.dataEntry3(), "43.7");
+    ui::click(w.calculate());
+    const Brine b = follow(cot(43.7, HalTet, 0.02, Halite));
+    EXPECT_EQ(results(w), (QStringList{shown(b.cotecticNaCl), shown(b.cotecticCaCl2), " - ", " - ", " - ", " - ", " - ",
+                                       " - ", " Error: no solution of the equations at these temperatures"}));
+}
+
+TEST_F(SalNaClCaCl2, ANewWindowStartsWithoutTheClosedOnesAssemblage) {
+    SalH2ONaClCaCl2& first = window();
+    ui::click(first.IA());
+    ASSERT_EQ(Globals::Systeem, 3);
+    EXPECT_EQ(&window(), &first);
+    first.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    SalH2ONaClCaCl2& second = window();
+    EXPECT_EQ(Globals::Systeem, 0);
+    EXPECT_FALSE(second.IA().Value());
+    EXPECT_EQ(rows(second), QStringList(10, QString()));
+    ui::type(second.dataEntry1(), "-51");
+    ui::type(second.dataEntry2(), "-10");
+    ui::click(second.calculate());
+    EXPECT_EQ(second.Result1().Text(), " - ");
+}
+
+TEST_F(SalNaClCaCl2, OneKeystrokeEmptiesTheNineResultLabelsOnly) {
+    SalH2ONaClCaCl2& w = window();
+    for (fw::TextField* field : {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        ui::click(w.IHH());
+        ui::type(w.dataEntry1(), "-51.8");
+        ui::type(w.dataEntry2(), "-10");
+        ui::click(w.calculate());
+        ASSERT_FALSE(w.Maximum().Text().isEmpty());
+        const QStringList before = rows(w);
+
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_5);
+        EXPECT_EQ(results(w), QStringList(9, QString()));
+        QStringList after = before;
+        after[7 + (field == &w.dataEntry2() ? 1 : field == &w.dataEntry3() ? 2 : 0)] = field->Text();
+        EXPECT_EQ(rows(w), after);
+        EXPECT_EQ(Globals::Systeem, 1);
+    }
+}
+
+TEST_F(SalNaClCaCl2, FigureButtonsShowOneWindowEach) {
+    SalH2ONaClCaCl2& w = window();
+    ui::click(w.HHA());
+    ui::type(w.dataEntry1(), "-30");
+    const QStringList rowsBefore = rows(w);
+    struct Figure {
+        fw::PushButton& button;
+        const char* className;
+    };
+    for (const Figure& f : {Figure{w.clarification1(), "Details3"}, Figure{w.clarification2(), "Details4"},
+                            Figure{w.clarification21(), "Corrections"}}) {
+        SCOPED_TRACE(f.className);
+        ui::click(f.button);
+        fw::Window* shown = fw::Window::Open(f.className);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        ui::click(f.button);
+        EXPECT_EQ(fw::Window::Open(f.className), shown);
+    }
+    EXPECT_EQ(rows(w), rowsBefore);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SalNaClCaCl2, ANewUserFromTheStartWindow) {
+    StartWindow& start = StartUp();
+    ui::click(start.system5());
+    ui::click(start.PushButton2());
+    auto* opened = dynamic_cast<SalH2ONaClCaCl2*>(fw::Window::Open("SalH2ONaClCaCl2"));
+    ASSERT_NE(opened, nullptr);
+    SalH2ONaClCaCl2& w = *opened;
+    EXPECT_TRUE(w.isVisible());
+
+    ui::click(w.IA());
+    EXPECT_EQ(w.phase1().Text(), u8("Ice (-51.75 to 0 ˚C)*"));
+    EXPECT_EQ(w.phase2().Text(), u8("Antarcticite (-51.75 to +30.43 ˚C)*"));
+    EXPECT_EQ(w.dataEntry3().Text(), "-");
+    ui::type(w.dataEntry1(), "-51");
+    ui::type(w.dataEntry2(), "-10");
+    ui::pressReturn(w, w.dataEntry2());
+    const Brine b = follow({-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite});
+    EXPECT_EQ(w.Result1c().Text(), shown(b.cotecticNaCl));
+    EXPECT_EQ(w.Result2().Text(), shown(b.cacl2));
+    EXPECT_EQ(w.Result2b().Text(), shown(b.molalityCaCl2));
+    EXPECT_EQ(w.Maximum().Text(), "");
+
+    // A comma typed for the decimal point reads the same.
+    ui::type(w.dataEntry1(), "-51,5");
+    ui::click(w.calculate());
+    EXPECT_EQ(w.Result1c().Text(), shown(follow(cot(-51.5, IceAnt, 0.01, Ice)).cotecticNaCl));
+}
+
+// Whatever a user types or clicks, in any order, the window neither crashes
+// nor hangs.
+TEST_F(SalNaClCaCl2, AnyInput) {
+    SalH2ONaClCaCl2& w = window();
+    std::vector<fw::TextField*> fields{&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
+    std::vector<QAbstractButton*> buttons{&w.IHH(),       &w.IA(),        &w.HHA(),       &w.calculate(),
+                                          &w.CheckBox1(), &w.CheckBox2(), &w.CheckBox3(), &w.CheckBox4()};
+    const QStringList texts{"",      " - ",   "-",     "abc",  "1e400", "-1e400", "-273.15", "-300", "0",
+                            "-51.8", "-21.2", "-22.4", "27.8", "43.7",  "800.1",  "1e-300",  "-30",  "100"};
+    std::mt19937 random(17);
+    for (int step = 0; step < 1500; ++step) {
+        if (random() % 2 == 0) ui::type(*fields[random() % fields.size()], texts[int(random() % texts.size())]);
+        else ui::click(*buttons[random() % buttons.size()]);
+    }
+    EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace

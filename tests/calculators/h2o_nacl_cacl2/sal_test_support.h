@@ -1,0 +1,52 @@
+#pragma once
+// What the H2O-NaCl-CaCl2 salinity window tests share: a fresh program
+// state, the ten row controls as one list, and the default text of a number.
+
+#include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
+#include "equations/globals.h"
+#include "support/ui.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace sal_nacl_cacl2 {
+
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+    void TearDown() override {
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+    static SalH2ONaClCaCl2& window() { return fw::getWindow<SalH2ONaClCaCl2>(); }
+};
+
+// phase1, phase2, phase3, StaticText4, cottext, cottext1, melttext,
+// dataEntry1, dataEntry2, dataEntry3.
+inline QStringList rows(const SalH2ONaClCaCl2& w) {
+    return {w.phase1().Text(),   w.phase2().Text(),   w.phase3().Text(),     w.StaticText4().Text(),
+            w.cottext().Text(),  w.cottext1().Text(), w.melttext().Text(),   w.dataEntry1().Text(),
+            w.dataEntry2().Text(), w.dataEntry3().Text()};
+}
+inline QStringList rows(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) list << u8(text);
+    return list;
+}
+
+// Result1c, Result2c, Result1, Result2, Result1a, Result2a, Result1b,
+// Result2b, Maximum.
+inline QStringList results(const SalH2ONaClCaCl2& w) {
+    return {w.Result1c().Text(), w.Result2c().Text(), w.Result1().Text(),  w.Result2().Text(), w.Result1a().Text(),
+            w.Result2a().Text(), w.Result1b().Text(), w.Result2b().Text(), w.Maximum().Text()};
+}
+
+// A number as the window shows it: 7 significant digits, %g style.
+inline QString shown(double value) { return QString::number(value, 'g', 7); }
+
+}  // namespace sal_nacl_cacl2
