@@ -134,7 +134,18 @@ void SalH2ONaClCaCl2::dataEntry1_TextChange() { clearResults(); }
 void SalH2ONaClCaCl2::dataEntry2_TextChange() { clearResults(); }
 void SalH2ONaClCaCl2::dataEntry3_TextChange() { clearResults(); }
 
-void SalH2ONaClCaCl2::peritecticClicked(const char*) { showRows(assemblage::Rows{}); }
+// Every click reads the whole choice afresh; which box was clicked only
+// decides the placeholder of an unused third entry.
+void SalH2ONaClCaCl2::peritecticClicked(const char* unusedThird) {
+    using assemblage::Eutectic;
+    const Eutectic pair = IHH().Value() ? Eutectic::IceHydrohalite
+                          : IA().Value() ? Eutectic::IceAntarcticite
+                          : HHA().Value() ? Eutectic::HydrohaliteAntarcticite
+                                          : Eutectic::None;
+    const assemblage::Ticked ticked{CheckBox1().Value(), CheckBox2().Value(), CheckBox3().Value(),
+                                    CheckBox4().Value()};
+    showRows(assemblage::RowsOf(assemblage::Decide(pair, ticked), unusedThird));
+}
 
 void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(assemblage::kDash); }
 void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(assemblage::kUnused); }

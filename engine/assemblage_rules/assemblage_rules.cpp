@@ -54,7 +54,89 @@ constexpr Row kRows[] = {
      "Limits halite+tetrahydrate cotectic line: +27.8 to +43.7 ˚C", "", "hydrohalite to halite at -22.4 ˚C", 1},
 };
 
+constexpr const char* kErrors[] = {
+    "Error: select only one peritectic phase change",
+    "Error: Antarcticite is already dissolved at eutectic temperature",
+    "Error: Hydrohalite is already dissolved at eutectic temperature",
+    "Error: Antarcticite dissolves within the tetrahydrate-field",
+    "Error: unselect 'none' ",
+    "Error: select other peritectic phase changes",
+    "Error: select maximally two peritectic phase change",
+};
+
+constexpr Decision nothing{Decision::Kind::Nothing, 0};
+constexpr Decision code(int n) { return {Decision::Kind::Assemblage, n}; }
+constexpr Decision error(int n) { return {Decision::Kind::SelectionError, n}; }
+
+// The decision for every set of ticked boxes, one row a set, in the order of
+// the set's bits (none 1, hydrohalite to halite 2, antarcticite to
+// tetrahydrate 4, tetrahydrate to sinjarite 8), one column a eutectic pair.
+struct Choice {
+    bool none, halite, tetrahydrate, sinjarite;
+    Decision iceHydrohalite, iceAntarcticite, hydrohaliteAntarcticite;
+};
+// clang-format off
+constexpr Choice kChoices[16] = {
+    // none  halite tetra  sinj    ice+hydrohalite ice+antarcticite hydrohalite+antarcticite
+    {false, false, false, false,   nothing,        nothing,         nothing},
+    {true,  false, false, false,   code(1),        code(3),         code(6)},
+    {false, true,  false, false,   code(2),        error(3),        code(7)},
+    {true,  true,  false, false,   error(1),       error(1),        error(5)},
+    {false, false, true,  false,   error(2),       code(4),         code(8)},
+    {true,  false, true,  false,   error(1),       error(1),        error(5)},
+    {false, true,  true,  false,   error(1),       error(1),        code(9)},
+    {true,  true,  true,  false,   error(1),       error(1),        error(7)},
+    {false, false, false, true,    error(2),       code(5),         error(4)},
+    {true,  false, false, true,    error(1),       error(1),        error(5)},
+    {false, true,  false, true,    error(1),       error(1),        code(10)},
+    {true,  true,  false, true,    error(1),       error(1),        error(7)},
+    {false, false, true,  true,    error(1),       error(1),        error(6)},
+    {true,  false, true,  true,    error(1),       error(1),        error(7)},
+    {false, true,  true,  true,    error(1),       error(1),        error(7)},
+    {true,  true,  true,  true,    error(1),       error(1),        error(7)},
+};
+// clang-format on
+
+constexpr int bits(bool none, bool halite, bool tetrahydrate, bool sinjarite) {
+    return (none ? 1 : 0) | (halite ? 2 : 0) | (tetrahydrate ? 4 : 0) | (sinjarite ? 8 : 0);
+}
+
+constexpr bool inBitOrder() {
+    for (int i = 0; i < 16; ++i) {
+        const Choice& c = kChoices[i];
+        if (bits(c.none, c.halite, c.tetrahydrate, c.sinjarite) != i) return false;
+    }
+    return true;
+}
+static_assert(inBitOrder(), "each row of the decision table stands at the index of its ticked boxes");
+
 }  // namespace
+
+Decision Decide(Eutectic pair, Ticked ticked) {
+    const Choice& choice = kChoices[bits(ticked.none, ticked.hydrohaliteToHalite, ticked.antarcticiteToTetrahydrate,
+                                         ticked.tetrahydrateToSinjarite)];
+    switch (pair) {
+        case Eutectic::IceHydrohalite: return choice.iceHydrohalite;
+        case Eutectic::IceAntarcticite: return choice.iceAntarcticite;
+        case Eutectic::HydrohaliteAntarcticite: return choice.hydrohaliteAntarcticite;
+        case Eutectic::None: break;
+    }
+    return nothing;
+}
+
+Rows RowsOf(Decision decision, const char* unusedThird) {
+    switch (decision.kind) {
+        case Decision::Kind::Assemblage: return AssemblageRows(decision.number, unusedThird);
+        case Decision::Kind::SelectionError: {
+            Rows rows;
+            if (decision.number >= 1 && decision.number <= 7) rows.cottext = kErrors[decision.number - 1];
+            rows.entry1 = rows.entry2 = rows.entry3 = kUnused;
+            return rows;
+        }
+        case Decision::Kind::Nothing: break;
+    }
+    return Rows{};
+}
 
 Rows AssemblageRows(std::int64_t code, const char* unusedThird) {
     if (code < 1 || code > 10) return Rows{};

@@ -1,10 +1,14 @@
 #pragma once
-// The assemblages of the H2O-NaCl-CaCl2 salinity window: for each code 1 to
-// 10 (the solids left at the eutectic and the peritectic phase changes), what
-// its entry rows show: the solid whose dissolution temperature goes into each
-// entry with the range of that temperature, the limits of the cotectic line,
-// a prerequisite or a second line, a note on the peritectic, and a
-// placeholder in the entry that takes no temperature. Texts are UTF-8.
+// The assemblages of the H2O-NaCl-CaCl2 salinity window. The user names the
+// solids left at the eutectic (one of three buttons) and ticks the peritectic
+// phase changes seen on heating (four boxes); the choice names an assemblage
+// code 1 to 10, or is rejected with one of seven selection errors, or says
+// nothing yet (no pair chosen, or no box ticked).
+//
+// For each code its entry rows show the solid whose dissolution temperature
+// goes into each entry with the range of that temperature, the limits of the
+// cotectic line, a prerequisite or a second line, a note on the peritectic,
+// and a placeholder in the entry that takes no temperature. Texts are UTF-8.
 
 #include <cstdint>
 
@@ -30,6 +34,32 @@ struct Rows {
     const char* entry2 = "";
     const char* entry3 = "";
 };
+
+// The button on among the eutectic pairs.
+enum class Eutectic { None, IceHydrohalite, IceAntarcticite, HydrohaliteAntarcticite };
+
+// The peritectic boxes, as ticked.
+struct Ticked {
+    bool none = false;
+    bool hydrohaliteToHalite = false;
+    bool antarcticiteToTetrahydrate = false;
+    bool tetrahydrateToSinjarite = false;
+};
+
+struct Decision {
+    enum class Kind { Nothing, Assemblage, SelectionError };
+    Kind kind = Kind::Nothing;
+    int number = 0;  // the code 1 to 10, or the selection error 1 to 7
+};
+
+// What a choice names. It depends on the pair and the ticked boxes alone,
+// never on the order in which they were ticked.
+Decision Decide(Eutectic pair, Ticked ticked);
+
+// The rows of a decision: an assemblage's own; for a selection error its
+// text in cottext, every other row empty and every entry unused; for nothing
+// all empty with code 0. unusedThird as for AssemblageRows.
+Rows RowsOf(Decision decision, const char* unusedThird);
 
 // The rows of an assemblage code 1 to 10; unusedThird goes into the third
 // entry of the assemblages that take two temperatures (codes 1, 3 and 6).

@@ -11,8 +11,7 @@
 #include "sal_test_support.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
-#include <QRegularExpression>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <random>
@@ -22,38 +21,12 @@
 namespace {
 
 using namespace nacl_cacl2_paths;
+using sal_nacl_cacl2::expectEverythingFits;
 using sal_nacl_cacl2::results;
 using sal_nacl_cacl2::rows;
 using sal_nacl_cacl2::shown;
 using sal_nacl_cacl2::u8;
 using SalNaClCaCl2 = sal_nacl_cacl2::WindowTest;
-
-// Every text of the window, fixed or written, stands whole in its control.
-void expectEverythingFits(const SalH2ONaClCaCl2& w) {
-    for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>()) {
-        const std::string name = widget->objectName().toStdString();
-        if (auto* label = dynamic_cast<fw::Label*>(widget)) {
-            const QFontMetrics metrics(label->font());
-            const QStringList lines = label->Text().split(QLatin1Char('\r'));
-            if (label->wordWrap()) {
-                // Wrapped at blanks: every word fits a line, and the lines fit the height.
-                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << ": " << label->Text().toStdString();
-                for (const QString& word : label->Text().split(QRegularExpression(QStringLiteral("[\\r ]")))) {
-                    EXPECT_LE(metrics.horizontalAdvance(word), label->width()) << name << ": " << word.toStdString();
-                }
-            } else {
-                EXPECT_LE(metrics.lineSpacing() * lines.size(), label->height()) << name;
-                for (const QString& line : lines) {
-                    EXPECT_LE(metrics.horizontalAdvance(line), label->width()) << name << ": " << line.toStdString();
-                }
-            }
-        } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-            EXPECT_LE(button->sizeHint().width(), button->width()) << name;
-        } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {
-            EXPECT_LT(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width()) << name;
-        }
-    }
-}
 
 struct Place {
     const char* name;
