@@ -1,8 +1,152 @@
 #include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
 
+#include "calculators/temperatures.h"
+#include "calculators/texts.h"
+#include "engine/ternary_fields.h"
+#include "engine/two_salt_entry.h"
+#include "equations/globals.h"
+#include "figure_windows/details5.h"
+#include "toolkit/convert.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr fw::Rgb kRed = 0xFF2600;
+
+QString boxText(const composition::Box& box) {
+    switch (box.shows) {
+        case composition::Box::Shows::Value: return fw::Str(box.value);
+        case composition::Box::Shows::Dash: return QStringLiteral(" - ");
+        case composition::Box::Shows::Empty: break;
+    }
+    return QString();
+}
+
+QString temperatureText(const fields::Temperature& T, const char* suffix) {
+    if (T.shows == fields::Temperature::Shows::Error) return QStringLiteral("error");
+    return calc::KelvinText(T.kelvin, suffix);
+}
+
+}  // namespace
+
 const fw::Layout& TempH2ONaClCaCl2::layout() {
-    static const fw::Layout l{"TempH2ONaClCaCl2", "Melting Temperatures: H2O - NaCl - CaCl2", 400, 200, {}};
+    using T = TempH2ONaClCaCl2;
+    using fw::arial;
+    static const fw::Layout l{"TempH2ONaClCaCl2", "Temperature: H2O - NaCl - CaCl2", 475, 610, {
+        //              name            left top width height  parent          text                     font
+        fw::label      ("Comp",            20,  20, 120,  25)                  .text("Composition")    .font(arial(16)).multiline(),
+        fw::textField  ("dataEntry1",     136,  80, 100,  25)                                          .font(arial(15)).on(&T::dataEntry1_TextChange),
+        fw::label      ("StaticText1",    136,  50, 150,  20)                  .text("mass %")         .font(arial(14)),
+        fw::pushButton ("calculate",      285, 445, 100,  30)                  .text("calculate")      .font(arial(18)).defaultButton().on(&T::calculate_Action),
+        fw::label      ("Tm1",             20, 495, 170,  20)                  .text("Dissolution Temperature").font(arial(14)).multiline(),
+        fw::label      ("StaticText2",    140, 145, 305,  20)                  .text("as % = amount-of-substance percentage (\"mole\" percentage)").font(arial(10)).multiline(),
+        fw::textField  ("dataEntry2",     136, 110, 100,  25)                                          .font(arial(15)).on(&T::dataEntry2_TextChange),
+        fw::label      ("StaticText3",    175, 175,  44,  20)                  .text("as %")           .font(arial(14)),
+        fw::label      ("salt1",           80,  80,  50,  25)                  .text("NaCl")           .font(arial(14)),
+        fw::label      ("salt2",           80, 110,  50,  25)                  .text("CaCl2")          .font(arial(14)),
+        fw::label      ("StaticText4",    305, 175,  72,  20)                  .text("molality")       .font(arial(14)),
+        fw::rectangle  ("Rectangle1",     172, 203, 106,  24),
+        fw::label      ("asNaCl",         175, 205, 100,  20).in("Rectangle1")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle2",     172, 233, 106,  24),
+        fw::label      ("asCaCl2",        175, 235, 100,  20).in("Rectangle2")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle3",     302, 203, 106,  24),
+        fw::label      ("molNaCl",        305, 205, 100,  20).in("Rectangle3")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle4",     302, 233, 106,  24),
+        fw::label      ("molCaCl2",       305, 235, 100,  20).in("Rectangle4")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle5",     206, 493, 250,  24),
+        fw::label      ("Result1",        213, 495, 240,  20).in("Rectangle5")                         .font(arial(14)),
+        fw::pushButton ("clarification",  325, 305, 110,  25)                  .text("phase diagram")  .font(arial(12)).defaultButton().on(&T::clarification_Action),
+        fw::rectangle  ("Rectangle6",     275, 563, 146,  24),
+        fw::label      ("Result2",        283, 565, 130,  20).in("Rectangle6")                         .font(arial(14)),
+        fw::label      ("Density",         20, 565, 253,  20)                  .text("Density (ice field, Razud et al., 1990)").font(arial(14)).multiline(),
+        fw::label      ("StaticText5",     40, 175,  65,  20)                  .text("mass %")         .font(arial(14)),
+        fw::rectangle  ("Rectangle7",      37, 203, 106,  24),
+        fw::label      ("massNaCl",        40, 205, 100,  20).in("Rectangle7")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle8",      37, 233, 106,  24),
+        fw::label      ("massCaCl2",       40, 235, 100,  20).in("Rectangle8")                         .font(arial(14)),
+        fw::groupBox   ("GroupBox1",      340,  50,  90,  90)                                          .font(arial(0)),
+        fw::radioButton("Mass",           347,  60,  75,  20).in("GroupBox1")  .text("mass %")         .font(arial(12)).chosen().on(&T::Mass_Action),
+        fw::radioButton("Mole",           347,  85,  75,  20).in("GroupBox1")  .text("as %")           .font(arial(12)).on(&T::Mole_Action),
+        fw::radioButton("Molality",       347, 110,  75,  20).in("GroupBox1")  .text("molality")       .font(arial(12)).on(&T::Molality_Action),
+        fw::groupBox   ("Field",           30, 280, 145, 185)                  .text("Select Field ")  .font(arial(16).italic()),
+        fw::radioButton("field1",          45, 310, 110,  20).in("Field")      .text(" Ice")           .font(arial(14)).chosen().on(&T::field1_Action),
+        fw::radioButton("field2",          45, 335, 110,  20).in("Field")      .text(" Hydrohalite")   .font(arial(14)).on(&T::field2_Action),
+        fw::radioButton("field3",          45, 360, 110,  20).in("Field")      .text(" Halite")        .font(arial(14)).on(&T::field3_Action),
+        fw::radioButton("field5",          45, 385, 110,  20).in("Field")      .text(" Antarcticite")  .font(arial(14)).on(&T::field5_Action),
+        fw::radioButton("field6",          45, 410, 110,  20).in("Field")      .text(" Tetrahydrate")  .font(arial(14)).on(&T::field6_Action),
+        fw::radioButton("field7",          50, 435, 110,  20).in("Field")      .text(" Sinjarite")     .font(arial(14)).on(&T::field7_Action),
+        fw::rectangle  ("Rectangle9",     206, 523, 250,  24),
+        fw::label      ("Result11",       213, 525, 240,  20).in("Rectangle9")                         .font(arial(14)),
+        fw::label      ("Maximum2",       190, 365, 130,  72)                  .text("warning: limits of fields are not included in calculations (metastable extensions are calculated)").font(arial(10)).color(kRed).multiline(),
+        fw::label      ("Maximum3",       235, 285, 210,  20)                  .text("consult phase diagram to identify the field").font(arial(10)).color(kRed).multiline(),
+    }};
     return l;
 }
 
-TempH2ONaClCaCl2::TempH2ONaClCaCl2() : fw::Window(layout()) {}
+void TempH2ONaClCaCl2::clearResults() { calc::SetTexts(QString(), Result1(), Result11(), Result2()); }
+
+void TempH2ONaClCaCl2::enter(std::size_t component, const fw::TextField& field) {
+    // The other salt comes from the arrays, as the last edit in any window left it.
+    const double x = fw::Val(field.Text());
+    auto unit = composition::EntryUnit::MassPercent;
+    if (Mole().Value()) unit = composition::EntryUnit::AmountPercent;
+    if (Molality().Value()) unit = composition::EntryUnit::Molality;
+    const composition::TwoSaltBoxes boxes = composition::EnterTwoSalts(composition::kNaClCaCl2, unit, component, x);
+    massNaCl().SetText(boxText(boxes.mass[0]));
+    massCaCl2().SetText(boxText(boxes.mass[1]));
+    asNaCl().SetText(boxText(boxes.amount[0]));
+    asCaCl2().SetText(boxText(boxes.amount[1]));
+    molNaCl().SetText(boxText(boxes.molality[0]));
+    molCaCl2().SetText(boxText(boxes.molality[1]));
+    clearResults();
+}
+
+void TempH2ONaClCaCl2::dataEntry1_TextChange() { enter(1, dataEntry1()); }
+void TempH2ONaClCaCl2::dataEntry2_TextChange() { enter(3, dataEntry2()); }
+
+void TempH2ONaClCaCl2::chooseUnit(const fw::RadioButton& unit, const char* caption) {
+    if (!unit.Value()) return;
+    StaticText1().SetText(QString::fromUtf8(caption));
+    // The stored composition survives a change of unit.
+    calc::SetTexts(QString(), massNaCl(), massCaCl2(), asNaCl(), asCaCl2(), molNaCl(), molCaCl2(), dataEntry1(),
+                   dataEntry2());
+    clearResults();
+}
+
+void TempH2ONaClCaCl2::Mass_Action() { chooseUnit(Mass(), "mass %"); }
+void TempH2ONaClCaCl2::Mole_Action() { chooseUnit(Mole(), "as %"); }
+void TempH2ONaClCaCl2::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
+
+void TempH2ONaClCaCl2::chooseField(const fw::RadioButton& field) {
+    if (field.Value()) clearResults();
+}
+
+void TempH2ONaClCaCl2::field1_Action() { chooseField(field1()); }
+void TempH2ONaClCaCl2::field2_Action() { chooseField(field2()); }
+void TempH2ONaClCaCl2::field3_Action() { chooseField(field3()); }
+void TempH2ONaClCaCl2::field5_Action() { chooseField(field5()); }
+void TempH2ONaClCaCl2::field6_Action() { chooseField(field6()); }
+void TempH2ONaClCaCl2::field7_Action() { chooseField(field7()); }
+
+void TempH2ONaClCaCl2::calculate_Action() {
+    // The composition as last stored by any temperature window, not the entries.
+    const double wNaCl = Globals::MASSnumber[1];
+    const double wCaCl2 = Globals::MASSnumber[3];
+    // The field radios' names carry their phase codes.
+    const std::array<std::pair<const fw::RadioButton*, std::int64_t>, 6> radios{{
+        {&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field5(), 5}, {&field6(), 6}, {&field7(), 7},
+    }};
+    std::int64_t phase = 0;
+    for (const auto& [radio, code] : radios) {
+        if (radio->Value()) phase = code;
+    }
+    const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
+    Result1().SetText(temperatureText(results.zadide, " ˚C  (Zadide et al., 2011)"));
+    // Outside the ice field a field radio has emptied it already.
+    if (results.razud) Result11().SetText(temperatureText(*results.razud, " ˚C  (Razud et al., 1990)"));
+    Result2().SetText(results.density ? fw::Str(*results.density) + QStringLiteral(" g/cc") : QStringLiteral("-"));
+}
+
+void TempH2ONaClCaCl2::clarification_Action() { fw::getWindow<Details5>().Show(); }

@@ -1,0 +1,100 @@
+#include "engine/two_salt_entry.h"
+
+#include "engine/composition.h"
+#include "equations/globals.h"
+
+namespace composition {
+
+const TwoSaltWindow kNaClKCl{2, Globals::kMolarMassKCl, false, true, true};
+const TwoSaltWindow kNaClCaCl2{3, Globals::kMolarMassCaCl2, true, false, false};
+
+namespace {
+
+Box shown(bool computed, double value) {
+    return computed ? Box{Box::Shows::Value, value} : Box{};
+}
+
+}  // namespace
+
+// Every step reads back what an earlier step stored.
+TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::size_t component, double value) noexcept {
+    auto& mass = Globals::MASSnumber;
+    auto& amount = Globals::ASnumber;
+    auto& molality = Globals::Mnumber;
+    constexpr std::size_t a = 1;
+    const std::size_t b = window.second;
+    const double Ma = Globals::kMolarMassNaCl;
+    const double Mb = window.secondMolarMass;
+
+    bool hasMass = false, hasAmount = false, hasMolality = false;
+    switch (unit) {
+        case EntryUnit::MassPercent: {
+            mass[component] = value;
+            mass[0] = WaterPart({mass[a], mass[b]});
+            hasMass = true;
+            const double n = MolesPer100g(mass[0], {{mass[a], Ma}, {mass[b], Mb}});
+            if (n > 0 && (!window.amountFromMassNeedsWater || mass[0] > 0)) {
+                amount[a] = AmountPercentFromMass({mass[a], Ma}, n);
+                amount[b] = AmountPercentFromMass({mass[b], Mb}, n);
+                hasAmount = true;
+                if (mass[0] > 0) {
+                    molality[a] = MolalityFromMass({mass[a], Ma}, mass[0]);
+                    molality[b] = MolalityFromMass({mass[b], Mb}, mass[0]);
+                    hasMolality = true;
+                }
+            }
+            break;
+        }
+        case EntryUnit::AmountPercent: {
+            amount[component] = value;
+            amount[0] = WaterPart({amount[a], amount[b]});
+            hasAmount = true;
+            const double g = GramsPer100mol(amount[0], {{amount[a], Ma}, {amount[b], Mb}});
+            // Brine without water still has a mass %; only its molality needs water.
+            if (g > 0) {
+                mass[a] = MassPercentFromAmount({amount[a], Ma}, g);
+                mass[b] = MassPercentFromAmount({amount[b], Mb}, g);
+                mass[0] = WaterPart({mass[a], mass[b]});
+                hasMass = true;
+                if (mass[0] > 0) {
+                    molality[a] = MolalityFromMass({mass[a], Ma}, mass[0]);
+                    molality[b] = MolalityFromMass({mass[b], Mb}, mass[0]);
+                    hasMolality = true;
+                }
+            }
+            break;
+        }
+        case EntryUnit::Molality: {
+            molality[component] = value;
+            hasMolality = true;
+            const double d = GramsPerKgWater({{molality[a], Ma}, {molality[b], Mb}});
+            if (d > 0) {
+                mass[a] = MassPercentFromMolality({molality[a], Ma}, d);
+                mass[b] = MassPercentFromMolality({molality[b], Mb}, d);
+                if (window.molalityStoresWater) mass[0] = WaterPart({mass[a], mass[b]});
+                hasMass = true;
+            }
+            const double e = MolesPerKgWater({molality[a], molality[b]});
+            if (e > 0) {
+                amount[a] = AmountPercentFromMolality(molality[a], e);
+                amount[b] = AmountPercentFromMolality(molality[b], e);
+                hasAmount = true;
+            }
+            break;
+        }
+    }
+
+    TwoSaltBoxes boxes{{shown(hasMass, mass[a]), shown(hasMass, mass[b])},
+                       {shown(hasAmount, amount[a]), shown(hasAmount, amount[b])},
+                       {shown(hasMolality, molality[a]), shown(hasMolality, molality[b])}};
+    // The water part as stored, also by an earlier edit where this one left it;
+    // a water part that is not a number is not "none".
+    if (window.dashWithoutWater && mass[0] <= 0) {
+        molality[a] = 0;
+        molality[b] = 0;
+        boxes.molality = {Box{Box::Shows::Dash}, Box{Box::Shows::Dash}};
+    }
+    return boxes;
+}
+
+}  // namespace composition

@@ -1,0 +1,55 @@
+#pragma once
+// The composition entry of a two-salt temperature window: NaCl and a second
+// salt, typed one at a time in one unit. Each edit stores the typed value at
+// its component's index in the Globals arrays, takes the other salt from the
+// arrays as the last edit in any window left it, and converts both salts
+// into the other two units.
+//
+// Where a guard fails (no water left, or no positive sum to divide by), the
+// values it guards keep what an earlier edit stored, and their boxes show
+// nothing: a box never shows the conversion of an earlier entry.
+
+#include <array>
+#include <cstddef>
+
+namespace composition {
+
+enum class EntryUnit { MassPercent, AmountPercent, Molality };
+
+// What one box of converted values shows after an edit.
+struct Box {
+    enum class Shows { Empty, Value, Dash };
+    Shows shows = Shows::Empty;
+    double value = 0;  // what it shows, with Shows::Value
+
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// The six boxes of a two-salt window, per unit NaCl first, then the second salt.
+struct TwoSaltBoxes {
+    std::array<Box, 2> mass;
+    std::array<Box, 2> amount;
+    std::array<Box, 2> molality;
+};
+
+// A two-salt window's second salt and the guards in which the windows differ.
+struct TwoSaltWindow {
+    std::size_t second;  // component index in the Globals arrays
+    double secondMolarMass;
+    // From mass %, the amount-of-substance % too waits for water to be left,
+    // not only the molality.
+    bool amountFromMassNeedsWater;
+    // An entry in molality stores the water part of the mass % as well.
+    bool molalityStoresWater;
+    // Brine without water shows " - " for both molalities and stores them as 0.
+    bool dashWithoutWater;
+};
+
+extern const TwoSaltWindow kNaClKCl;
+extern const TwoSaltWindow kNaClCaCl2;
+
+// One edit: `component` is 1 for NaCl or the window's second salt, `value`
+// the number typed in `unit`.
+TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::size_t component, double value) noexcept;
+
+}  // namespace composition
