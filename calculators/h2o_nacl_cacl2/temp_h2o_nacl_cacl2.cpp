@@ -55,11 +55,13 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         fw::label      ("molNaCl",        305, 205, 100,  20).in("Rectangle3")                         .font(arial(14)),
         fw::rectangle  ("Rectangle4",     302, 233, 106,  24),
         fw::label      ("molCaCl2",       305, 235, 100,  20).in("Rectangle4")                         .font(arial(14)),
-        fw::rectangle  ("Rectangle5",     206, 493, 250,  24),
-        fw::label      ("Result1",        213, 495, 240,  20).in("Rectangle5")                         .font(arial(14)),
+        // The result lines widened to the right from 250 and 240, the density from
+        // 146 and 130, for a temperature past 1e7 ˚C and any density.
+        fw::rectangle  ("Rectangle5",     206, 493, 259,  24),
+        fw::label      ("Result1",        213, 495, 249,  20).in("Rectangle5")                         .font(arial(14)),
         fw::pushButton ("clarification",  325, 305, 110,  25)                  .text("phase diagram")  .font(arial(12)).defaultButton().on(&T::clarification_Action),
-        fw::rectangle  ("Rectangle6",     275, 563, 146,  24),
-        fw::label      ("Result2",        283, 565, 130,  20).in("Rectangle6")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle6",     275, 563, 148,  24),
+        fw::label      ("Result2",        283, 565, 132,  20).in("Rectangle6")                         .font(arial(14)),
         fw::label      ("Density",         20, 565, 253,  20)                  .text("Density (ice field, Razud et al., 1990)").font(arial(14)).multiline(),
         fw::label      ("StaticText5",     40, 175,  65,  20)                  .text("mass %")         .font(arial(14)),
         fw::rectangle  ("Rectangle7",      37, 203, 106,  24),
@@ -77,8 +79,8 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         fw::radioButton("field5",          45, 385, 110,  20).in("Field")      .text(" Antarcticite")  .font(arial(14)).on(&T::field5_Action),
         fw::radioButton("field6",          45, 410, 110,  20).in("Field")      .text(" Tetrahydrate")  .font(arial(14)).on(&T::field6_Action),
         fw::radioButton("field7",          50, 435, 110,  20).in("Field")      .text(" Sinjarite")     .font(arial(14)).on(&T::field7_Action),
-        fw::rectangle  ("Rectangle9",     206, 523, 250,  24),
-        fw::label      ("Result11",       213, 525, 240,  20).in("Rectangle9")                         .font(arial(14)),
+        fw::rectangle  ("Rectangle9",     206, 523, 259,  24),
+        fw::label      ("Result11",       213, 525, 249,  20).in("Rectangle9")                         .font(arial(14)),
         fw::label      ("Maximum2",       190, 365, 130,  72)                  .text("warning: limits of fields are not included in calculations (metastable extensions are calculated)").font(arial(10)).color(kRed).multiline(),
         fw::label      ("Maximum3",       235, 285, 210,  20)                  .text("consult phase diagram to identify the field").font(arial(10)).color(kRed).multiline(),
     }};
