@@ -35,7 +35,7 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
     using T = TempH2ONaClCaCl2;
     using fw::arial;
     static const fw::Layout l{"TempH2ONaClCaCl2", "Temperature: H2O - NaCl - CaCl2", 475, 610, {
-        //              name            left top width height  parent          text                     font
+        // kind         name            left  top    w    h   parent            text                    font, others
         fw::label      ("Comp",            20,  20, 120,  25)                  .text("Composition")    .font(arial(16)).multiline(),
         fw::textField  ("dataEntry1",     136,  80, 100,  25)                                          .font(arial(15)).on(&T::dataEntry1_TextChange),
         fw::label      ("StaticText1",    136,  50, 150,  20)                  .text("mass %")         .font(arial(14)),

@@ -38,7 +38,7 @@ const fw::Layout& TempH2ONaClKCl::layout() {
     using T = TempH2ONaClKCl;
     using fw::arial;
     static const fw::Layout l{"TempH2ONaClKCl", "Temperature: H2O - NaCl - KCl", 450, 720, {
-        //              name          left  top width height  parent          text                                 font
+        // kind         name          left  top    w    h   parent            text                              font, others
         fw::label      ("Comp",          20,  20, 120,  25)                  .text("Composition")              .font(arial(16)).multiline(),
         fw::pushButton ("calculate",    175, 616, 100,  30)                  .text("calculate")                .font(arial(18)).defaultButton().on(&T::calculate_Action),
         fw::label      ("Tm1",           20, 655, 175,  20)                  .text("Dissolution Temperature")  .font(arial(14)).multiline(),
