@@ -1,3 +1,5 @@
+#include "app/app.h"
+#include "app/start_window.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 #include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
@@ -42,6 +44,40 @@ protected:
 
 const QStringList kNoBoxes{"", "", "", "", "", ""};
 const QStringList kNoResults{"", "", ""};
+
+TEST_F(TempH2ONaClCaCl2Test, ANewUserFindsTheFieldAndTheIceTemperatures) {
+    StartWindow& start = StartUp();
+    ui::click(start.system5());
+    ui::click(start.Tm());
+    ui::click(start.PushButton2());
+    auto* opened = dynamic_cast<TempH2ONaClCaCl2*>(fw::Window::Open("TempH2ONaClCaCl2"));
+    ASSERT_NE(opened, nullptr);
+    TempH2ONaClCaCl2& w = *opened;
+    EXPECT_TRUE(w.isVisible());
+    ui::click(w.Mole());
+    ui::type(w.dataEntry1(), "3");
+    ui::type(w.dataEntry2(), "1");
+    EXPECT_EQ(w.asNaCl().Text(), "3");
+    EXPECT_EQ(w.asCaCl2().Text(), "1");
+    EXPECT_FALSE(w.massNaCl().Text().isEmpty());
+    EXPECT_FALSE(w.molCaCl2().Text().isEmpty());
+    // The phase diagram, to find the field.
+    ui::click(w.clarification());
+    ASSERT_NE(fw::Window::Open("Details5"), nullptr);
+    ui::pressReturn(w, w.dataEntry2());
+    const double T = Globals::FPD_Zadide2011(1, Globals::MASSnumber[1], Globals::MASSnumber[3]);
+    EXPECT_LT(T, 273.15);
+    EXPECT_TRUE(w.Result1().Text().startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(w.Result1().Text().endsWith(u8(" ˚C  (Zadide et al., 2011)")));
+    EXPECT_TRUE(w.Result11().Text().endsWith(u8(" ˚C  (Razud et al., 1990)")));
+    EXPECT_TRUE(w.Result2().Text().endsWith(u8(" g/cc")));
+    ui::click(w.field5());
+    EXPECT_EQ(results(w), kNoResults);
+    ui::pressReturn(w, w.dataEntry1());
+    EXPECT_TRUE(w.Result1().Text().endsWith(u8(" ˚C  (Zadide et al., 2011)")));
+    EXPECT_TRUE(w.Result11().Text().isEmpty());
+    EXPECT_EQ(w.Result2().Text(), "-");
+}
 
 TEST_F(TempH2ONaClCaCl2Test, OpensAsItsLayoutSays) {
     TempH2ONaClCaCl2& w = window();

@@ -1,7 +1,9 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 #include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
+#include "app/app.h"
 #include "app/pictures.h"
+#include "app/start_window.h"
 #include "support/near.h"
 #include "calculators/two_salt_window_test.h"
 
@@ -35,6 +37,33 @@ protected:
 };
 
 const QStringList kNoBoxes{"", "", "", "", "", ""};
+
+TEST_F(TempH2ONaClKClTest, ANewUserFindsTheEutecticFromTheStartWindow) {
+    StartWindow& start = StartUp();
+    ui::click(start.system4());
+    ui::click(start.Tm());
+    ui::click(start.PushButton2());
+    auto* opened = dynamic_cast<TempH2ONaClKCl*>(fw::Window::Open("TempH2ONaClKCl"));
+    ASSERT_NE(opened, nullptr);
+    TempH2ONaClKCl& w = *opened;
+    EXPECT_TRUE(w.isVisible());
+    // The boxes follow every key.
+    ui::type(w.dataEntry1(), "20.36");
+    EXPECT_EQ(w.massNaCl().Text(), "20.36");
+    ui::type(w.dataEntry2(), "5.56");
+    EXPECT_EQ(w.massKCl().Text(), "5.56");
+    EXPECT_FALSE(w.asKCl().Text().isEmpty());
+    ui::pressReturn(w, w.dataEntry2());
+    EXPECT_EQ(w.Result1().Text(), u8("-22.91 ˚C"));
+    ui::click(w.field2());
+    ui::pressReturn(w, w.dataEntry2());
+    EXPECT_EQ(w.Tm2().Text(), "Hydrohalite");
+    EXPECT_EQ(w.Result1().Text(), u8("-22.88 ˚C"));
+    // A second "next" brings the same window forward unchanged.
+    ui::click(start.PushButton2());
+    EXPECT_EQ(fw::Window::Open("TempH2ONaClKCl"), &w);
+    EXPECT_EQ(w.Result1().Text(), u8("-22.88 ˚C"));
+}
 
 TEST_F(TempH2ONaClKClTest, OpensAsItsLayoutSays) {
     TempH2ONaClKCl& w = window();
