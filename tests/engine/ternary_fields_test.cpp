@@ -19,7 +19,7 @@ TEST(TernaryFields, NaClKClFieldsByTheirEquations) {
     struct Case {
         std::int64_t phase;
         double wNaCl, wKCl;
-        double celsius;  // as published, to the digits given
+        double celsius;  // rounded
         double within;
     };
     // The reference points and field examples of the H2O-NaCl-KCl diagram.

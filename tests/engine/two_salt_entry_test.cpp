@@ -181,8 +181,8 @@ TEST(TwoSaltEntry, NaClCaCl2) {
     for (const Case& c : cases) check(c);
 }
 
-TEST(TwoSaltEntry, ThePublishedExamples) {
-    // The rounded values that the windows' descriptions give.
+TEST(TwoSaltEntry, WorkedExamples) {
+    // Rounded values, as one checks them by hand.
     Globals::ResetModuleVariables();
     composition::EnterTwoSalts(composition::kNaClKCl, EntryUnit::MassPercent, 1, 10);
     composition::EnterTwoSalts(composition::kNaClKCl, EntryUnit::MassPercent, 2, 5);
