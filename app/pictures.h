@@ -1,5 +1,6 @@
 #pragma once
-// The program's fixed pictures, one getter each, named after the picture.
+// The program's fixed pictures, one getter each, named after the picture
+// (the list is tools/picture_list.h, which the picture generator follows).
 // A getter loads its JPEG from the application's resources on first use and
 // keeps it for the run; while loading fails it returns a null pixmap and
 // tries again on the next call.
@@ -7,19 +8,11 @@
 #include <QPixmap>
 #include <QString>
 
-QPixmap Logo10();
-QPixmap anhydrous0();
-QPixmap bestfit1();
-QPixmap fields2();
-QPixmap oaks1();
-QPixmap Ste1y();
-QPixmap Ste2y();
-QPixmap Fig9x();
-QPixmap Ste4y();
-QPixmap Ste3y();
-QPixmap Fig2LAST();
-QPixmap Fig4LAST();
-QPixmap Fig10LAST();
+#include "tools/picture_list.h"
+
+#define NINQ_DECLARE_PICTURE(name, width, height) QPixmap name();
+NINQ_PICTURES(NINQ_DECLARE_PICTURE)
+#undef NINQ_DECLARE_PICTURE
 
 namespace pictures {
 

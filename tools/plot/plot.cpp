@@ -1,0 +1,290 @@
+#include "tools/plot/plot.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace plot {
+
+Map::Map(QPointF origin, QPointF perA, QPointF perB) : origin_(origin), perA_(perA), perB_(perB) {}
+
+QPointF Map::at(double a, double b) const { return origin_ + a * perA_ + b * perB_; }
+
+QPointF Map::inverse(QPointF pixel) const {
+    const QPointF d = pixel - origin_;
+    const double det = perA_.x() * perB_.y() - perA_.y() * perB_.x();
+    const double a = (d.x() * perB_.y() - d.y() * perB_.x()) / det;
+    const double b = (perA_.x() * d.y() - perA_.y() * d.x()) / det;
+    return {a, b};
+}
+
+Map Cartesian(const QRectF& area, double aLo, double aHi, double bLo, double bHi) {
+    const QPointF perA(area.width() / (aHi - aLo), 0);
+    const QPointF perB(0, -area.height() / (bHi - bLo));
+    const QPointF origin = area.bottomLeft() - aLo * perA - bLo * perB;
+    return Map(origin, perA, perB);
+}
+
+Map Ternary(QPointF water, QPointF firstSalt, QPointF secondSalt) {
+    return Map(water, (firstSalt - water) / 100, (secondSalt - water) / 100);
+}
+
+Map EquilateralTernary(QPointF bottomLeft, double side) {
+    const QPointF top = bottomLeft + QPointF(side / 2, -side * std::sqrt(3.0) / 2);
+    return Ternary(top, bottomLeft, bottomLeft + QPointF(side, 0));
+}
+
+Curve Trace(const PointOf& point, double t0, double t1, int steps) {
+    Curve curve;
+    QPolygonF piece;
+    auto close = [&] {
+        if (piece.size() > 1) curve.push_back(piece);
+        piece.clear();
+    };
+    for (int i = 0; i <= steps; ++i) {
+        const double t = t0 + (t1 - t0) * i / steps;
+        const std::optional<QPointF> at = point(t);
+        if (at && std::isfinite(at->x()) && std::isfinite(at->y())) {
+            piece << *at;
+        } else {
+            close();
+        }
+    }
+    close();
+    return curve;
+}
+
+bool Usable(double value) { return std::isfinite(value) && value != 0.0; }
+
+bool IsSalinity(double W) { return W > 0 && W < 100; }
+
+void Draw(QPainter& p, const Curve& curve, const QPen& pen) {
+    p.save();
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (const QPolygonF& piece : curve) p.drawPolyline(piece);
+    p.restore();
+}
+
+void DrawFieldMap(QPainter& p, const QRect& area, const Map& map, const FieldAt& fieldAt,
+                  const FieldColours& colours) {
+    const int w = area.width();
+    const int h = area.height();
+    constexpr int kStep = 4;
+    std::vector<int> field(static_cast<std::size_t>(w) * h, -1);
+    auto compute = [&](int x, int y) {
+        int& f = field[static_cast<std::size_t>(y) * w + x];
+        if (f < 0) {
+            const QPointF ab = map.inverse(QPointF(area.left() + x + 0.5, area.top() + y + 0.5));
+            f = fieldAt(ab.x(), ab.y());
+        }
+        return f;
+    };
+    for (int y0 = 0; y0 < h; y0 += kStep) {
+        for (int x0 = 0; x0 < w; x0 += kStep) {
+            const int x1 = std::min(x0 + kStep, w - 1);
+            const int y1 = std::min(y0 + kStep, h - 1);
+            const int f = compute(x0, y0);
+            const bool same = compute(x1, y0) == f && compute(x0, y1) == f && compute(x1, y1) == f;
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    int& cell = field[static_cast<std::size_t>(y) * w + x];
+                    if (same && cell < 0) cell = f;
+                    else compute(x, y);
+                }
+            }
+        }
+    }
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    auto at = [&](int x, int y) { return field[static_cast<std::size_t>(y) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int f = at(x, y);
+            const bool edge = (x + 1 < w && at(x + 1, y) != f) || (y + 1 < h && at(x, y + 1) != f);
+            if (edge && (f != 0 || (x + 1 < w && at(x + 1, y) != 0) || (y + 1 < h && at(x, y + 1) != 0))) {
+                image.setPixelColor(x, y, colours.edge);
+            } else if (f != 0) {
+                image.setPixelColor(x, y, colours.fill(f));
+            }
+        }
+    }
+    p.drawImage(area.topLeft(), image);
+}
+
+QFont Sans(double pixels, bool bold, bool italic) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(pixels)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+namespace {
+
+QRectF Placed(const QFontMetricsF& metrics, QPointF at, const QString& text, Qt::Alignment align) {
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
+    double x = at.x() - box.width() / 2;
+    if (align & Qt::AlignLeft) x = at.x();
+    if (align & Qt::AlignRight) x = at.x() - box.width();
+    double y = at.y() - box.height() / 2;
+    if (align & Qt::AlignTop) y = at.y();
+    if (align & Qt::AlignBottom) y = at.y() - box.height();
+    return QRectF(x, y, box.width(), box.height());
+}
+
+}  // namespace
+
+void Text(QPainter& p, QPointF at, const QString& text, Qt::Alignment align) {
+    const QRectF box = Placed(QFontMetricsF(p.font()), at, text, align);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+void HaloText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align, QColor halo) {
+    const QRectF box = Placed(QFontMetricsF(p.font()), at, text, align);
+    QPainterPath path;
+    const QFontMetricsF metrics(p.font());
+    path.addText(box.left(), box.top() + metrics.ascent(), p.font(), text);
+    p.save();
+    p.setPen(QPen(halo, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+namespace {
+
+QString Number(double v, int decimals) {
+    if (std::abs(v) < 1e-9) v = 0;
+    return QString::number(v, 'f', decimals);
+}
+
+}  // namespace
+
+void DrawAxes(QPainter& p, const QRectF& area, const Axes& axes) {
+    const Map map = Cartesian(area, axes.aLo, axes.aHi, axes.bLo, axes.bHi);
+    p.save();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area);
+    p.setFont(Sans(10));
+    const double eps = 1e-9 * (std::abs(axes.aHi) + std::abs(axes.bHi) + 1);
+    for (double a = std::ceil(axes.aLo / axes.aStep) * axes.aStep; a <= axes.aHi + eps; a += axes.aStep) {
+        const QPointF at = map.at(a, axes.bLo);
+        p.drawLine(at, at - QPointF(0, 4));
+        Text(p, at + QPointF(0, 2), Number(a, axes.aDecimals), Qt::AlignTop | Qt::AlignHCenter);
+    }
+    for (double b = std::ceil(axes.bLo / axes.bStep) * axes.bStep; b <= axes.bHi + eps; b += axes.bStep) {
+        const QPointF at = map.at(axes.aLo, b);
+        p.drawLine(at, at + QPointF(4, 0));
+        Text(p, at - QPointF(3, 0), Number(b, axes.bDecimals), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    p.setFont(Sans(11));
+    Text(p, QPointF(area.center().x(), area.bottom() + 15), axes.aTitle, Qt::AlignTop | Qt::AlignHCenter);
+    p.save();
+    p.translate(area.left() - 30, area.center().y());
+    p.rotate(-90);
+    Text(p, QPointF(0, 0), axes.bTitle, Qt::AlignBottom | Qt::AlignHCenter);
+    p.restore();
+    p.restore();
+}
+
+void DrawTernaryGrid(QPainter& p, const Map& t, double step, double maxSalt, const QPen& pen) {
+    p.save();
+    p.setPen(pen);
+    for (double w = step; w < 100 - 1e-9; w += step) {
+        // Constant first salt, constant second salt, constant water.
+        if (w < maxSalt) {
+            p.drawLine(t.at(w, 0), t.at(w, maxSalt - w));
+            p.drawLine(t.at(0, w), t.at(maxSalt - w, w));
+        }
+        if (w <= maxSalt) p.drawLine(t.at(w, 0), t.at(0, w));
+    }
+    p.restore();
+}
+
+void Dot(QPainter& p, QPointF at, double radius, QColor fill, QColor outline) {
+    p.save();
+    p.setPen(QPen(outline, 1));
+    p.setBrush(fill);
+    p.drawEllipse(at, radius, radius);
+    p.restore();
+}
+
+QString Celsius(double kelvin, int decimals, bool unit) {
+    double t = kelvin - 273.15;
+    const double scale = std::pow(10.0, decimals);
+    t = std::round(t * scale) / scale;
+    if (t == 0) t = 0;  // never "-0"
+    QString text = QString::number(t, 'f', decimals);
+    if (unit) text += QStringLiteral(" \u02DAC");
+    return text;
+}
+
+std::optional<double> Bisect(const std::function<double(double)>& f, double a, double b,
+                             int iterations) {
+    double fa = f(a);
+    const double fb = f(b);
+    if (!std::isfinite(fa) || !std::isfinite(fb) || (fa > 0) == (fb > 0)) return std::nullopt;
+    for (int i = 0; i < iterations; ++i) {
+        const double m = (a + b) / 2;
+        const double fm = f(m);
+        if (!std::isfinite(fm)) return std::nullopt;
+        if ((fm > 0) == (fa > 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return (a + b) / 2;
+}
+
+}  // namespace plot
+
+namespace plot {
+
+QColor Pale(int solid) {
+    switch (solid) {
+        case 1: return QColor(0xDC, 0xEB, 0xFA);  // ice
+        case 2: return QColor(0xDA, 0xF0, 0xD6);  // hydrohalite
+        case 3: return QColor(0xFB, 0xE1, 0xE1);  // halite
+        case 4: return QColor(0xFA, 0xF0, 0xCC);  // sylvite
+        case 5: return QColor(0xE9, 0xE0, 0xF6);  // antarcticite
+        case 6: return QColor(0xFC, 0xE6, 0xD2);  // tetrahydrate
+        case 7: return QColor(0xD5, 0xF0, 0xEE);  // sinjarite
+        default: return Qt::white;
+    }
+}
+
+QString SolidName(int solid) {
+    switch (solid) {
+        case 1: return QStringLiteral("ice");
+        case 2: return QStringLiteral("hydrohalite");
+        case 3: return QStringLiteral("halite");
+        case 4: return QStringLiteral("sylvite");
+        case 5: return QStringLiteral("antarcticite");
+        case 6: return QStringLiteral("tetrahydrate");
+        case 7: return QStringLiteral("sinjarite");
+        default: return QString();
+    }
+}
+
+void Legend(QPainter& p, QPointF topLeft, const std::vector<int>& solids, double rowHeight) {
+    p.save();
+    p.setFont(Sans(11));
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        const QPointF at = topLeft + QPointF(0, rowHeight * static_cast<double>(i));
+        p.setPen(QPen(kEdge, 1));
+        p.setBrush(Pale(solids[i]));
+        p.drawRect(QRectF(at, QSizeF(18, rowHeight - 4)));
+        p.setPen(Qt::black);
+        Text(p, at + QPointF(24, (rowHeight - 4) / 2), SolidName(solids[i]), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    p.restore();
+}
+
+}  // namespace plot

@@ -1,0 +1,194 @@
+#include "tools/plot/systems.h"
+
+#include "equations/globals.h"
+#include "tools/plot/plot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace plot {
+namespace {
+
+using Liquidus = double (*)(double T, double x, int solid);
+
+double NaClKClLiquidus(double T, double x, int solid) {
+    return solid == kIce ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(solid, T, x);
+}
+
+double NaClCaCl2Liquidus(double T, double x, int solid) {
+    return Globals::Mass_Zadide2011(solid, T, x);
+}
+
+// A salt's solubility rises with temperature and ice's falls: 2 K below a
+// true dissolution temperature the solid's liquidus lies on the brine's side
+// it came from. A fit's far extrapolation (a second root past a dip below
+// zero) fails the test.
+// Where each solid can exist at all, in kelvin: the hydrates decompose (ice
+// and hydrohalite near 0 degC, antarcticite near 30, tetrahydrate near 45), and
+// tetrahydrate and sinjarite form only above the transitions that make them.
+// Beyond, the fits extrapolate to solids that no brine holds.
+struct Range {
+    double lo, hi;
+};
+Range Stable(int solid) {
+    switch (solid) {
+        case kIce: return {0, 273.16};
+        case kHydrohalite: return {0, 273.65};
+        case kAntarcticite: return {0, 303.65};
+        case kTetrahydrate: return {302.15, 319.15};
+        case kSinjarite: return {317.15, 1e9};
+        default: return {0, 1e9};
+    }
+}
+
+bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W) {
+    const double below = liquidus(T - 2, x, solid);
+    if (!std::isfinite(below)) return false;
+    if (solid == kIce) return below > W;
+    return below > 0 && below < W;
+}
+
+std::optional<double> Checked(double T, Liquidus liquidus, int solid, double wNaCl, double wOther,
+                              bool needsNaCl, bool needsOther) {
+    const double W = wNaCl + wOther;
+    if (!IsSalinity(W) || wNaCl < 0 || wOther < 0) return std::nullopt;
+    if ((needsNaCl && !(wNaCl > 0)) || (needsOther && !(wOther > 0))) return std::nullopt;
+    if (!Usable(T) || T < Stable(solid).lo || T > Stable(solid).hi) return std::nullopt;
+    if (!OnRisingBranch(liquidus, solid, T, wNaCl / W, W)) return std::nullopt;
+    return T;
+}
+
+template <class Dissolution>
+int Highest(Dissolution dissolution, const int* solids, int count, double wNaCl, double wOther) {
+    int best = kNoField;
+    double highest = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<double> T = dissolution(solids[i], wNaCl, wOther);
+        if (T && *T > highest) {
+            highest = *T;
+            best = solids[i];
+        }
+    }
+    return best;
+}
+
+constexpr std::array<int, 4> kNaClKClSolids{kIce, kHydrohalite, kHalite, kSylvite};
+constexpr std::array<int, 6> kNaClCaCl2Solids{kIce,         kHydrohalite,  kHalite,
+                                              kAntarcticite, kTetrahydrate, kSinjarite};
+
+// The composition of salt ratio x and total salinity W.
+Composition At(double x, double W, double T) { return {x * W, (1 - x) * W, T}; }
+
+// Newton on the liquidus surfaces themselves (closed forms, defined also
+// where a dissolution search fails on the metastable side): the temperature
+// and salt ratio where three surfaces give the same salinity.
+std::optional<Composition> TriplePoint(Liquidus liquidus, int a, int b, int c, Composition start) {
+    double T = start.T;
+    double x = start.wNaCl / (start.wNaCl + start.wOther);
+    auto residual = [&](double t, double y, double* r) {
+        const double Wa = liquidus(t, y, a);
+        r[0] = Wa - liquidus(t, y, b);
+        r[1] = Wa - liquidus(t, y, c);
+        return std::isfinite(r[0]) && std::isfinite(r[1]);
+    };
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        double r[2], rt[2], rx[2];
+        constexpr double hT = 1e-6, hx = 1e-8;
+        if (!residual(T, x, r) || !residual(T + hT, x, rt) || !residual(T, x + hx, rx)) return std::nullopt;
+        const double j11 = (rt[0] - r[0]) / hT, j12 = (rx[0] - r[0]) / hx;
+        const double j21 = (rt[1] - r[1]) / hT, j22 = (rx[1] - r[1]) / hx;
+        const double det = j11 * j22 - j12 * j21;
+        if (!std::isfinite(det) || det == 0) return std::nullopt;
+        double dT = (r[0] * j22 - r[1] * j12) / det;
+        double dx = (j11 * r[1] - j21 * r[0]) / det;
+        // Short steps keep the search near where it started.
+        const double scale = std::max({1.0, std::abs(dT) / 5, std::abs(dx) / 0.05});
+        T -= dT / scale;
+        x = std::clamp(x - dx / scale, 0.0, 1.0);
+        if (std::abs(dT) < 1e-10 && std::abs(dx) < 1e-13) break;
+    }
+    double r[2];
+    if (!residual(T, x, r) || std::abs(r[0]) > 1e-7 || std::abs(r[1]) > 1e-7) return std::nullopt;
+    const double W = liquidus(T, x, a);
+    if (!IsSalinity(W)) return std::nullopt;
+    return At(x, W, T);
+}
+
+// The temperature between Tlo and Thi where two surfaces meet on a binary
+// side (salt ratio 1 or 0).
+std::optional<Composition> BinaryPoint(Liquidus liquidus, int a, int b, bool nacl, double Tlo,
+                                       double Thi) {
+    const double x = nacl ? 1.0 : 0.0;
+    auto difference = [&](double T) { return liquidus(T, x, a) - liquidus(T, x, b); };
+    const std::optional<double> T = Bisect(difference, Tlo, Thi);
+    if (!T) return std::nullopt;
+    const double W = liquidus(*T, x, a);
+    if (!IsSalinity(W)) return std::nullopt;
+    return At(x, W, *T);
+}
+
+}  // namespace
+
+std::optional<double> DissolutionNaClKCl(int solid, double wNaCl, double wKCl) {
+    double T = 0;
+    switch (solid) {
+        case kIce: T = Globals::FPD_Hall87(wNaCl, wKCl); break;
+        case kHydrohalite:
+        case kHalite:
+        case kSylvite: T = Globals::FPD_Didodiv88(solid, wNaCl, wKCl); break;
+        default: return std::nullopt;
+    }
+    return Checked(T, NaClKClLiquidus, solid, wNaCl, wKCl, solid == kHydrohalite || solid == kHalite,
+                   solid == kSylvite);
+}
+
+std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl2) {
+    if (!(wNaCl + wCaCl2 <= kMaxSaltsNaClCaCl2)) return std::nullopt;
+    const double T = Globals::FPD_Zadide2011(solid, wNaCl, wCaCl2);
+    const bool needsNaCl = solid == kHydrohalite || solid == kHalite;
+    const bool needsCaCl2 = solid == kAntarcticite || solid == kTetrahydrate || solid == kSinjarite;
+    // The fits of the two CaCl2-richest hydrates rest on NaCl-poor brines
+    // alone; in NaCl-rich ones they extrapolate far above halite.
+    if ((solid == kTetrahydrate || solid == kSinjarite) && wNaCl > 0.1 * (wNaCl + wCaCl2)) {
+        return std::nullopt;
+    }
+    return Checked(T, NaClCaCl2Liquidus, solid, wNaCl, wCaCl2, needsNaCl, needsCaCl2);
+}
+
+int FieldNaClKCl(double wNaCl, double wKCl) {
+    return Highest(DissolutionNaClKCl, kNaClKClSolids.data(), kNaClKClSolids.size(), wNaCl, wKCl);
+}
+
+int FieldNaClCaCl2(double wNaCl, double wCaCl2) {
+    return Highest(DissolutionNaClCaCl2, kNaClCaCl2Solids.data(), kNaClCaCl2Solids.size(), wNaCl,
+                   wCaCl2);
+}
+
+std::optional<Composition> TriplePointNaClKCl(int a, int b, int c, Composition start) {
+    return TriplePoint(NaClKClLiquidus, a, b, c, start);
+}
+
+std::optional<Composition> TriplePointNaClCaCl2(int a, int b, int c, Composition start) {
+    return TriplePoint(NaClCaCl2Liquidus, a, b, c, start);
+}
+
+std::optional<Composition> BinaryPointNaClKCl(int a, int b, bool nacl, double Tlo, double Thi) {
+    return BinaryPoint(NaClKClLiquidus, a, b, nacl, Tlo, Thi);
+}
+
+std::optional<Composition> BinaryPointNaClCaCl2(int a, int b, bool nacl, double Tlo, double Thi) {
+    return BinaryPoint(NaClCaCl2Liquidus, a, b, nacl, Tlo, Thi);
+}
+
+NaClKClReferencePoints ReferencePointsNaClKCl() {
+    NaClKClReferencePoints points;
+    points.eutectic = TriplePointNaClKCl(kIce, kHydrohalite, kSylvite, {20, 5.5, 250});
+    points.peritectic = TriplePointNaClKCl(kHydrohalite, kHalite, kSylvite, {22, 7, 271});
+    points.eutecticNaCl = BinaryPointNaClKCl(kIce, kHydrohalite, true, 243.15, 263.15);
+    points.eutecticKCl = BinaryPointNaClKCl(kIce, kSylvite, false, 253.15, 273.1);
+    points.peritecticNaCl = BinaryPointNaClKCl(kHydrohalite, kHalite, true, 263.15, 283.15);
+    return points;
+}
+
+}  // namespace plot
