@@ -98,6 +98,32 @@ TEST(Fields2, ReferencePointsLieWhereTheWindowListsThem) {
     }
 }
 
+TEST(Ste1y, TheListedPointsLieOnTheCanvasAndTheComputedEutecticsOnThem) {
+    const Map map = Ste1yMap();
+    const std::vector<QPointF> listed = ReferencePointsNaClCaCl2();
+    ASSERT_EQ(listed.size(), 8u);
+    for (const QPointF& point : listed) {
+        EXPECT_TRUE(kSte1yArea.adjusted(-1, -1, 1, 1).contains(map.at(point.x(), point.y())));
+    }
+    // The list's -52 degC point at 1.8 % NaCl, 29.4 % CaCl2 is the ternary
+    // eutectic, and its -21.2 degC point at 23.3 % NaCl the binary one: the
+    // picture draws both where the 2011 surfaces meet.
+    struct Case {
+        std::optional<Composition> computed;
+        QPointF listed;
+        double celsius;
+    };
+    const Case cases[] = {
+        {TriplePointNaClCaCl2(kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221}), listed[7], -52},
+        {BinaryPointNaClCaCl2(kIce, kHydrohalite, true, 243, 263), listed[5], -21.2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.computed.has_value());
+        EXPECT_LT(Distance(map.at(c.computed->wNaCl, c.computed->wOther), map.at(c.listed.x(), c.listed.y())), 3.0);
+        EXPECT_NEAR(c.computed->T - 273.15, c.celsius, 0.5);
+    }
+}
+
 TEST(Fields2, EachSolidHoldsItsFieldAroundTheEutectic) {
     const Composition e = *ReferencePointsNaClKCl().eutectic;
     EXPECT_EQ(FieldNaClKCl(e.wNaCl - 3, e.wOther - 1), kIce);

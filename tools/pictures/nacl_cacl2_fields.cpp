@@ -46,17 +46,11 @@ void TernaryFrame(QPainter& p, const Map& t, double step) {
     p.restore();
 }
 
-QRect Bounds(const Map& t) {
-    QPolygonF triangle;
-    triangle << t.at(0, 0) << t.at(100, 0) << t.at(0, 100);
-    return triangle.boundingRect().toAlignedRect();
-}
-
 }  // namespace
 
 void DrawSte4y(QPainter& p) {
     const Map t = EquilateralTernary(QPointF(22, 322), 335);
-    DrawFieldMap(p, Bounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
+    DrawFieldMap(p, TriangleBounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
     NotApplicable(p, t);
     TernaryFrame(p, t, 10);
     p.setFont(Sans(10));

@@ -14,8 +14,6 @@ void Name(QPainter& p, const char* name) {
 void Drawanhydrous0(QPainter& p) { Name(p, "anhydrous0"); }
 void Drawbestfit1(QPainter& p) { Name(p, "bestfit1"); }
 void Drawoaks1(QPainter& p) { Name(p, "oaks1"); }
-void DrawSte1y(QPainter& p) { Name(p, "Ste1y"); }
-void DrawSte2y(QPainter& p) { Name(p, "Ste2y"); }
 void DrawFig9x(QPainter& p) { Name(p, "Fig9x"); }
 void DrawFig2LAST(QPainter& p) { Name(p, "Fig2LAST"); }
 void DrawFig4LAST(QPainter& p) { Name(p, "Fig4LAST"); }

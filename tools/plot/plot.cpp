@@ -192,6 +192,12 @@ void DrawAxes(QPainter& p, const QRectF& area, const Axes& axes) {
     p.restore();
 }
 
+QRect TriangleBounds(const Map& t) {
+    QPolygonF triangle;
+    triangle << t.at(0, 0) << t.at(100, 0) << t.at(0, 100);
+    return triangle.boundingRect().toAlignedRect();
+}
+
 void DrawTernaryGrid(QPainter& p, const Map& t, double step, double maxSalt, const QPen& pen) {
     p.save();
     p.setPen(pen);

@@ -93,6 +93,9 @@ struct Axes {
 };
 void DrawAxes(QPainter& p, const QRectF& area, const Axes& axes);
 
+// The pixels a ternary's triangle covers.
+QRect TriangleBounds(const Map& ternary);
+
 // Lines of constant mass % of each salt and of water in a ternary, every
 // `step` %, up to `maxSalt` % total salts, in `pen`.
 void DrawTernaryGrid(QPainter& p, const Map& ternary, double step, double maxSalt,

@@ -1,0 +1,153 @@
+// Ste2y and Ste1y: the H2O-NaCl-CaCl2 phase diagram of the 2011 surfaces,
+// whole and its water-rich corner, with isotherms and the points where
+// three fields meet.
+
+#include "equations/globals.h"
+#include "tools/pictures/drawings.h"
+#include "tools/plot/layouts.h"
+#include "tools/plot/plot.h"
+#include "tools/plot/systems.h"
+
+#include <cmath>
+
+namespace drawings {
+namespace {
+
+using namespace plot;
+
+struct Isotherm {
+    int solid;
+    double celsius;
+};
+
+// The part of a solid's isotherm that lies in its own field.
+Curve StableIsotherm(const Map& map, Isotherm isotherm) {
+    const double T = isotherm.celsius + 273.15;
+    return Trace(
+        [&](double y) -> std::optional<QPointF> {
+            const double W = Globals::Mass_Zadide2011(isotherm.solid, T, y);
+            if (!Usable(W) || !IsSalinity(W)) return std::nullopt;
+            if (FieldNaClCaCl2(y * W, (1 - y) * W) != isotherm.solid) return std::nullopt;
+            return map.at(y * W, (1 - y) * W);
+        },
+        0, 1, 400);
+}
+
+// Each isotherm labelled at `along` (0 to 1) of its longest stable piece.
+void DrawIsotherms(QPainter& p, const Map& map, const std::vector<Isotherm>& isotherms, double labelSize,
+                   double along = 0.5) {
+    p.setFont(Sans(labelSize));
+    for (const Isotherm& isotherm : isotherms) {
+        const Curve curve = StableIsotherm(map, isotherm);
+        Draw(p, curve, QPen(QColor(0x30, 0x30, 0x90), 0.8));
+        const QPolygonF* longest = nullptr;
+        for (const QPolygonF& piece : curve) {
+            if (!longest || piece.size() > longest->size()) longest = &piece;
+        }
+        if (!longest || longest->size() < 8) continue;
+        p.setPen(QColor(0x20, 0x20, 0x80));
+        const auto index = static_cast<qsizetype>(along * static_cast<double>(longest->size() - 1));
+        HaloText(p, (*longest)[index], QString::number(isotherm.celsius), Qt::AlignCenter);
+    }
+}
+
+struct Invariant {
+    int a, b, c;
+    Composition start;
+    QPointF offset;
+};
+
+const Invariant kInvariants[] = {
+    {kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221}, {8, 4}},
+    {kHydrohalite, kHalite, kAntarcticite, {1, 32, 250}, {8, -4}},
+    {kHalite, kAntarcticite, kTetrahydrate, {0.3, 49, 303}, {8, 0}},
+    {kHalite, kTetrahydrate, kSinjarite, {0.3, 55, 318}, {8, 0}},
+};
+
+// Labels to the right of their dots, or to the left where `left`.
+void DrawInvariants(QPainter& p, const Map& map, double size, bool eutecticLeft) {
+    p.setFont(Sans(size, true));
+    for (const Invariant& point : kInvariants) {
+        const std::optional<Composition> at = TriplePointNaClCaCl2(point.a, point.b, point.c, point.start);
+        if (!at) continue;
+        const QPointF pixel = map.at(at->wNaCl, at->wOther);
+        Dot(p, pixel, 3, Qt::white);
+        p.setPen(Qt::black);
+        const bool left = eutecticLeft && point.a == kIce;
+        HaloText(p, pixel + (left ? QPointF(-8, 2) : point.offset), Celsius(at->T),
+                 (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+void NotApplicable(QPainter& p, const QPolygonF& region) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
+    p.drawPolygon(region);
+    p.restore();
+}
+
+}  // namespace
+
+void DrawSte2y(QPainter& p) {
+    const Map t = EquilateralTernary(QPointF(15, 330), 320);
+    DrawFieldMap(p, TriangleBounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
+    NotApplicable(p, QPolygonF() << t.at(75, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, 75));
+    DrawTernaryGrid(p, t, 10, 100, QPen(QColor(0xBB, 0xBB, 0xBB), 0.5));
+    DrawIsotherms(p, t, {{kIce, -20}, {kHalite, 100}, {kHalite, 200}, {kHalite, 300}, {kHalite, 400}}, 9);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
+    DrawInvariants(p, t, 9, true);
+
+    p.setFont(Sans(13, true));
+    p.setPen(Qt::black);
+    Text(p, t.at(0, 0) + QPointF(0, -4), QStringLiteral("H2O"), Qt::AlignBottom | Qt::AlignHCenter);
+    Text(p, t.at(100, 0) + QPointF(0, 6), QStringLiteral("NaCl"), Qt::AlignTop | Qt::AlignLeft);
+    Text(p, t.at(0, 100) + QPointF(0, 6), QStringLiteral("CaCl2"), Qt::AlignTop | Qt::AlignRight);
+    p.setFont(Sans(10));
+    p.setPen(QColor(0x44, 0x44, 0x44));
+    HaloText(p, t.at(47, 43), QStringLiteral("w(H2O) < 25 mass %: not applicable"), Qt::AlignCenter);
+    p.setFont(Sans(11, false, true));
+    p.setPen(Qt::black);
+    HaloText(p, t.at(6, 6), SolidName(kIce), Qt::AlignCenter);
+    HaloText(p, t.at(50, 12), SolidName(kHalite), Qt::AlignCenter);
+
+    Legend(p, QPointF(15, 372), {kIce, kHydrohalite, kHalite});
+    Legend(p, QPointF(175, 372), {kAntarcticite, kTetrahydrate, kSinjarite});
+    p.setFont(Sans(10));
+    p.setPen(Qt::black);
+    Text(p, QPointF(15, 426), QStringLiteral("Isotherms in \u02DAC; dots: eutectic and peritectic"), Qt::AlignLeft | Qt::AlignTop);
+    Text(p, QPointF(15, 440), QStringLiteral("points where three fields meet. Lines every 10 mass %."), Qt::AlignLeft | Qt::AlignTop);
+}
+
+void DrawSte1y(QPainter& p) {
+    const Map map = Ste1yMap();
+    DrawFieldMap(p, kSte1yArea.toAlignedRect(), map, FieldNaClCaCl2, {Pale, kEdge});
+    NotApplicable(p, QPolygonF() << map.at(0, 75) << map.at(0, 100) << map.at(30, 100) << map.at(30, 45));
+    p.save();
+    p.setClipRect(kSte1yArea);
+    DrawIsotherms(p, map, {{kIce, -10}, {kIce, -20}, {kIce, -30}, {kIce, -40}}, 9);
+    DrawIsotherms(p, map, {{kHalite, 100}, {kHalite, 200}}, 9, 0.3);
+    p.restore();
+    DrawAxes(p, kSte1yArea, {0, 30, 5, 0, 100, 10, QStringLiteral("w(NaCl) mass %"), QStringLiteral("w(CaCl2) mass %")});
+    DrawInvariants(p, map, 9, false);
+
+    // The experimental points of the window's list (Linke, 1958).
+    for (const QPointF point : ReferencePointsNaClCaCl2()) {
+        const QPointF at = map.at(point.x(), point.y());
+        p.setPen(QPen(Qt::red, 1.6));
+        p.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
+        p.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
+    }
+    p.setFont(Sans(11, false, true));
+    p.setPen(Qt::black);
+    HaloText(p, map.at(7, 8), SolidName(kIce), Qt::AlignCenter);
+    HaloText(p, map.at(18, 40), SolidName(kHalite), Qt::AlignCenter);
+    p.setFont(Sans(10));
+    HaloText(p, map.at(15, 85), QStringLiteral("not applicable"), Qt::AlignCenter);
+    p.setPen(Qt::red);
+    Text(p, QPointF(kSte1yArea.left(), 382), QStringLiteral("\u00D7 experimental points (Linke, 1958)"), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace drawings
