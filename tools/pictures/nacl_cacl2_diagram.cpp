@@ -27,7 +27,11 @@ Curve StableIsotherm(const Map& map, Isotherm isotherm) {
         [&](double y) -> std::optional<QPointF> {
             const double W = Globals::Mass_Zadide2011(isotherm.solid, T, y);
             if (!Usable(W) || !IsSalinity(W)) return std::nullopt;
+            // In the solid's own field, and where it dissolves at T (not on a
+            // far branch of the fit).
             if (FieldNaClCaCl2(y * W, (1 - y) * W) != isotherm.solid) return std::nullopt;
+            const std::optional<double> dissolves = DissolutionNaClCaCl2(isotherm.solid, y * W, (1 - y) * W);
+            if (!dissolves || std::abs(*dissolves - T) > 0.5) return std::nullopt;
             return map.at(y * W, (1 - y) * W);
         },
         0, 1, 400);

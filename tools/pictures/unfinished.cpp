@@ -11,7 +11,6 @@ void Name(QPainter& p, const char* name) {
 }
 }  // namespace
 
-void Drawanhydrous0(QPainter& p) { Name(p, "anhydrous0"); }
 void Drawoaks1(QPainter& p) { Name(p, "oaks1"); }
 void DrawFig9x(QPainter& p) { Name(p, "Fig9x"); }
 

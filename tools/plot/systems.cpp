@@ -20,10 +20,6 @@ double NaClCaCl2Liquidus(double T, double x, int solid) {
     return Globals::Mass_Zadide2011(solid, T, x);
 }
 
-// A salt's solubility rises with temperature and ice's falls: 2 K below a
-// true dissolution temperature the solid's liquidus lies on the brine's side
-// it came from. A fit's far extrapolation (a second root past a dip below
-// zero) fails the test.
 // Where each solid can exist at all, in kelvin: the hydrates decompose (ice
 // and hydrohalite near 0 degC, antarcticite near 30, tetrahydrate near 45), and
 // tetrahydrate and sinjarite form only above the transitions that make them.
@@ -42,11 +38,25 @@ Range Stable(int solid) {
     }
 }
 
+// A salt's solubility rises with temperature and ice's falls: below a true
+// dissolution temperature the solid's liquidus lies on the side of the brine
+// it came from, for a salt over the 25 K below, and over the 100 K below a
+// root above 200 degC, where the fits swing (2 K for ice, whose fits steepen
+// fast below their eutectics). A fit's far extrapolation (a second root past
+// a dip or a swing) fails the test.
 bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W) {
-    const double below = liquidus(T - 2, x, solid);
-    if (!std::isfinite(below)) return false;
-    if (solid == kIce) return below > W;
-    return below > 0 && below < W;
+    if (solid == kIce) {
+        const double below = liquidus(T - 2, x, solid);
+        return std::isfinite(below) && below > W;
+    }
+    double above = W;
+    for (const double step : {2.0, 10.0, 25.0, 50.0, 100.0}) {
+        if (step > 25 && T < 473.15) break;
+        const double below = liquidus(T - step, x, solid);
+        if (!std::isfinite(below) || !(below > 0) || !(below < above)) return false;
+        above = below;
+    }
+    return true;
 }
 
 std::optional<double> Checked(double T, Liquidus liquidus, int solid, double wNaCl, double wOther,
@@ -157,7 +167,11 @@ std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl
 }
 
 int FieldNaClKCl(double wNaCl, double wKCl) {
-    return Highest(DissolutionNaClKCl, kNaClKClSolids.data(), kNaClKClSolids.size(), wNaCl, wKCl);
+    const int field = Highest(DissolutionNaClKCl, kNaClKClSolids.data(), kNaClKClSolids.size(), wNaCl, wKCl);
+    // Above 500 degC the 1988 salt surfaces swing (their isotherms cross and
+    // turn back): no field there.
+    if (field != kNoField && *DissolutionNaClKCl(field, wNaCl, wKCl) > kHottestNaClKCl) return kNoField;
+    return field;
 }
 
 int FieldNaClCaCl2(double wNaCl, double wCaCl2) {

@@ -30,10 +30,13 @@ std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl
 
 // The solid with the highest dissolution temperature there; kNoField outside
 // the salinities the fits take (total salts 0 to 100 %, and at most 75 % in
-// H2O-NaCl-CaCl2, where the 2011 surfaces end).
+// H2O-NaCl-CaCl2, where the 2011 surfaces end) and, in H2O-NaCl-KCl, where
+// the last solid would dissolve above 500 degC.
 int FieldNaClKCl(double wNaCl, double wKCl);
 int FieldNaClCaCl2(double wNaCl, double wCaCl2);
 inline constexpr double kMaxSaltsNaClCaCl2 = 75.0;
+// The highest dissolution temperature the H2O-NaCl-KCl maps take, K.
+inline constexpr double kHottestNaClKCl = 500 + 273.15;
 
 struct Composition {
     double wNaCl;
