@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,37 @@ TEST_F(PicturesTest, LogoIsTheBannerAndLoadsOnce) {
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first.size(), QSize(354, 74));
     EXPECT_EQ(Logo10().cacheKey(), first.cacheKey());
+}
+
+// Every picture of the generator's list is in the resources, at its
+// canvas's size, and shows something: more than a few colours, and a good
+// share of pixels that are not background white.
+TEST_F(PicturesTest, EveryPictureDecodesAtItsCanvasSizeAndIsNotBlank) {
+    struct Listed {
+        const char* name;
+        QPixmap (*getter)();
+        QSize size;
+    };
+#define NINQ_LISTED_PICTURE(name, width, height) {#name, name, QSize(width, height)},
+    const Listed listed[] = {NINQ_PICTURES(NINQ_LISTED_PICTURE)};
+#undef NINQ_LISTED_PICTURE
+    for (const Listed& picture : listed) {
+        SCOPED_TRACE(picture.name);
+        const QImage image = picture.getter().toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), picture.size);
+        QSet<QRgb> colours;
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb rgb = image.pixel(x, y);
+                colours.insert(rgb);
+                if (qRed(rgb) + qGreen(rgb) + qBlue(rgb) < 3 * 235) ++inked;
+            }
+        }
+        EXPECT_GT(colours.size(), 50);
+        EXPECT_GT(inked, image.width() * image.height() / 50);
+    }
 }
 
 TEST_F(PicturesTest, EveryStartWindowShowsTheOneLogo) {

@@ -195,6 +195,36 @@ std::optional<Composition> BinaryPointNaClCaCl2(int a, int b, bool nacl, double 
     return BinaryPoint(NaClCaCl2Liquidus, a, b, nacl, Tlo, Thi);
 }
 
+std::optional<Composition> BrineNaClCaCl2(int a, double Ta, int b, double Tb, Composition start) {
+    double u = start.wNaCl;
+    double v = start.wOther;
+    auto residual = [&](double wn, double wc, double* r) {
+        const std::optional<double> A = DissolutionNaClCaCl2(a, wn, wc);
+        const std::optional<double> B = DissolutionNaClCaCl2(b, wn, wc);
+        if (!A || !B) return false;
+        r[0] = *A - Ta;
+        r[1] = *B - Tb;
+        return true;
+    };
+    constexpr double h = 1e-6;
+    for (int iteration = 0; iteration < 50; ++iteration) {
+        double r[2], ru[2], rv[2];
+        if (!residual(u, v, r) || !residual(u + h, v, ru) || !residual(u, v + h, rv)) return std::nullopt;
+        const double j11 = (ru[0] - r[0]) / h, j12 = (rv[0] - r[0]) / h;
+        const double j21 = (ru[1] - r[1]) / h, j22 = (rv[1] - r[1]) / h;
+        const double det = j11 * j22 - j12 * j21;
+        if (!std::isfinite(det) || det == 0) return std::nullopt;
+        const double du = (r[0] * j22 - r[1] * j12) / det;
+        const double dv = (j11 * r[1] - j21 * r[0]) / det;
+        const double scale = std::max(1.0, std::hypot(du, dv) / 2);
+        u -= du / scale;
+        v -= dv / scale;
+    }
+    double r[2];
+    if (!residual(u, v, r) || std::abs(r[0]) > 1e-6 || std::abs(r[1]) > 1e-6) return std::nullopt;
+    return Composition{u, v, Ta};
+}
+
 NaClKClReferencePoints ReferencePointsNaClKCl() {
     NaClKClReferencePoints points;
     points.eutectic = TriplePointNaClKCl(kIce, kHydrohalite, kSylvite, {20, 5.5, 250});

@@ -55,6 +55,10 @@ std::optional<Composition> TriplePointNaClCaCl2(int a, int b, int c, Composition
 std::optional<Composition> BinaryPointNaClKCl(int a, int b, bool nacl, double Tlo, double Thi);
 std::optional<Composition> BinaryPointNaClCaCl2(int a, int b, bool nacl, double Tlo, double Thi);
 
+// The H2O-NaCl-CaCl2 brine in which solid a dissolves at Ta and solid b at
+// Tb (kelvin), searched from `start`; none where the search fails.
+std::optional<Composition> BrineNaClCaCl2(int a, double Ta, int b, double Tb, Composition start);
+
 // The reference points of the H2O-NaCl-KCl temperature window, computed: 1 the
 // ternary eutectic (ice, hydrohalite, sylvite), 2 the peritectic
 // (hydrohalite, halite, sylvite), 3 the binary eutectics (ice with
