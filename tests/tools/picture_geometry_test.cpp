@@ -6,6 +6,8 @@
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +68,27 @@ TEST(PictureCurve, FailureValuesAreNotUsable) {
     EXPECT_FALSE(IsSalinity(100));
     EXPECT_FALSE(IsSalinity(-3));
     EXPECT_TRUE(IsSalinity(23.2));
+}
+
+TEST(PictureFieldMap, EachPixelTakesTheFieldOfItsCompositionAndBoundariesAreDrawn) {
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QRect area(10, 5, 40, 30);
+    const Map map = Cartesian(area, 0, 40, 0, 30);
+    // Field 1 left of a = 17.3, field 2 right of it; none above b = 20.
+    const FieldAt fieldAt = [](double a, double b) { return b > 20 ? 0 : (a < 17.3 ? 1 : 2); };
+    const FieldColours colours{[](int f) { return f == 1 ? QColor(Qt::blue) : QColor(Qt::green); }, Qt::black};
+    {
+        QPainter p(&image);
+        DrawFieldMap(p, area, map, fieldAt, colours);
+    }
+    EXPECT_EQ(image.pixelColor(12, 30), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(25, 30), QColor(Qt::blue));   // a = 15.5
+    EXPECT_EQ(image.pixelColor(29, 30), QColor(Qt::green));  // a = 19.5
+    EXPECT_EQ(image.pixelColor(48, 20), QColor(Qt::green));
+    EXPECT_EQ(image.pixelColor(26, 30), QColor(Qt::black));  // a = 16.5, beside 17.5
+    EXPECT_EQ(image.pixelColor(30, 7), QColor(Qt::white));   // no field: left alone
+    EXPECT_EQ(image.pixelColor(5, 30), QColor(Qt::white));   // outside the area
 }
 
 // The reference points that the H2O-NaCl-KCl temperature window lists, and

@@ -103,7 +103,7 @@ void DrawFieldMap(QPainter& p, const QRect& area, const Map& map, const FieldAt&
         for (int x = 0; x < w; ++x) {
             const int f = at(x, y);
             const bool edge = (x + 1 < w && at(x + 1, y) != f) || (y + 1 < h && at(x, y + 1) != f);
-            if (edge && (f != 0 || (x + 1 < w && at(x + 1, y) != 0) || (y + 1 < h && at(x, y + 1) != 0))) {
+            if (edge) {
                 image.setPixelColor(x, y, colours.edge);
             } else if (f != 0) {
                 image.setPixelColor(x, y, colours.fill(f));

@@ -64,8 +64,9 @@ void Draw(QPainter& p, const Curve& curve, const QPen& pen);
 
 // A field map: each pixel of `area` coloured by the field that `fieldAt`
 // gives for its quantities (by the map's inverse); field 0 is left as it is.
-// Fields are found on a coarse lattice and per pixel only where lattice
-// points disagree; the boundaries between fields are drawn in `edge`.
+// Fields are found on a 4-pixel lattice and per pixel only where a cell's
+// corners disagree; the boundaries between fields (and with field 0) are
+// drawn in `edge`.
 using FieldAt = std::function<int(double a, double b)>;
 struct FieldColours {
     std::function<QColor(int field)> fill;
