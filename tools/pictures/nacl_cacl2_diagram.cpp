@@ -83,32 +83,17 @@ void DrawInvariants(QPainter& p, const Map& map, double size, bool eutecticLeft)
     }
 }
 
-void NotApplicable(QPainter& p, const QPolygonF& region) {
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
-    p.drawPolygon(region);
-    p.restore();
-}
-
 }  // namespace
 
 void DrawSte2y(QPainter& p) {
     const Map t = EquilateralTernary(QPointF(15, 330), 320);
     DrawFieldMap(p, TriangleBounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
-    NotApplicable(p, QPolygonF() << t.at(75, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, 75));
+    Hatch(p, QPolygonF() << t.at(75, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, 75));
     DrawTernaryGrid(p, t, 10, 100, QPen(QColor(0xBB, 0xBB, 0xBB), 0.5));
     DrawIsotherms(p, t, {{kIce, -20}, {kHalite, 100}, {kHalite, 200}, {kHalite, 300}, {kHalite, 400}}, 9);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
-    DrawInvariants(p, t, 9, true);
-
-    p.setFont(Sans(13, true));
     p.setPen(Qt::black);
-    Text(p, t.at(0, 0) + QPointF(0, -4), QStringLiteral("H2O"), Qt::AlignBottom | Qt::AlignHCenter);
-    Text(p, t.at(100, 0) + QPointF(0, 6), QStringLiteral("NaCl"), Qt::AlignTop | Qt::AlignLeft);
-    Text(p, t.at(0, 100) + QPointF(0, 6), QStringLiteral("CaCl2"), Qt::AlignTop | Qt::AlignRight);
+    DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("CaCl2"));
+    DrawInvariants(p, t, 9, true);
     p.setFont(Sans(10));
     p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, t.at(47, 43), QStringLiteral("w(H2O) < 25 mass %: not applicable"), Qt::AlignCenter);
@@ -128,7 +113,7 @@ void DrawSte2y(QPainter& p) {
 void DrawSte1y(QPainter& p) {
     const Map map = Ste1yMap();
     DrawFieldMap(p, kSte1yArea.toAlignedRect(), map, FieldNaClCaCl2, {Pale, kEdge});
-    NotApplicable(p, QPolygonF() << map.at(0, 75) << map.at(0, 100) << map.at(30, 100) << map.at(30, 45));
+    Hatch(p, QPolygonF() << map.at(0, 75) << map.at(0, 100) << map.at(30, 100) << map.at(30, 45));
     p.save();
     p.setClipRect(kSte1yArea);
     DrawIsotherms(p, map, {{kIce, -10}, {kIce, -20}, {kIce, -30}, {kIce, -40}}, 9);

@@ -12,24 +12,10 @@ using namespace plot;
 
 const std::vector<int> kSolids{kIce, kHydrohalite, kHalite, kAntarcticite, kTetrahydrate, kSinjarite};
 
-// Hatches the part of a ternary where the salts exceed what the surfaces
-// take, and names it.
-void NotApplicable(QPainter& p, const Map& t) {
-    QPolygonF region;
-    region << t.at(kMaxSaltsNaClCaCl2, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, kMaxSaltsNaClCaCl2);
+// A ternary's 10 % grid with its scales, outline and corners.
+void TernaryFrame(QPainter& p, const Map& t) {
+    DrawTernaryGrid(p, t, 10, 100, QPen(QColor(0x99, 0x99, 0x99), 0.6));
     p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
-    p.drawPolygon(region);
-    p.restore();
-}
-
-void TernaryFrame(QPainter& p, const Map& t, double step) {
-    DrawTernaryGrid(p, t, step, 100, QPen(QColor(0x99, 0x99, 0x99), 0.6));
-    p.save();
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
     p.setFont(Sans(9));
     p.setPen(QColor(0x33, 0x33, 0x33));
     for (double w = 20; w < 100; w += 20) {
@@ -38,21 +24,19 @@ void TernaryFrame(QPainter& p, const Map& t, double step) {
         Text(p, t.at(100 - w, w) + QPointF(0, 3), QString::number(w), Qt::AlignTop | Qt::AlignHCenter);
         Text(p, t.at(0, 100 - w) + QPointF(4, 0), QString::number(100 - w), Qt::AlignLeft | Qt::AlignVCenter);
     }
-    p.setFont(Sans(13, true));
     p.setPen(Qt::black);
-    Text(p, t.at(0, 0) + QPointF(0, -4), QStringLiteral("H2O"), Qt::AlignBottom | Qt::AlignHCenter);
-    Text(p, t.at(100, 0) + QPointF(0, 16), QStringLiteral("NaCl"), Qt::AlignTop | Qt::AlignHCenter);
-    Text(p, t.at(0, 100) + QPointF(0, 16), QStringLiteral("CaCl2"), Qt::AlignTop | Qt::AlignHCenter);
+    DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("CaCl2"));
     p.restore();
 }
 
 }  // namespace
 
 void DrawSte4y(QPainter& p) {
-    const Map t = EquilateralTernary(QPointF(22, 322), 335);
+    const Map t = EquilateralTernary(QPointF(22, 314), 335);
     DrawFieldMap(p, TriangleBounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
-    NotApplicable(p, t);
-    TernaryFrame(p, t, 10);
+    Hatch(p, QPolygonF() << t.at(kMaxSaltsNaClCaCl2, 0) << t.at(100, 0) << t.at(0, 100)
+                         << t.at(0, kMaxSaltsNaClCaCl2));
+    TernaryFrame(p, t);
     p.setFont(Sans(10));
     p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, t.at(47, 43), QStringLiteral("not applicable"), Qt::AlignCenter);
@@ -74,11 +58,7 @@ void DrawSte3y(QPainter& p) {
     const QRectF area(48, 10, 330, 330);
     const Map map = Cartesian(area, 0, 30, 0, 60);
     DrawFieldMap(p, area.toAlignedRect(), map, FieldNaClCaCl2, {Pale, kEdge});
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
-    p.drawPolygon(QPolygonF() << map.at(15, 60) << map.at(30, 60) << map.at(30, 45));
-    p.restore();
+    Hatch(p, QPolygonF() << map.at(15, 60) << map.at(30, 60) << map.at(30, 45));
     p.save();
     p.setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 0.6));
     for (int w = 5; w < 30; w += 5) p.drawLine(map.at(w, 0), map.at(w, 60));

@@ -212,6 +212,26 @@ void DrawTernaryGrid(QPainter& p, const Map& t, double step, double maxSalt, con
     p.restore();
 }
 
+void DrawTernaryOutline(QPainter& p, const Map& t, const QString& firstSalt, const QString& secondSalt) {
+    p.save();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
+    p.setFont(Sans(13, true));
+    Text(p, t.at(0, 0) + QPointF(0, -4), QStringLiteral("H2O"), Qt::AlignBottom | Qt::AlignHCenter);
+    Text(p, t.at(100, 0) + QPointF(0, 16), firstSalt, Qt::AlignTop | Qt::AlignLeft);
+    Text(p, t.at(0, 100) + QPointF(0, 16), secondSalt, Qt::AlignTop | Qt::AlignRight);
+    p.restore();
+}
+
+void Hatch(QPainter& p, const QPolygonF& region) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(QColor(0xB0, 0xB0, 0xB0), Qt::BDiagPattern));
+    p.drawPolygon(region);
+    p.restore();
+}
+
 void Dot(QPainter& p, QPointF at, double radius, QColor fill, QColor outline) {
     p.save();
     p.setPen(QPen(outline, 1));

@@ -102,6 +102,15 @@ QRect TriangleBounds(const Map& ternary);
 void DrawTernaryGrid(QPainter& p, const Map& ternary, double step, double maxSalt,
                      const QPen& pen);
 
+// The triangle's outline and its corners' names: water at the top, the
+// first salt at the bottom left, the second at the bottom right.
+void DrawTernaryOutline(QPainter& p, const Map& ternary, const QString& firstSalt,
+                        const QString& secondSalt);
+
+// Grey hatching over a region a picture leaves out (where the fits do not
+// apply).
+void Hatch(QPainter& p, const QPolygonF& region);
+
 // A dot of `radius` pixels, filled and outlined.
 void Dot(QPainter& p, QPointF at, double radius, QColor fill, QColor outline = Qt::black);
 

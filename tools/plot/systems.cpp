@@ -195,6 +195,40 @@ std::optional<Composition> BinaryPointNaClCaCl2(int a, int b, bool nacl, double 
     return BinaryPoint(NaClCaCl2Liquidus, a, b, nacl, Tlo, Thi);
 }
 
+std::optional<CotecticLiquid> Cotectic(std::int64_t pair, double T, double x0) {
+    // The first surface of each pair, as MassRatioCotectic_Exact compares them.
+    double (*surface)(double, double, int) = nullptr;
+    int solid = 0;
+    switch (pair) {
+        case 1: case 3: case 4: surface = NaClKClLiquidus; solid = kHydrohalite; break;
+        case 2: surface = NaClKClLiquidus; solid = kSylvite; break;
+        case 5: surface = NaClKClLiquidus; solid = kHalite; break;
+        case 10: case 11: surface = NaClCaCl2Liquidus; solid = kIce; break;
+        case 12: case 13: surface = NaClCaCl2Liquidus; solid = kHydrohalite; break;
+        case 14: case 16: case 18: surface = NaClCaCl2Liquidus; solid = kHalite; break;
+        case 15: surface = NaClCaCl2Liquidus; solid = kAntarcticite; break;
+        case 17: surface = NaClCaCl2Liquidus; solid = kTetrahydrate; break;
+        default: return std::nullopt;
+    }
+    const double x = Globals::MassRatioCotectic_Exact(pair, T, x0);
+    if (!Usable(x) || x < 0 || x > 1) return std::nullopt;
+    const double W = surface(T, x, solid);
+    if (!IsSalinity(W)) return std::nullopt;
+    return CotecticLiquid{T, x, W};
+}
+
+std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, double T0, double T1,
+                                                          int steps, double x0) {
+    std::vector<std::optional<CotecticLiquid>> liquids;
+    for (int i = 0; i <= steps; ++i) {
+        const double T = steps == 0 ? T0 : T0 + (T1 - T0) * i / steps;
+        liquids.push_back(Cotectic(pair, T, x0));
+        // A start on the bound itself would search outside the compositions.
+        if (liquids.back()) x0 = std::clamp(liquids.back()->x, 0.001, 0.999);
+    }
+    return liquids;
+}
+
 std::optional<Composition> BrineNaClCaCl2(int a, double Ta, int b, double Tb, Composition start) {
     double u = start.wNaCl;
     double v = start.wOther;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -54,6 +55,20 @@ std::optional<Composition> TriplePointNaClCaCl2(int a, int b, int c, Composition
 // temperatures Tlo and Thi.
 std::optional<Composition> BinaryPointNaClKCl(int a, int b, bool nacl, double Tlo, double Thi);
 std::optional<Composition> BinaryPointNaClCaCl2(int a, int b, bool nacl, double Tlo, double Thi);
+
+// The liquid on a cotectic, by the library's exact intersection of two
+// liquidus surfaces (surface-pair codes 1 to 5 and 10 to 18 of
+// MassRatioCotectic_Exact): its salt ratio x, searched from x0, and its total
+// salinity W on the pair's first surface; none where the search fails or
+// leaves the compositions.
+struct CotecticLiquid {
+    double T, x, W;
+};
+std::optional<CotecticLiquid> Cotectic(std::int64_t pair, double T, double x0);
+// The cotectic followed from T0 to T1 in `steps` steps, each search started
+// from the last ratio found.
+std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, double T0, double T1,
+                                                          int steps, double x0);
 
 // The H2O-NaCl-CaCl2 brine in which solid a dissolves at Ta and solid b at
 // Tb (kelvin), searched from `start`; none where the search fails.

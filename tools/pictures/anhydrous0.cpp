@@ -37,16 +37,6 @@ Curve StableIsotherm(const Map& t, int solid, double T) {
         0, 1, 500);
 }
 
-// The halite-sylvite cotectic liquid at T by exact intersection, as salt
-// ratio and total salinity.
-std::optional<QPointF> CotecticLiquid(double T, double x0) {
-    const double x = Globals::MassRatioCotectic_Exact(5, T, x0);
-    if (!Usable(x) || x <= 0 || x >= 1) return std::nullopt;
-    const double W = Globals::Mass_Didodiv88(kHalite, T, x);
-    if (!IsSalinity(W)) return std::nullopt;
-    return QPointF(x, W);
-}
-
 }  // namespace
 
 void Drawanhydrous0(QPainter& p) {
@@ -62,16 +52,10 @@ void Drawanhydrous0(QPainter& p) {
     // The cotectic, followed upwards from the peritectic, each search from the
     // last ratio found; white dots with the temperatures of the polynomials.
     Curve cotectic(1);
-    double x0 = 0.75;
-    for (int i = 0; i <= 300; ++i) {
-        const double T = 270.85 + (490 - -2.3) * i / 300.0;
-        const std::optional<QPointF> liquid = CotecticLiquid(T, x0);
-        if (!liquid) {
-            if (!cotectic.back().isEmpty()) cotectic.emplace_back();
-            continue;
-        }
-        x0 = liquid->x();
-        cotectic.back() << t.at(liquid->x() * liquid->y(), (1 - liquid->x()) * liquid->y());
+    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
+    for (const auto& liquid : FollowCotectic(5, peritectic ? peritectic->T : 270.85, 490 + 273.15, 300, 0.75)) {
+        if (liquid) cotectic.back() << t.at(liquid->x * liquid->W, (1 - liquid->x) * liquid->W);
+        else if (!cotectic.back().isEmpty()) cotectic.emplace_back();
     }
     Draw(p, cotectic, QPen(Qt::black, 1.6));
     p.setFont(Sans(10, true));
@@ -115,15 +99,15 @@ void Drawanhydrous0(QPainter& p) {
     // meets the T2 isotherm of that crystal.
     const double T1 = 350 + 273.15;
     const double T2 = 450 + 273.15;
-    const std::optional<QPointF> liquid = CotecticLiquid(T1, 0.33);
+    const std::optional<CotecticLiquid> liquid = Cotectic(5, T1, 0.33);
     const double solid = Globals::MassRatioSolvus_Zuvovo89(kSylvite, T1);
     if (liquid && Usable(solid)) {
-        const QPointF c = t.at(liquid->x() * liquid->y(), (1 - liquid->x()) * liquid->y());
+        const QPointF c = t.at(liquid->x * liquid->W, (1 - liquid->x) * liquid->W);
         const QPointF s = t.at(100 * solid, 100 * (1 - solid));
         p.setPen(QPen(Qt::black, 1.2, Qt::DashLine));
         p.drawLine(c, s);
         Draw(p, StableIsotherm(t, kSylvite, T2), QPen(QColor(0x00, 0x80, 0x30), 1.6));
-        const double xb = Globals::FinalRatio_Zuvovo89(kSylvite, T2, liquid->x(), liquid->y(), solid, 100);
+        const double xb = Globals::FinalRatio_Zuvovo89(kSylvite, T2, liquid->x, liquid->W, solid, 100);
         p.setFont(Sans(11, true));
         p.setPen(Qt::black);
         Dot(p, c, 3.5, Qt::black);
@@ -138,14 +122,8 @@ void Drawanhydrous0(QPainter& p) {
         }
     }
 
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
-    p.setFont(Sans(13, true));
     p.setPen(Qt::black);
-    Text(p, t.at(0, 0) + QPointF(8, 0), QStringLiteral("H2O"), Qt::AlignLeft | Qt::AlignTop);
-    Text(p, t.at(100, 0) + QPointF(0, 14), QStringLiteral("NaCl"), Qt::AlignTop | Qt::AlignLeft);
-    Text(p, t.at(0, 100) + QPointF(0, 14), QStringLiteral("KCl"), Qt::AlignTop | Qt::AlignRight);
+    DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("KCl"));
     p.setFont(Sans(12, false, true));
     HaloText(p, t.at(45, 8), SolidName(kHalite), Qt::AlignCenter);
     HaloText(p, t.at(6, 30), SolidName(kSylvite), Qt::AlignCenter);
