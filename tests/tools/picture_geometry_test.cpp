@@ -121,30 +121,30 @@ TEST(Fields2, ReferencePointsLieWhereTheWindowListsThem) {
     }
 }
 
-TEST(Ste1y, TheListedPointsLieOnTheCanvasAndTheComputedEutecticsOnThem) {
+TEST(Ste1y, TheListedPointsLieOnTheCanvasAndTheComputedOnesOnThem) {
     const Map map = Ste1yMap();
-    const std::vector<QPointF> listed = ReferencePointsNaClCaCl2();
-    ASSERT_EQ(listed.size(), 8u);
-    for (const QPointF& point : listed) {
-        EXPECT_TRUE(kSte1yArea.adjusted(-1, -1, 1, 1).contains(map.at(point.x(), point.y())));
+    // The window's list, written out: w(NaCl), w(CaCl2), degC.
+    const double listed[8][3] = {{0, 30.22, -49.8}, {0, 50, 30.1},    {0, 56.6, 45.1},  {0, 74.8, 175.5},
+                                 {0, 100.0, 772},   {23.3, 0, -21.2}, {26.3, 0, 0.1},   {1.8, 29.4, -52}};
+    const std::vector<ListedPoint> points = ReferencePointsNaClCaCl2();
+    ASSERT_EQ(points.size(), 8u);
+    int computed = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ListedPoint& point = points[i];
+        EXPECT_EQ(point.wNaCl, listed[i][0]);
+        EXPECT_EQ(point.wCaCl2, listed[i][1]);
+        EXPECT_EQ(point.celsius, listed[i][2]);
+        const QPointF drawn = map.at(point.wNaCl, point.wCaCl2);
+        EXPECT_TRUE(kSte1yArea.adjusted(-1, -1, 1, 1).contains(drawn));
+        if (!point.computed) continue;
+        ++computed;
+        // Where the 2011 surfaces meet: within 3 pixels and half a kelvin.
+        EXPECT_LT(Distance(map.at(point.computed->wNaCl, point.computed->wOther), drawn), 3.0);
+        EXPECT_NEAR(point.computed->T - 273.15, point.celsius, 0.5);
     }
-    // The list's -52 degC point at 1.8 % NaCl, 29.4 % CaCl2 is the ternary
-    // eutectic, and its -21.2 degC point at 23.3 % NaCl the binary one: the
-    // picture draws both where the 2011 surfaces meet.
-    struct Case {
-        std::optional<Composition> computed;
-        QPointF listed;
-        double celsius;
-    };
-    const Case cases[] = {
-        {TriplePointNaClCaCl2(kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221}), listed[7], -52},
-        {BinaryPointNaClCaCl2(kIce, kHydrohalite, true, 243, 263), listed[5], -21.2},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(c.computed.has_value());
-        EXPECT_LT(Distance(map.at(c.computed->wNaCl, c.computed->wOther), map.at(c.listed.x(), c.listed.y())), 3.0);
-        EXPECT_NEAR(c.computed->T - 273.15, c.celsius, 0.5);
-    }
+    // All but CaCl2.H2O and anhydrous CaCl2, which the surfaces do not hold.
+    EXPECT_EQ(computed, 6);
 }
 
 TEST(Fields2, EachSolidHoldsItsFieldAroundTheEutectic) {

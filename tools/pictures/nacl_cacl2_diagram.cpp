@@ -122,12 +122,17 @@ void DrawSte1y(QPainter& p) {
     DrawAxes(p, kSte1yArea, {0, 30, 5, 0, 100, 10, QStringLiteral("w(NaCl) mass %"), QStringLiteral("w(CaCl2) mass %")});
     DrawInvariants(p, map, 9, false);
 
-    // The experimental points of the window's list (Linke, 1958).
-    for (const QPointF point : ReferencePointsNaClCaCl2()) {
-        const QPointF at = map.at(point.x(), point.y());
+    // The experimental points of the window's list (Linke, 1958), and where
+    // the 2011 surfaces put the binary ones (the ternary ones carry their
+    // temperatures above).
+    for (const ListedPoint& point : ReferencePointsNaClCaCl2()) {
+        const QPointF at = map.at(point.wNaCl, point.wCaCl2);
         p.setPen(QPen(Qt::red, 1.6));
         p.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
         p.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
+        if (point.computed && (point.computed->wNaCl == 0 || point.computed->wOther == 0)) {
+            Dot(p, map.at(point.computed->wNaCl, point.computed->wOther), 2.5, Qt::white);
+        }
     }
     p.setFont(Sans(11, false, true));
     p.setPen(Qt::black);
@@ -136,7 +141,9 @@ void DrawSte1y(QPainter& p) {
     p.setFont(Sans(10));
     HaloText(p, map.at(15, 85), QStringLiteral("not applicable"), Qt::AlignCenter);
     p.setPen(Qt::red);
-    Text(p, QPointF(kSte1yArea.left(), 382), QStringLiteral("\u00D7 experimental points (Linke, 1958)"), Qt::AlignLeft | Qt::AlignVCenter);
+    Text(p, QPointF(kSte1yArea.left(), 384), QStringLiteral("\u00D7 experimental (Linke, 1958)"), Qt::AlignLeft | Qt::AlignVCenter);
+    p.setPen(Qt::black);
+    Text(p, QPointF(kSte1yArea.left() + 170, 384), QStringLiteral("\u25CB computed (2011 surfaces)"), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace drawings

@@ -5,6 +5,10 @@
 #include <QRectF>
 
 #include "tools/plot/plot.h"
+#include "tools/plot/systems.h"
+
+#include <optional>
+#include <vector>
 
 namespace plot {
 
@@ -21,10 +25,15 @@ inline Map Ste1yMap() { return Cartesian(kSte1yArea, 0, 30, 0, 100); }
 
 namespace plot {
 
-// The experimental points that the H2O-NaCl-CaCl2 phase-diagram window
-// lists, as (w(NaCl), w(CaCl2)) in mass %.
-inline std::vector<QPointF> ReferencePointsNaClCaCl2() {
-    return {{0, 30.22}, {0, 50}, {0, 56.6}, {0, 74.8}, {0, 100.0}, {23.3, 0}, {26.3, 0}, {1.8, 29.4}};
-}
+// The experimental points that the H2O-NaCl-CaCl2 phase-diagram window lists
+// (Linke, 1958): composition in mass %, temperature in degC, and the same
+// point as the 2011 surfaces place it where the library has the solids that
+// meet there (none for the last two: CaCl2.H2O and anhydrous CaCl2 lie
+// beyond them).
+struct ListedPoint {
+    double wNaCl, wCaCl2, celsius;
+    std::optional<Composition> computed;
+};
+std::vector<ListedPoint> ReferencePointsNaClCaCl2();
 
 }  // namespace plot
