@@ -33,6 +33,11 @@ CubicRoots DegenerateDepressed(double p, double q) noexcept {
   return roots;
 }
 
+// |t| grows as |q| / |p|^1.5: where t * t overflows, or p * m underflows to
+// 0, p shifts no root by a digit, and y^3 = -q gives them all. The closed
+// forms would give infinities and 0 * infinity there.
+bool NegligibleP(double t) noexcept { return !std::isfinite(t * t); }
+
 CubicRoots Depressed(double p, double q) noexcept {
   CubicRoots roots{};
   auto& [re, im] = roots;
@@ -40,6 +45,7 @@ CubicRoots Depressed(double p, double q) noexcept {
     // One real root, by the hyperbolic method.
     const double m = 2 * std::sqrt(p / 3);
     const double t = 3 * q / (p * m);
+    if (NegligibleP(t)) return DegenerateDepressed(0, q);
     const double s = std::sqrt(t * t + 1);
     const double u = std::pow(t + s, kThird);
     const double v = std::pow(t + s, -kThird);
@@ -51,6 +57,7 @@ CubicRoots Depressed(double p, double q) noexcept {
   }
   const double m = 2 * std::sqrt(-p / 3);
   const double t = 3 * q / (2 * p * std::sqrt(-p / 3));
+  if (NegligibleP(t)) return DegenerateDepressed(0, q);
   if (t > 1 || t < -1) {
     // One real root and a conjugate pair.
     const double s = std::sqrt(t * t - 1);
@@ -70,9 +77,7 @@ CubicRoots Depressed(double p, double q) noexcept {
   return roots;
 }
 
-}  // namespace
-
-CubicRoots CubicEquation(double a, double b, double c) noexcept {
+CubicRoots Solve(double a, double b, double c) noexcept {
   const double p = (3 * b - a * a) / 3;
   const double q = (2 * a * a * a - 9 * a * b + 27 * c) / 27;
   if (std::isnan(p) || std::isnan(q)) {
@@ -82,6 +87,31 @@ CubicRoots CubicEquation(double a, double b, double c) noexcept {
   CubicRoots roots = (p == 0 || q == 0) ? DegenerateDepressed(p, q) : Depressed(p, q);
   for (double& re : roots[0]) re -= a / 3;
   return roots;
+}
+
+// Cubics whose roots are this many binary orders from 1 are solved scaled.
+constexpr int kUnscaledOrders = 256;
+
+}  // namespace
+
+CubicRoots CubicEquation(double a, double b, double c) noexcept {
+  // Roots far from 1 in size take p, q and the products of the closed forms
+  // into subnormal numbers (digits lost) or out of range. x = 2^k z scales
+  // the cubic exactly to roots z near 1; cubics of ordinary size keep their
+  // digits untouched.
+  const double size =
+      std::fmax(std::abs(a), std::fmax(std::sqrt(std::abs(b)), std::cbrt(std::abs(c))));
+  if (size > 0 && std::isfinite(size)) {
+    const int k = std::ilogb(size);
+    if (k > kUnscaledOrders || k < -kUnscaledOrders) {
+      CubicRoots roots = Solve(std::ldexp(a, -k), std::ldexp(b, -2 * k), std::ldexp(c, -3 * k));
+      for (auto& part : roots) {
+        for (double& root : part) root = std::ldexp(root, k);
+      }
+      return roots;
+    }
+  }
+  return Solve(a, b, c);
 }
 
 namespace detail {

@@ -14,6 +14,7 @@ namespace {
 // W = sum A_i s^i + y sum B_i s^i + y^2 sum C_i s^i, s = (T - 273.15) / 10.
 constexpr std::array<double, 7> kA{0.000793,    -23.60559803, -14.28248382, -6.28485097,
                                    -1.63493939, -0.22344814,  -0.0123308};  // i = 0..6
+static_assert(kA[0] == detail::kRazudIcePointSalinity);
 constexpr std::array<double, 4> kB{5.93722121, 8.52707977, 3.58341351, 0.50474224};  // i = 1..4
 constexpr std::array<double, 5> kC{1.46447853, 1.42997903, 0, -0.34061248,
                                    -0.08075286};  // i = 2..6

@@ -4,6 +4,7 @@
 // probe that wraps its residual: the library passes Unprobed, a benchmark a
 // counter or a timer, so both run the same search.
 
+#include <cmath>
 #include <cstdint>
 
 #include "equations/davezarodev.h"
@@ -53,8 +54,16 @@ double FPD_Zadide2011(std::int64_t phase, double wNaCl, double wCaCl2, Probe pro
       [=](double y) { return ZadideLiquidus(phase, y); }, probe);
 }
 
+// The 1990 ice fit does not vanish at the ice point: just below it the fit
+// gives this salinity whatever the salt ratio, and 0 from the ice point up.
+inline constexpr double kRazudIcePointSalinity = 0.000793;
+
 template <class Probe>
 double FPD_Razud90(double wNaCl, double wCaCl2, Probe probe) noexcept {
+  // A brine no saltier than that melts ice at the step, the ice point
+  // itself; a search would end on the flat side of the step.
+  const double W = wNaCl + wCaCl2;
+  if (W > 0 && W <= kRazudIcePointSalinity) return 273.15;
   auto ice = [](double y) { return [y](double T) { return Mass_Razud90(T, y); }; };
   return LiquidusTemperature(wNaCl, wCaCl2, 263.15, ice, probe);
 }
@@ -84,11 +93,21 @@ inline double Difference(const SurfacePair* pair, double T, double x) noexcept {
   return first - pair->second(pair->second_phase, T, x);
 }
 
+// How close to 1 a cotectic-ratio search must settle to have reached the
+// one-salt end of the cotectic.
+inline constexpr double kCotecticEdge = 1e-9;
+
 template <class Probe>
 double MassRatioCotectic_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
   const SurfacePair* pair = FindSurfacePair(code);
   auto residual = [=](double x) { return Difference(pair, T, x); };
-  return RootOrZero(DampedSecant(probe(residual), 1.01 * x0, 0.99 * x0, CotecticRatioGuard{}));
+  const SecantResult end =
+      DampedSecant(probe(residual), 1.01 * x0, 0.99 * x0, CotecticRatioGuard{});
+  // Beyond its one-salt end a cotectic does not go on: pressed against the
+  // upper guard, the search settles at that end with the surfaces still
+  // apart, and the end is the answer.
+  if (!end.found && std::abs(1 - end.root) <= kCotecticEdge) return end.root;
+  return RootOrZero(end);
 }
 
 // Salt ratio where the straight line, in amount-of-substance fractions, from

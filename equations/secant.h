@@ -11,8 +11,9 @@
 namespace Globals::detail {
 
 struct SecantResult {
-  bool found;
-  double root;
+  bool found;   // the step test stopped the search at a root
+  double root;  // where the step test stopped it, root or not; 0.0 where
+                // the search ran away or out of passes
 };
 
 // Every search reports its failure as 0.0.

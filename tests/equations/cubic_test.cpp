@@ -92,6 +92,33 @@ TEST(CubicEquation, DegenerateRootsSolveTheCubic) {
   }
 }
 
+TEST(CubicEquation, SubnormalCoefficientsGiveTheTrueRoots) {
+  const double c3 = std::sqrt(3.0) / 2;
+  const double tiny = 0x1p-1074;  // the smallest subnormal
+  const CubicCase negligible_p[] = {
+      // p so small beside q that it moves no root: y^3 = -q.
+      {0, tiny, -8, {{{2, -1, -1}, {0, -2 * c3, 2 * c3}}}},
+      {0, -tiny, 8, {{{-2, 1, 1}, {0, -2 * c3, 2 * c3}}}},
+      {0, 1e-310, 1, {{{-1, 0.5, 0.5}, {0, -c3, c3}}}},
+  };
+  for (const CubicCase& row : negligible_p) ExpectRoots(row);
+
+  // Roots near 2^-350: the constant term is subnormal. The roots are those of
+  // the same cubic at roots near 1, scaled.
+  const double r = 0x1p-350;
+  const CubicCase tiny_roots[] = {
+      // (x - r)^3
+      {-3 * r, 3 * r * r, -r * r * r, {{{r, r, r}, {0, 0, 0}}}},
+      // (x - r)(x + 2r)(x - 3r), as (-2, -5, 6) above
+      {-2 * r, -5 * r * r, 6 * r * r * r,
+       {{{0.9999999999999976 * r, -1.9999999999999996 * r, 3.0 * r}, {0, 0, 0}}}},
+  };
+  for (const CubicCase& row : tiny_roots) {
+    ASSERT_EQ(std::fpclassify(row.c), FP_SUBNORMAL);
+    ExpectRoots(row);
+  }
+}
+
 TEST(PickRoot, TheOneRealRootOrTheLargestOrZero) {
   using Globals::detail::PickRoot;
   EXPECT_EQ(PickRoot({{{6.613568243743991, 36.37, 36.37}, {0, -37.3, 37.3}}}), 6.613568243743991);

@@ -37,12 +37,23 @@ TEST(MassRatioCotectic_Exact, SaltRatioWhereTheSurfacesMeet) {
   });
 }
 
+TEST(MassRatioCotectic_Exact, EndsAtTheNaClEdgeWhereTheCotecticDoes) {
+  ExpectCases(Globals::MassRatioCotectic_Exact, {
+      // Pressed against the upper guard, the search settles just below 1
+      // with the difference still at 0.029 (0.0076 for pair 10 at -21.18
+      // degC): the cotectic has reached its NaCl-only end.
+      {{1, 252, 0.5}, 0.999999999999999},
+      {{10, 251.97, 0.5}, 0.9999999999999998},
+      // The guard's midpoint may round to 1 itself.
+      {{1, 370, 0.02}, 1.0},
+  });
+}
+
 TEST(MassRatioCotectic_Exact, FailsWhereTheSurfacesDoNotMeet) {
   ExpectCases(Globals::MassRatioCotectic_Exact, {
-      // Pressed against the upper guard, the search ends just below 1 with
-      // the difference still at 0.029: no cotectic there.
-      {{1, 252, 0.5}, 0.0},
       {{11, 230, 0.01}, 0.0},  // no convergence
+      // Pressed against 0, the search settles with the difference at -12.
+      {{11, 250, 0.01}, 0.0},
       // A code naming no pair: the difference is 0 everywhere and the first
       // step is 0/0.
       {{0, 250, 0.5}, kNaN},
