@@ -1,7 +1,9 @@
 #include "toolkit/convert.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
@@ -107,14 +109,24 @@ TEST(Val, TakesAnyTextWithoutHarm) {
     EXPECT_NO_THROW(fw::Val(noise));
 }
 
-// Switches LC_NUMERIC to a comma-decimal locale, compiling one into a
-// private folder where the system has none.
+// Switches LC_NUMERIC to a comma-decimal locale. Where the system has none,
+// one is compiled into a private folder, once: later runs find it there.
 bool useCommaDecimalLocale() {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return true;
     const QString folder = QDir::tempPath() + QStringLiteral("/ninq-test-locales");
-    QDir().mkpath(folder);
-    QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
-                                                    QStringLiteral("UTF-8"), folder + QStringLiteral("/de_DE.UTF-8")});
+    const QString locale = folder + QStringLiteral("/de_DE.UTF-8");
+    // Asked before LOCPATH points there: the C library remembers a locale
+    // that it failed to find.
+    if (!QFileInfo::exists(locale + QStringLiteral("/LC_NUMERIC"))) {
+        // Compiled beside and moved into place whole, so that a run beside
+        // this one never reads half a locale.
+        const QString staging = folder + QStringLiteral("/staging-") + QString::number(QCoreApplication::applicationPid());
+        QDir().mkpath(staging);
+        QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                        QStringLiteral("UTF-8"), staging + QStringLiteral("/de_DE.UTF-8")});
+        QDir().rename(staging + QStringLiteral("/de_DE.UTF-8"), locale);
+        QDir(staging).removeRecursively();
+    }
     qputenv("LOCPATH", folder.toLocal8Bit());
     return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
 }
