@@ -13,9 +13,13 @@ QColor toColor(Rgb rgb) {
 
 namespace {
 
+// A palette of its own is most of what a control costs to build: a control
+// in the colour it inherits keeps the inherited one.
 void setTextColour(QWidget& widget, QPalette::ColorRole role, Rgb rgb) {
+    const QColor colour = toColor(rgb);
+    if (widget.palette().color(role) == colour) return;
     QPalette palette = widget.palette();
-    palette.setColor(role, toColor(rgb));
+    palette.setColor(role, colour);
     widget.setPalette(palette);
 }
 

@@ -63,11 +63,19 @@ Qt::Alignment toAlignment(Align a) {
     return Qt::AlignLeft;
 }
 
+// A palette of its own is most of what a control costs to build: a control
+// in the colours it inherits keeps the inherited ones.
 void setTextColour(QWidget& widget, Rgb rgb) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, toColor(rgb));
-    palette.setColor(QPalette::Text, toColor(rgb));
-    palette.setColor(QPalette::ButtonText, toColor(rgb));
+    const QColor colour = toColor(rgb);
+    const QPalette& inherited = widget.palette();
+    if (inherited.color(QPalette::WindowText) == colour && inherited.color(QPalette::Text) == colour &&
+        inherited.color(QPalette::ButtonText) == colour) {
+        return;
+    }
+    QPalette palette = inherited;
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
     widget.setPalette(palette);
 }
 
