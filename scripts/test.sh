@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once as
-# built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# built for use, once under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the equation tests once more built for x86-64-v3, where the compiler
+# could fuse multiply and add.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,3 +17,28 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNINQ_SANITIZE=O
 cmake --build build/sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+
+# The numbers keep their order of operations where the processor offers fused
+# multiply-add: the equation library and its tests only, built for x86-64-v3
+# (a few of its values are compared to the last bit). That code runs only on
+# a processor of that level.
+x86_64_v3() {
+  [ "$(uname -m)" = x86_64 ] || return 1
+  local loader=/lib64/ld-linux-x86-64.so.2
+  if [ -x "$loader" ] && "$loader" --help 2>/dev/null | grep -q 'x86-64-v3 (supported'; then
+    return 0
+  fi
+  local flag flags
+  flags=$(grep -m1 '^flags' /proc/cpuinfo)
+  for flag in avx avx2 bmi1 bmi2 f16c fma movbe; do
+    [[ " $flags " == *" $flag "* ]] || return 1
+  done
+}
+if x86_64_v3; then
+  cmake -S . -B build/x86-64-v3 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-march=x86-64-v3 \
+    -DNINQ_BUILD_BENCH=OFF >/dev/null
+  cmake --build build/x86-64-v3 --target equations_tests
+  build/x86-64-v3/tests/equations_tests --gtest_brief=1
+else
+  echo "Skipped the equation tests built for x86-64-v3: this processor cannot run that code."
+fi

@@ -5,6 +5,7 @@
 // other tests still passes; so these are compared bit for bit.
 
 #include <functional>
+#include <sstream>
 
 #include "equations/globals.h"
 #include "near.h"
@@ -41,7 +42,11 @@ TEST(OperationOrder, PublishedValuesToTheLastBit) {
        [] { return FinalRatio_Zuvovo89(4, 500, 0.6, 40, 0.2, 100); }, 0.4235233157299884},
   };
   for (const Exact& c : cases) {
-    EXPECT_EQ(c.value(), c.expected) << c.call;
+    const double got = c.value();
+    std::ostringstream digits;
+    digits.precision(17);
+    digits << "got " << got << ", expected " << c.expected;
+    EXPECT_TRUE(got == c.expected) << c.call << ": " << digits.str();
   }
 }
 

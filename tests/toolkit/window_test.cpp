@@ -58,6 +58,13 @@ TEST_F(WindowTest, TextsFontsAndColours) {
     EXPECT_TRUE(w.Title().font().bold());
     EXPECT_EQ(w.Warning().TextColor(), 0xFF0000u);
     EXPECT_EQ(w.Warning().palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // A palette of its own only where the colour differs from the inherited one.
+    EXPECT_TRUE(w.Warning().testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(w.Title().testAttribute(Qt::WA_SetPalette));
+    EXPECT_FALSE(w.Ice().testAttribute(Qt::WA_SetPalette));
+    EXPECT_EQ(w.Ice().palette().color(QPalette::ButtonText), QColor(0, 0, 0));
+    w.Warning().SetTextColor(0x000000);
+    EXPECT_EQ(w.Warning().palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(w.Celsius().Caption(), QString::fromUtf8(" in ˚C"));
     EXPECT_EQ(w.Celsius().Caption().at(4).unicode(), 0x02DA);
     // The group box caption is italic; its radio buttons are not.
