@@ -46,6 +46,8 @@ TEST(IceLiquidus, ADiluteBrineMeltsIceAtTheIcePoint) {
       EXPECT_NEAR(liquidus.temperature(W), 273.15, 0.01) << liquidus.name << " at " << W << " %";
     }
   }
+  // In degC the failure value 0.0 would pass for the ice point itself.
+  for (double W : DiluteSalinities()) EXPECT_LT(Globals::FPD_Davezarodev(1, W), 0.0) << W;
 }
 
 TEST(IceLiquidus, The1990FitMeetsItsStepAtTheIcePoint) {
