@@ -3,7 +3,7 @@
 // Prints the medians of several rounds and their ratio: what the toolkit's
 // machinery (lookups, palettes, handlers, tab order) adds to the widgets
 // themselves.
-//   QT_QPA_PLATFORM=offscreen window_build [rounds]
+//   window_build [rounds]
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
@@ -187,6 +187,7 @@ Subject subject(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fw::ApplyLook(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
