@@ -24,10 +24,10 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # a processor of that level.
 x86_64_v3() {
   [ "$(uname -m)" = x86_64 ] || return 1
-  local loader=/lib64/ld-linux-x86-64.so.2
-  if [ -x "$loader" ] && "$loader" --help 2>/dev/null | grep -q 'x86-64-v3 (supported'; then
-    return 0
-  fi
+  # The dynamic loader knows the levels (glibc 2.33 on); else the flags.
+  local loader=/lib64/ld-linux-x86-64.so.2 levels=""
+  [ -x "$loader" ] && levels=$("$loader" --help 2>/dev/null || true)
+  [[ $levels == *"x86-64-v3 (supported"* ]] && return 0
   local flag flags
   flags=$(grep -m1 '^flags' /proc/cpuinfo)
   for flag in avx avx2 bmi1 bmi2 f16c fma movbe; do
