@@ -106,6 +106,8 @@ TEST(NaClCaCl2Salinity, CotecticRangeAndPairAtTheBounds) {
         {"ice at the lower bound", 1, {-51.76, -10, 0}, Message::None, cot(-51.76, IceHh, 0.5, Ice)},
         {"ice below it", 1, {-51.77, -10, 0}, Message::CotecticOutOfRange, cot(-51.77, IceHh, 0.5, Ice)},
         {"ice below the upper bound", 1, {-21.19, -10, 0}, Message::None, cot(-21.19, IceHh, 0.5, Ice)},
+        // At the bound the cotectic has reached its NaCl end: shown, out of range.
+        {"ice at the upper bound", 1, {-21.18, -10, 0}, Message::CotecticOutOfRange, cot(-21.18, IceHh, 0.5, Ice)},
         {"antarcticite at -22.4 with halite higher", 7, {-22.4, 0, 50}, Message::None,
          cot(-22.4, HhAnt, 0.02, Antarcticite)},
         // Below the peritectic antarcticite is the cotectic temperature,
@@ -233,9 +235,9 @@ TEST(NaClCaCl2Salinity, WithEqualTemperaturesTheLastMatchingRowDecides) {
 }
 
 TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
-    // Above the end of the ice + hydrohalite cotectic there is none to find.
-    ASSERT_EQ(Globals::MassRatioCotectic_Exact(10, K(-21.18), 0.5), 0.0);
-    const SalinityOutcome cotectic = Salinity(1, {-21.18, -10, 0});
+    // Far above the ice + antarcticite cotectic there is none to find.
+    ASSERT_EQ(Globals::MassRatioCotectic_Exact(11, K(-23.15), 0.01), 0.0);
+    const SalinityOutcome cotectic = Salinity(3, {-23.15, -10, 0});
     EXPECT_EQ(cotectic.message, Message::NoSolution);
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());

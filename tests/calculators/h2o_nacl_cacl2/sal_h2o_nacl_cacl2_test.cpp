@@ -260,6 +260,8 @@ TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
     const Message messages[] = {
         {"ice at -51.76", 1, {"-51.76", "-10", ""}, ""},
         {"ice at -51.77", 1, {"-51.77", "-10", ""}, "Warning: cotectic temperature out of range"},
+        // The ice + hydrohalite cotectic at its NaCl end.
+        {"ice at -21.18", 1, {"-21.18", "-10", ""}, "Warning: cotectic temperature out of range"},
         {"ice last at 0", 1, {"0", "-30", ""}, ""},
         {"ice last at 0.01", 1, {"0.01", "-30", ""}, " Error: maximum temperature = 0 ˚C"},
         {"hydrohalite last at 0.1", 1, {"-30", "0.1", ""}, ""},
@@ -303,15 +305,8 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // No cotectic above the end of the ice + hydrohalite line.
-    ui::click(w.IHH());
-    ui::type(w.dataEntry1(), "-21.18");
-    ui::type(w.dataEntry2(), "-10");
-    ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList(8, " - ") << " Error: no solution of the equations at these temperatures"));
-    expectEverythingFits(w);
-
     // A cotectic, but no final liquid along the line.
+    ui::click(w.IHH());
     Globals::Systeem = 10;
     ui::type(w.dataEntry2(), "40");
     ui::type(w.dataEntry3(), "43.7");
