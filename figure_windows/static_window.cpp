@@ -16,7 +16,6 @@ fw::Control picture(const char* name, int left, int top, int width, int height, 
 
 fw::Layout window(const char* className, const char* title, int width, int height,
                   std::vector<fw::Control> controls) {
-    for (std::size_t i = 0; i < controls.size(); ++i) controls[i].tab(static_cast<int>(i));
     return fw::Layout(className, title, width, height, std::move(controls));
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The figure and data windows are read-only: fixed labels and pictures, no
 // handlers and no state. Their layouts are written with these rows, one per
-// control in creation order; creation order is also their tab order, so
-// figures::window numbers the tabs itself.
+// control in creation order, which is also their tab order.
 
 #include "toolkit/layout.h"
 

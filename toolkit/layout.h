@@ -1,8 +1,11 @@
 #pragma once
 // A window's layout as data: one row per control, in creation order, in the
 // window's own coordinates. Rows are written with a small builder, e.g.
-//   fw::label("StaticText1", 220, 100, 105, 30).tab(0).text("Ninq Jyx").font(fw::arial(24))
-// and everything a row does not say takes the common values.
+//   fw::label("StaticText1", 220, 100, 105, 30).text("Ninq Jyx").font(fw::arial(24))
+// and everything a row does not say takes the common values: no text, the
+// platform's default font, black, left-aligned, and the next place in the tab
+// order of its parent's controls. Window checks a layout when it builds it
+// (CheckLayout) and refuses one that contradicts itself.
 
 #include "toolkit/controls.h"
 
@@ -10,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -20,6 +24,8 @@ class Window;
 enum class Kind { Label, TextField, PushButton, RadioButton, CheckBox, GroupBox, Line, Rectangle, Canvas };
 enum class Align { Left, Centre, Right };
 
+// The default Font{} is the platform's default font at its default size:
+// a row that means it says no font at all.
 struct Font {
     const char* name = "System";  // "System": the platform's system font
     int size = 0;                 // points; 0: the platform's default size
@@ -28,7 +34,6 @@ struct Font {
     constexpr Font italic() const { Font f = *this; f.isItalic = true; return f; }
     constexpr Font bold() const { Font f = *this; f.isBold = true; return f; }
 };
-constexpr Font font(const char* name, int size) { return Font{name, size}; }
 constexpr Font arial(int size) { return Font{"arial", size}; }
 
 using PictureGetter = QPixmap (*)();
@@ -40,6 +45,12 @@ template <> struct KindOf<TextField> { static constexpr Kind value = Kind::TextF
 template <> struct KindOf<PushButton> { static constexpr Kind value = Kind::PushButton; };
 template <> struct KindOf<RadioButton> { static constexpr Kind value = Kind::RadioButton; };
 template <> struct KindOf<CheckBox> { static constexpr Kind value = Kind::CheckBox; };
+template <> struct KindOf<GroupBox> { static constexpr Kind value = Kind::GroupBox; };
+template <> struct KindOf<Line> { static constexpr Kind value = Kind::Line; };
+template <> struct KindOf<Rectangle> { static constexpr Kind value = Kind::Rectangle; };
+template <> struct KindOf<Canvas> { static constexpr Kind value = Kind::Canvas; };
+
+const char* KindName(Kind kind);
 
 struct Control {
     const char* name = "";
@@ -47,7 +58,10 @@ struct Control {
     Kind kind = Kind::Label;
     const char* parent = "";  // "" is the window itself
     int left = 0, top = 0, width = 0, height = 0;  // a Line: x1, y1, x2, y2
-    int tabIndex = 0;
+    // The control's place in the tab order among its parent's controls,
+    // counted from 0; kUnset: the first free place, in creation order.
+    static constexpr int kUnset = -1;
+    int tabIndex = kUnset;
     QString caption;
     Font typeface;
     Rgb colour = 0x000000;
@@ -60,6 +74,8 @@ struct Control {
     Rgb fillColour = 0xFFFFFF, borderTopLeft = 0x000000, borderBottomRight = 0x000000;
     PictureGetter picture = nullptr;
     Handler handler;
+    // The kind of control the handler takes, where it takes one.
+    std::optional<Kind> handlerTakes;
 
     Control& set(int i) { index = i; return *this; }
     Control& in(const char* group) { parent = group; return *this; }
@@ -85,6 +101,7 @@ struct Control {
     // window class W. A handler may take the control whose event fired.
     template <class W, class C>
     Control& on(void (W::*handle)(C&)) {
+        handlerTakes = KindOf<C>::value;
         handler = [handle](Window& window, QWidget& control) {
             (static_cast<W&>(window).*handle)(static_cast<C&>(control));
         };
@@ -128,5 +145,17 @@ struct Layout {
     Layout(const char* cls, const char* utf8Title, int w, int h, std::vector<Control> rows)
         : className(cls), title(QString::fromUtf8(utf8Title)), width(w), height(h), controls(std::move(rows)) {}
 };
+
+// What is wrong with the layout, naming the window and the first faulty
+// control, or the empty text for a sound layout: names (a control set's
+// members by index) unique; a parent a group box or rectangle defined before
+// its children; handlers, the default-button flag, a chosen or checked value,
+// a backdrop and multiple lines only on kinds that take them; a tab place
+// only where it departs from creation order, within the parent's range and
+// taken once; a font of size 0 only as the platform's default font.
+QString CheckLayout(const Layout& layout);
+
+// The rows of the parent's controls ("" for the window) in tab order.
+std::vector<const Control*> TabOrder(const Layout& layout, const char* parent);
 
 }  // namespace fw

@@ -97,6 +97,11 @@ Window::Window(const Layout& layout) : layout_(layout), content_(new QWidget(thi
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (MenuBar* bar = ApplicationMenuBar()) bar->ShowIn(*menuBar());
 
+    // A layout that contradicts itself would fail at some later click or
+    // keystroke; it stops here, naming the window and the control.
+    const QString fault = CheckLayout(layout);
+    if (!fault.isEmpty()) qFatal("%s", qPrintable(fault));
+
     // Return presses "calculate" where a window marks several default buttons,
     // else the last one marked.
     PushButton* calculate = nullptr;
@@ -111,6 +116,7 @@ Window::Window(const Layout& layout) : layout_(layout), content_(new QWidget(thi
     if (calculate) defaultButton_ = calculate;
     if (defaultButton_) defaultButton_->setDefault(true);
     orderTabs();
+    focusFirstField();
 
     Window*& slot = openWindows()[objectName()];
     slot = this;
@@ -265,16 +271,10 @@ void Window::bind(const Control& row, QWidget& widget) {
 }
 
 void Window::orderTabs() {
-    // Focus follows the tab index among the controls of one parent; a group's
-    // controls follow the group box itself.
-    std::vector<const Control*> rows;
-    for (const Control& row : layout_.controls) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
-
+    // A group's controls follow the group box itself.
     QWidget* previous = nullptr;
     std::function<void(const char*)> visit = [&](const char* parentName) {
-        for (const Control* row : rows) {
-            if (qstrcmp(row->parent, parentName) != 0) continue;
+        for (const Control* row : TabOrder(layout_, parentName)) {
             QWidget* widget = find(row->name, row->index);
             if (widget->focusPolicy() & Qt::TabFocus) {
                 if (previous) QWidget::setTabOrder(previous, widget);
@@ -284,6 +284,21 @@ void Window::orderTabs() {
         }
     };
     visit("");
+}
+
+void Window::focusFirstField() {
+    // Typing a value and pressing Return calculates at once; a radio button
+    // with the focus would take a blank for a click.
+    std::function<QWidget*(const char*)> first = [&](const char* parentName) -> QWidget* {
+        for (const Control* row : TabOrder(layout_, parentName)) {
+            if (row->kind == Kind::TextField) return find(row->name, row->index);
+            if (row->kind == Kind::GroupBox || row->kind == Kind::Rectangle) {
+                if (QWidget* inside = first(row->name)) return inside;
+            }
+        }
+        return nullptr;
+    };
+    if (QWidget* field = first("")) field->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::closeEvent(QCloseEvent* event) {
@@ -301,6 +316,129 @@ void Window::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Label: return "Label";
+        case Kind::TextField: return "TextField";
+        case Kind::PushButton: return "PushButton";
+        case Kind::RadioButton: return "RadioButton";
+        case Kind::CheckBox: return "CheckBox";
+        case Kind::GroupBox: return "GroupBox";
+        case Kind::Line: return "Line";
+        case Kind::Rectangle: return "Rectangle";
+        case Kind::Canvas: return "Canvas";
+    }
+    return "?";
+}
+
+namespace {
+
+// The rows of one parent in tab order: rows that name their place take it,
+// the others fill the free places in creation order.
+std::vector<const Control*> orderOf(const std::vector<const Control*>& siblings, const Control* ignoringPlaceOf) {
+    std::vector<const Control*> order(siblings.size(), nullptr);
+    std::vector<const Control*> rest;
+    for (const Control* row : siblings) {
+        const bool placed = row->tabIndex != Control::kUnset && row != ignoringPlaceOf;
+        if (placed && row->tabIndex < int(order.size()) && !order[std::size_t(row->tabIndex)]) {
+            order[std::size_t(row->tabIndex)] = row;
+        } else {
+            rest.push_back(row);
+        }
+    }
+    auto next = rest.begin();
+    for (const Control*& place : order) {
+        if (!place) place = *next++;
+    }
+    return order;
+}
+
+std::vector<const Control*> childrenOf(const Layout& layout, const char* parent) {
+    std::vector<const Control*> rows;
+    for (const Control& row : layout.controls) {
+        if (qstrcmp(row.parent, parent) == 0) rows.push_back(&row);
+    }
+    return rows;
+}
+
+bool takesAction(Kind kind) {
+    return kind == Kind::PushButton || kind == Kind::CheckBox || kind == Kind::RadioButton ||
+           kind == Kind::TextField;
+}
+
+}  // namespace
+
+std::vector<const Control*> TabOrder(const Layout& layout, const char* parent) {
+    return orderOf(childrenOf(layout, parent), nullptr);
+}
+
+QString CheckLayout(const Layout& layout) {
+    std::unordered_map<std::string, const Control*> seen;
+    std::unordered_map<std::string, bool> isSet;  // by name: whether a control set
+    auto fault = [&](const Control& row, const char* what) {
+        return QStringLiteral("window %1, control %2: %3")
+            .arg(QLatin1String(layout.className), QString::fromStdString(key(row.name, row.index)),
+                 QString::fromUtf8(what));
+    };
+    for (const Control& row : layout.controls) {
+        if (row.name[0] == '\0') return fault(row, "a control needs a name");
+        const std::string k = key(row.name, row.index);
+        if (seen.count(k)) return fault(row, "the name is taken by an earlier control");
+        const auto kind = isSet.find(row.name);
+        if (kind != isSet.end() && kind->second != (row.index >= 0)) {
+            return fault(row, "a name is either a control set's (with an index) or one control's");
+        }
+        if (row.index < -1) return fault(row, "a control set's index counts from 0");
+        if (row.parent[0] != '\0') {
+            const auto parent = seen.find(row.parent);
+            if (parent == seen.end()) return fault(row, "its parent is not defined before it");
+            if (parent->second->kind != Kind::GroupBox && parent->second->kind != Kind::Rectangle) {
+                return fault(row, "its parent is neither a group box nor a rectangle");
+            }
+        }
+        if (row.handler && !takesAction(row.kind)) return fault(row, "this kind of control raises no event for a handler");
+        if (row.handler && row.handlerTakes && *row.handlerTakes != row.kind) {
+            return fault(row, (std::string("its handler takes a ") + KindName(*row.handlerTakes) + ", not a " +
+                               KindName(row.kind)).c_str());
+        }
+        if (row.isDefault && row.kind != Kind::PushButton) return fault(row, "only a push button can be a default button");
+        if (row.value && row.kind != Kind::RadioButton && row.kind != Kind::CheckBox) {
+            return fault(row, "only a radio button is chosen, only a check box checked");
+        }
+        if (row.picture && row.kind != Kind::Canvas) return fault(row, "only a canvas has a backdrop");
+        if (row.isMultiline && row.kind != Kind::Label) return fault(row, "only a label has several lines");
+        if (row.typeface.size == 0 && qstrcmp(row.typeface.name, Font{}.name) != 0) {
+            return fault(row, "size 0 is the platform's default font: the row says no font");
+        }
+        seen.emplace(k, &row);
+        isSet.emplace(row.name, row.index >= 0);
+    }
+
+    std::vector<const char*> parents{""};
+    for (const Control& row : layout.controls) {
+        if (row.kind == Kind::GroupBox || row.kind == Kind::Rectangle) parents.push_back(row.name);
+    }
+    for (const char* parent : parents) {
+        const std::vector<const Control*> siblings = childrenOf(layout, parent);
+        std::vector<const Control*> placeTaken(siblings.size(), nullptr);
+        for (const Control* row : siblings) {
+            if (row->tabIndex == Control::kUnset) continue;
+            if (row->tabIndex < 0 || row->tabIndex >= int(siblings.size())) {
+                return fault(*row, "its tab place lies outside its parent's controls");
+            }
+            if (placeTaken[std::size_t(row->tabIndex)]) return fault(*row, "its tab place is taken by an earlier control");
+            placeTaken[std::size_t(row->tabIndex)] = row;
+        }
+        const std::vector<const Control*> order = orderOf(siblings, nullptr);
+        for (const Control* row : siblings) {
+            if (row->tabIndex != Control::kUnset && orderOf(siblings, row) == order) {
+                return fault(*row, "its tab place repeats creation order: the row says no tab");
+            }
+        }
+    }
+    return QString();
 }
 
 }  // namespace fw

@@ -52,6 +52,7 @@ private:
     QWidget* create(const Control& row);
     void bind(const Control& row, QWidget& widget);
     void orderTabs();
+    void focusFirstField();
     [[noreturn]] void missing(const char* name, int index) const;
 
     const Layout& layout_;

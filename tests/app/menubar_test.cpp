@@ -16,8 +16,8 @@ class Entry : public fw::Window {
 public:
     static const fw::Layout& layout() {
         static const fw::Layout l{"Entry", "Entry", 200, 100, {
-            fw::textField("field", 10, 10, 120, 22).tab(0).font(fw::arial(12)).on(&Entry::field_TextChange),
-            fw::pushButton("button", 10, 50, 80, 25).tab(1).text("button"),
+            fw::textField("field", 10, 10, 120, 22).font(fw::arial(12)).on(&Entry::field_TextChange),
+            fw::pushButton("button", 10, 50, 80, 25).text("button"),
         }};
         return l;
     }

@@ -51,7 +51,7 @@ void expectLabels(const W& w, std::span<const ExpectedLabel<W>> expected) {
         fw::Label& label = (w.*e.accessor)();
         EXPECT_EQ(label.objectName(), e.name);
         EXPECT_EQ(created[qsizetype(i)], &label);
-        EXPECT_EQ(rows[i].tabIndex, int(i));
+        EXPECT_EQ(rows[i].tabIndex, fw::Control::kUnset);
         EXPECT_EQ(label.geometry(), e.geometry);
         // Line by line, so that a failure names the row that differs.
         EXPECT_EQ(label.Text().split(QLatin1Char('\r')), QString::fromUtf8(e.text).split(QLatin1Char('\r')));

@@ -40,7 +40,9 @@ TEST_F(StaticWindowPattern, ControlsTakeTheCommonValuesAndTabInCreationOrder) {
     Figure& w = fw::getWindow<Figure>();
     expectFixedWindow(w, "Figure", "A Figure", QSize(300, 200));
     const std::vector<fw::Control>& rows = w.WindowLayout().controls;
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].tabIndex, int(i)) << rows[i].name;
+    const std::vector<const fw::Control*> order = fw::TabOrder(w.WindowLayout(), "");
+    ASSERT_EQ(order.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(order[i], &rows[i]) << rows[i].name;
 
     EXPECT_EQ(w.StaticText1().Text(), "first line\rsecond line");
     EXPECT_TRUE(ui::drawsInArial(w.StaticText1()));

@@ -9,24 +9,25 @@ class Demo : public fw::Window {
 public:
     static const fw::Layout& layout() {
         static const fw::Layout l{"Demo", "Demo ˚C", 400, 300, {
-            fw::label("Title", 10, 10, 200, 40).tab(0).text("first\rsecond").font(fw::arial(16).bold()).multiline().centred(),
-            fw::label("Warning", 10, 60, 200, 20).tab(1).text("Limits:").font(fw::arial(12)).color(0xFF0000),
-            fw::textField("entry", 10, 90, 100, 22).tab(2).text("0").font(fw::arial(12)).on(&Demo::entry_TextChange),
-            fw::groupBox("Phase", 200, 10, 180, 100).tab(3).text("Select Phase").font(fw::arial(14).italic()),
-            fw::radioButton("Ice", 210, 40, 120, 20).in("Phase").tab(0).text(" Ice").font(fw::arial(14)).chosen().on(&Demo::Ice_Action),
-            fw::radioButton("Halite", 210, 70, 120, 20).in("Phase").tab(1).text(" Halite").font(fw::arial(14)).on(&Demo::Halite_Action),
-            fw::groupBox("Unit", 200, 120, 180, 80).tab(4).text("Unit").font(fw::arial(14).italic()),
-            fw::radioButton("Celsius", 210, 150, 120, 20).in("Unit").tab(0).text(" in ˚C").font(fw::arial(14)).chosen(),
-            fw::radioButton("Kelvin", 210, 175, 120, 20).in("Unit").tab(1).text(" in K").font(fw::arial(14)),
-            fw::checkBox("Peritectic", 10, 120, 150, 20).tab(5).text("peritectic").font(fw::arial(12)).on(&Demo::Peritectic_Action),
-            fw::line("Line1", 0, 215, 400, 215).thickness(2),
-            fw::rectangle("Frame", 10, 220, 180, 70).tab(6).fill(0xEEEEEE).border(1, 0x808080, 0xFFFFFF),
-            fw::label("Result", 20, 230, 80, 20).set(0).in("Frame").tab(0).text("-"),
-            fw::label("Result", 100, 230, 80, 20).set(1).in("Frame").tab(1).text("-"),
-            fw::canvas("Canvas1", 200, 220, 20, 20).tab(7).backdrop(&Demo::picture),
-            fw::pushButton("clear", 240, 260, 60, 25).tab(8).text("clear").font(fw::arial(12)).defaultButton().on(&Demo::clear_Action),
-            fw::pushButton("calculate", 310, 260, 80, 25).tab(9).text("calculate").font(fw::arial(12)).defaultButton().on(&Demo::calculate_Action),
-            fw::pushButton("other", 310, 230, 80, 25).tab(10).text("other").font(fw::arial(12)).defaultButton(),
+            // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+            fw::label("Title",           10,  10, 200,  40).text("first\rsecond").font(fw::arial(16).bold()).multiline().centred(),
+            fw::label("Warning",         10,  60, 200,  20).text("Limits:").font(fw::arial(12)).color(0xFF0000),
+            fw::textField("entry",       10,  90, 100,  22).text("0").font(fw::arial(12)).on(&Demo::entry_TextChange),
+            fw::groupBox("Phase",       200,  10, 180, 100).text("Select Phase").font(fw::arial(14).italic()),
+            fw::radioButton("Ice",      210,  40, 120,  20).in("Phase").text(" Ice").font(fw::arial(14)).chosen().on(&Demo::Ice_Action),
+            fw::radioButton("Halite",   210,  70, 120,  20).in("Phase").text(" Halite").font(fw::arial(14)).on(&Demo::Halite_Action),
+            fw::groupBox("Unit",        200, 120, 180,  80).text("Unit").font(fw::arial(14).italic()),
+            fw::radioButton("Celsius",  210, 150, 120,  20).in("Unit").text(" in ˚C").font(fw::arial(14)).chosen(),
+            fw::radioButton("Kelvin",   210, 175, 120,  20).in("Unit").text(" in K").font(fw::arial(14)),
+            fw::checkBox("Peritectic",   10, 120, 150,  20).text("peritectic").font(fw::arial(12)).on(&Demo::Peritectic_Action),
+            fw::line("Line1",             0, 215, 400, 215).thickness(2),
+            fw::rectangle("Frame",       10, 220, 180,  70).fill(0xEEEEEE).border(1, 0x808080, 0xFFFFFF),
+            fw::label("Result",          20, 230,  80,  20).set(0).in("Frame").text("-"),
+            fw::label("Result",         100, 230,  80,  20).set(1).in("Frame").text("-"),
+            fw::canvas("Canvas1",       200, 220,  20,  20).backdrop(&Demo::picture),
+            fw::pushButton("clear",     240, 260,  60,  25).text("clear").font(fw::arial(12)).defaultButton().on(&Demo::clear_Action),
+            fw::pushButton("calculate", 310, 260,  80,  25).text("calculate").font(fw::arial(12)).defaultButton().on(&Demo::calculate_Action),
+            fw::pushButton("other",     310, 230,  80,  25).text("other").font(fw::arial(12)).defaultButton(),
         }};
         return l;
     }

@@ -180,6 +180,31 @@ TEST_F(WindowTest, TabFollowsTabIndexWithinEachParent) {
     EXPECT_EQ(chain, expected);
 }
 
+// Radio buttons before the fields, as in the salinity windows: a blank typed
+// at once must not switch the unit.
+class UnitFirst : public fw::Window {
+public:
+    static const fw::Layout& layout() {
+        static const fw::Layout l{"UnitFirst", "U", 200, 100, {
+            fw::groupBox("Unit",      10, 10, 80, 60),
+            fw::radioButton("Kelvin", 15, 20, 60, 20).in("Unit").text(" in K"),
+            fw::radioButton("Celsius",15, 40, 60, 20).in("Unit").text(" in ˚C").chosen(),
+            fw::textField("first",   100, 10, 80, 22),
+            fw::textField("second",  100, 40, 80, 22),
+        }};
+        return l;
+    }
+    UnitFirst() : fw::Window(layout()) {}
+    FW_CONTROL(TextField, first)
+};
+
+TEST_F(WindowTest, OpensWithTheKeyboardInItsFirstTextField) {
+    UnitFirst& w = fw::getWindow<UnitFirst>();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(QApplication::focusWidget(), &w.first());
+}
+
 TEST_F(WindowTest, GetterKeepsOneWindowAndBuildsAFreshOneAfterClose) {
     Demo& first = demo();
     ui::type(first.entry(), "7");
