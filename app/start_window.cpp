@@ -3,16 +3,9 @@
 #include "app/menubar1.h"
 #include "app/pictures.h"
 #include "app/references.h"
-#include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
-#include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
-#include "calculators/h2o_kcl/sal_h2o_kcl.h"
-#include "calculators/h2o_kcl/temp_h2o_kcl.h"
-#include "calculators/h2o_nacl/sal_h2o_nacl.h"
-#include "calculators/h2o_nacl/temp_h2o_nacl.h"
-#include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
-#include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
-#include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
-#include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
+#include "app/window_registry.h"
+
+#include <cstring>
 
 const fw::Layout& StartWindow::layout() {
     static const fw::Layout l{"StartWindow", "Start", 540, 507, {
@@ -43,37 +36,14 @@ StartWindow::StartWindow() : fw::Window(layout()) { SetMenuBar(MenuBar1::get());
 
 void StartWindow::PushButton1_Action() { fw::getWindow<References>().Show(); }
 
-namespace {
-
-template <class W>
-void open() {
-    fw::getWindow<W>().Show();
-}
-
-// Which calculator "next" opens for a fluid system and a calculation method.
-struct Choice {
-    fw::RadioButton& (StartWindow::*system)() const;
-    fw::RadioButton& (StartWindow::*method)() const;
-    void (*show)();
-};
-
-const Choice choices[] = {
-    {&StartWindow::system1, &StartWindow::Salinity, &open<SalH2ONaCl>},
-    {&StartWindow::system1, &StartWindow::Tm, &open<TempH2ONaCl>},
-    {&StartWindow::system2, &StartWindow::Salinity, &open<SalH2OKCl>},
-    {&StartWindow::system2, &StartWindow::Tm, &open<TempH2OKCl>},
-    {&StartWindow::system3, &StartWindow::Salinity, &open<SalH2OCaCl2>},
-    {&StartWindow::system3, &StartWindow::Tm, &open<TempH2OCaCl2>},
-    {&StartWindow::system4, &StartWindow::Salinity, &open<SalH2ONaClKCl>},
-    {&StartWindow::system4, &StartWindow::Tm, &open<TempH2ONaClKCl>},
-    {&StartWindow::system5, &StartWindow::Salinity, &open<SalH2ONaClCaCl2>},
-    {&StartWindow::system5, &StartWindow::Tm, &open<TempH2ONaClCaCl2>},
-};
-
-}  // namespace
-
 void StartWindow::PushButton2_Action() {
-    for (const Choice& choice : choices) {
-        if ((this->*choice.system)().Value() && (this->*choice.method)().Value()) choice.show();
+    // The calculator whose way from here is the chosen fluid system and method.
+    for (const registry::Entry& entry : registry::Windows()) {
+        for (const registry::Way& way : entry.ways) {
+            if (std::strcmp(way.opener, layout().className) != 0 || std::strcmp(way.button, "PushButton2") != 0) continue;
+            bool chosen = true;
+            for (const char* radio : way.radios) chosen = chosen && control<fw::RadioButton>(radio).Value();
+            if (chosen) entry.open().Show();
+        }
     }
 }

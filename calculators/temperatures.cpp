@@ -2,6 +2,8 @@
 
 #include "toolkit/convert.h"
 
+#include <cmath>
+
 namespace calc {
 
 double EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin, const fw::TextField& entry) {
@@ -12,6 +14,9 @@ double EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelv
 }
 
 QString CelsiusText(double t, const char* suffix) {
+    // Only absurd entries reach 1e7 ˚C; two decimals would then run to
+    // hundreds of digits, past the end of any label.
+    if (std::abs(t) >= 1e7) return fw::Str(t) + QString::fromUtf8(suffix);
     return fw::Format(t, t < 0 ? u"-#.##" : u"#.##") + QString::fromUtf8(suffix);
 }
 

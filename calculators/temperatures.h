@@ -12,7 +12,7 @@ namespace calc {
 double EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin, const fw::TextField& entry);
 
 // t (degrees Celsius) to two decimals ("-#.##" below zero, "#.##" from it
-// on), followed by the suffix.
+// on; from 1e7 on, the default conversion), followed by the suffix.
 QString CelsiusText(double t, const char* suffix);
 
 // T (K) in degrees Celsius, as CelsiusText. A failed search's 0 K shows as

@@ -10,8 +10,11 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -71,10 +74,58 @@ W& getWindow() {
     return *window;
 }
 
+// What an accessor of a window class asks for, so that a test can ask every
+// accessor of a class whether its window has that control.
+struct Accessor {
+    const char* name;
+    bool isSet;  // a control set's accessor, taking the member's index
+    // Whether the window holds a control of that name (and index) and kind.
+    bool (*resolves)(const Window& window, int index);
+};
+
+// Accessors are found by the header line they stand on: which lines hold
+// one is asked of the type alone, and only those accessors are built.
+inline constexpr int kAccessorLines = 400;
+template <int Line> struct AccessorLine {};
+
+template <class W, int... L>
+constexpr auto AccessorLinesOf(std::integer_sequence<int, L...>) {
+    constexpr bool holds[] = {requires { W::fwAccessor(AccessorLine<L>{}); }...};
+    std::array<int, (0 + ... + int(requires { W::fwAccessor(AccessorLine<L>{}); }))> lines{};
+    std::size_t n = 0;
+    for (int line = 0; line < int(sizeof...(L)); ++line) {
+        if (holds[line]) lines[n++] = line;
+    }
+    return lines;
+}
+
+// Every accessor that the window class declares with FW_CONTROL or
+// FW_CONTROL_SET, in declaration order.
+template <class W>
+std::vector<Accessor> Accessors() {
+    static constexpr auto lines = AccessorLinesOf<W>(std::make_integer_sequence<int, kAccessorLines>{});
+    if constexpr (lines.empty()) {
+        return {};
+    } else {
+        return []<std::size_t... I>(std::index_sequence<I...>) {
+            return std::vector<Accessor>{W::fwAccessor(AccessorLine<lines[I]>{})...};
+        }(std::make_index_sequence<lines.size()>{});
+    }
+}
+
 }  // namespace fw
 
 // Accessors named after their control, as handlers use them.
 #define FW_CONTROL(KIND, NAME) \
-    fw::KIND& NAME() const { return control<fw::KIND>(#NAME); }
+    fw::KIND& NAME() const { return control<fw::KIND>(#NAME); } \
+    FW_ACCESSOR(KIND, NAME, false)
 #define FW_CONTROL_SET(KIND, NAME) \
-    fw::KIND& NAME(int index) const { return control<fw::KIND>(#NAME, index); }
+    fw::KIND& NAME(int index) const { return control<fw::KIND>(#NAME, index); } \
+    FW_ACCESSOR(KIND, NAME, true)
+#define FW_ACCESSOR(KIND, NAME, IS_SET) \
+    static_assert(__LINE__ < fw::kAccessorLines, "accessors stand within the first lines of a header"); \
+    static constexpr fw::Accessor fwAccessor(fw::AccessorLine<__LINE__>) { \
+        return {#NAME, IS_SET, [](const fw::Window& window, int index) { \
+                    return dynamic_cast<fw::KIND*>(window.find(#NAME, index)) != nullptr; \
+                }}; \
+    }

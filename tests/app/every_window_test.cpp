@@ -1,0 +1,177 @@
+// What every window of the program must do, run over the registry of window
+// classes: a window joins these tests by its line in the registry.
+
+#include "app/window_registry.h"
+#include "equations/globals.h"
+#include "support/ui.h"
+#include "support/walk.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class EveryWindow : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { Globals::ResetModuleVariables(); }
+    void TearDown() override {
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+    const registry::Entry& entry() const { return *registry::Find(GetParam()); }
+    // A window still without controls is one whose turn to be built has not come.
+    static bool built(const fw::Window& w) { return !w.WindowLayout().controls.empty(); }
+};
+
+std::vector<const char*> classNames() {
+    std::vector<const char*> names;
+    for (const registry::Entry& e : registry::Windows()) names.push_back(e.className);
+    return names;
+}
+
+TEST(WindowRegistry, NamesEachClassOnce) {
+    const std::vector<const char*> names = classNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_STRNE(names[i], names[j]);
+    }
+    EXPECT_EQ(names.size(), 24u);  // start, references, ten calculators, twelve figure and data windows
+}
+
+TEST_P(EveryWindow, OpensOnceAtItsFixedSize) {
+    fw::Window& w = entry().open();
+    EXPECT_EQ(w.objectName(), entry().className);
+    if (built(w)) {
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(entry().title));
+    }
+    EXPECT_TRUE(w.isVisible());
+    const fw::Layout& layout = w.WindowLayout();
+    EXPECT_EQ(w.centralWidget()->size(), QSize(layout.width, layout.height));
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(&entry().open(), &w);
+    EXPECT_EQ(fw::Window::Open(entry().className), &w);
+}
+
+TEST_P(EveryWindow, EveryAccessorResolves) {
+    const fw::Window& w = entry().open();
+    for (const fw::Accessor& accessor : entry().accessors()) {
+        SCOPED_TRACE(accessor.name);
+        if (!accessor.isSet) {
+            EXPECT_TRUE(accessor.resolves(w, -1));
+            continue;
+        }
+        int members = 0;
+        for (const fw::Control& row : w.WindowLayout().controls) {
+            if (std::strcmp(row.name, accessor.name) != 0) continue;
+            ++members;
+            EXPECT_TRUE(accessor.resolves(w, row.index)) << row.index;
+        }
+        EXPECT_GT(members, 0);
+    }
+}
+
+// Every control as its layout row makes it.
+void expectAsBuilt(const fw::Window& w) {
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = w.find(row.name, row.index);
+        ASSERT_NE(widget, nullptr);
+        if (auto* label = dynamic_cast<fw::Label*>(widget)) {
+            EXPECT_EQ(label->Text(), row.caption);
+        }
+        if (auto* field = dynamic_cast<fw::TextField*>(widget)) {
+            EXPECT_EQ(field->Text(), row.caption);
+        }
+        if (auto* radio = dynamic_cast<fw::RadioButton*>(widget)) {
+            EXPECT_EQ(radio->Value(), row.value);
+        }
+        if (auto* box = dynamic_cast<fw::CheckBox*>(widget)) {
+            EXPECT_EQ(box->Value(), row.value);
+        }
+    }
+}
+
+TEST_P(EveryWindow, AReopenedWindowStartsAfresh) {
+    fw::Window* first = &entry().open();
+    expectAsBuilt(*first);
+    ui::RandomWalk(*first, 1, 60);
+    first->close();
+    EXPECT_EQ(fw::Window::Open(entry().className), nullptr);
+    fw::Window& again = entry().open();
+    EXPECT_TRUE(again.isVisible());
+    expectAsBuilt(again);
+}
+
+TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
+    for (const registry::Way& way : entry().ways) {
+        SCOPED_TRACE(way.opener);
+        ui::closeAllWindows();
+        const registry::Entry* opener = registry::Find(way.opener);
+        ASSERT_NE(opener, nullptr);
+        fw::Window& from = opener->open();
+        if (!built(from)) continue;  // its button comes with it
+        for (const char* radio : way.radios) ui::click(from.control<fw::RadioButton>(radio));
+        ASSERT_EQ(fw::Window::Open(entry().className), nullptr);
+        ui::click(from.control<fw::PushButton>(way.button));
+        fw::Window* reached = fw::Window::Open(entry().className);
+        ASSERT_NE(reached, nullptr) << way.button;
+        EXPECT_TRUE(reached->isVisible());
+    }
+}
+
+// Whatever a user types or clicks, in any order, no window crashes or hangs,
+// and every label shows its layout's text or what a window may show: the
+// empty text, a placeholder, an error text or numbers written as the windows
+// write numbers.
+TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
+    fw::Window& w = entry().open();
+    std::vector<std::pair<const fw::Control*, fw::Label*>> labels;
+    QStringList layoutTexts;
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        layoutTexts << row.caption;
+        if (auto* label = dynamic_cast<fw::Label*>(w.find(row.name, row.index))) labels.emplace_back(&row, label);
+    }
+    int step = 0;
+    ui::RandomWalk(w, unsigned(std::hash<std::string>()(entry().className)), 1500, [&] {
+        ++step;
+        for (const auto& [row, label] : labels) {
+            const QString text = label->Text();
+            if (layoutTexts.contains(text)) continue;
+            const QString fault = ui::FaultInShownText(text);
+            ASSERT_TRUE(fault.isEmpty()) << row->name << " after step " << step << ": \"" << text.toStdString()
+                                         << "\": " << fault.toStdString();
+        }
+    });
+    EXPECT_TRUE(w.isVisible());
+    // Whatever the walk opened is a window of the registry.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* other = dynamic_cast<fw::Window*>(top)) {
+            EXPECT_NE(registry::Find(other->objectName().toLatin1().constData()), nullptr)
+                << other->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, EveryWindow, ::testing::ValuesIn(classNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(ShownText, NumbersAsTheWindowsWriteThem) {
+    for (const char* sound : {"", "-", " ---- ", " error", "NaN", "INF", "-INF", "23.3", "-21.26 ˚C", "0",
+                              "1.5e-05", "-1.234567e+07 ˚C", "0.0001234567", "w = 3.310552 %", "158.56",
+                              "9999999.99", "(Reva et al., 1988)", "0 to -21.2 ˚C", "+0.1 to 801 ˚C",
+                              "m = 0.003026676 mol/kgH2O", "comparison Davezarodev M (2009)\rv.265, 335-344:"}) {
+        EXPECT_EQ(ui::FaultInShownText(QString::fromUtf8(sound)), QString()) << sound;
+    }
+    for (const char* faulty : {"-0", "-0 ˚C", "nan", "-nan", "inf", "-inf", "Infinity", "w = 0.50 %", "007",
+                               "3.3105522122", "-273.1500000001", "12345678", "1e+7", "12.5e+07",
+                               "1000000000000000000000 ˚C"}) {
+        EXPECT_NE(ui::FaultInShownText(QString::fromUtf8(faulty)), QString()) << faulty;
+    }
+}
+
+}  // namespace
