@@ -60,8 +60,8 @@ TEST_F(SalH2OKClTest, ControlsStandWhereTheLayoutPutsThem) {
                                Place{&w.Celsius(), &w.GroupBox1(), {299, 165, 56, 20}},
                                Place{&w.Kelvin(), &w.GroupBox1(), {299, 186, 56, 20}},
                                Place{&w.dataEntry1(), nullptr, {205, 114, 100, 25}},
-                               Place{&w.Result1(), nullptr, {40, 260, 90, 20}},
-                               Place{&w.Result1a(), nullptr, {140, 260, 90, 20}},
+                               Place{&w.Result1(), nullptr, {40, 260, 91, 20}},
+                               Place{&w.Result1a(), nullptr, {140, 260, 91, 20}},
                                Place{&w.Result1b(), nullptr, {235, 260, 140, 20}},
                                Place{&w.calculate(), nullptr, {50, 175, 100, 30}},
                                Place{&w.data(), nullptr, {272, 20, 100, 25}}});

@@ -75,16 +75,16 @@ TEST_F(TempH2OKClTest, OpensInMassPercentWithEverythingEmpty) {
 TEST_F(TempH2OKClTest, BoxesAndResultsStandWhereTheLayoutPutsThem) {
     TempH2OKCl& w = window();
     using kcl_test::Place;
-    kcl_test::expectPlaces(w, {Place{&w.massKCl(), &w.Rectangle4(), {45, 185, 90, 20}},
-                               Place{&w.asKCl(), &w.Rectangle2(), {180, 185, 90, 20}},
-                               Place{&w.molKCl(), &w.Rectangle3(), {310, 185, 90, 20}},
+    kcl_test::expectPlaces(w, {Place{&w.massKCl(), &w.Rectangle4(), {45, 185, 91, 20}},
+                               Place{&w.asKCl(), &w.Rectangle2(), {180, 185, 91, 20}},
+                               Place{&w.molKCl(), &w.Rectangle3(), {310, 185, 91, 20}},
                                Place{&w.Rectangle4(), nullptr, {37, 183, 106, 24}},
                                Place{&w.Mass(), &w.GroupBox1(), {317, 40, 75, 20}},
                                Place{&w.Molality(), &w.GroupBox1(), {317, 90, 75, 20}},
                                Place{&w.dataEntry1(), nullptr, {40, 55, 100, 25}},
                                Place{&w.DisPhase2(), nullptr, {150, 280, 150, 20}},
-                               Place{&w.Result1a(), nullptr, {190, 315, 90, 20}},
-                               Place{&w.Result1b(), nullptr, {290, 315, 120, 20}},
+                               Place{&w.Result1a(), nullptr, {190, 315, 110, 20}},
+                               Place{&w.Result1b(), nullptr, {300, 315, 130, 20}},
                                Place{&w.calculate(), nullptr, {20, 225, 100, 30}},
                                Place{&w.data(), nullptr, {312, 230, 100, 25}}});
     EXPECT_EQ(w.Line1().From(), QPoint(190, 310));

@@ -71,11 +71,11 @@ TEST_F(SalH2ONaClTest, OpensWithIceInCelsiusAndAnEmptyGrid) {
 TEST_F(SalH2ONaClTest, ResultGridStandsWhereTheLayoutPutsIt) {
     SalH2ONaCl& w = window();
     struct Place { fw::Label* label; QRect at; };
-    for (const Place& p : {Place{&w.Result1(), {40, 285, 85, 20}}, Place{&w.Result1a(), {135, 285, 85, 20}},
-                           Place{&w.Result1b(), {230, 285, 150, 20}}, Place{&w.Result3(), {40, 343, 85, 20}},
+    for (const Place& p : {Place{&w.Result1(), {40, 285, 91, 20}}, Place{&w.Result1a(), {135, 285, 91, 20}},
+                           Place{&w.Result1b(), {230, 285, 150, 20}}, Place{&w.Result3(), {40, 343, 91, 20}},
                            Place{&w.Result4b(), {230, 375, 150, 20}}, Place{&w.Result5(), {231, 450, 150, 20}},
-                           Place{&w.Result5a(), {231, 475, 170, 20}}, Place{&w.Density1(), {40, 410, 240, 20}},
-                           Place{&w.ResultDens(), {285, 410, 60, 20}}, Place{&w.Density2(), {355, 410, 35, 20}}}) {
+                           Place{&w.Result5a(), {210, 475, 193, 20}}, Place{&w.Density1(), {40, 410, 240, 20}},
+                           Place{&w.ResultDens(), {285, 410, 79, 20}}, Place{&w.Density2(), {366, 410, 35, 20}}}) {
         EXPECT_EQ(p.label->geometry(), p.at) << p.label->objectName().toStdString();
     }
     // Kelvin is created first but stands below Celsius.

@@ -71,13 +71,13 @@ TEST_F(TempH2ONaClTest, OpensInMassPercentWithEverythingEmpty) {
 TEST_F(TempH2ONaClTest, BoxesAndRowsStandWhereTheLayoutPutsThem) {
     TempH2ONaCl& w = window();
     struct Place { fw::Label* label; QWidget* parent; QRect at; };
-    for (const Place& p : {Place{&w.massNaCl(), &w.Rectangle3(), {45, 170, 90, 20}},
-                           Place{&w.asNaCl(), &w.Rectangle1(), {180, 170, 90, 20}},
-                           Place{&w.molNaCl(), &w.Rectangle2(), {310, 170, 90, 20}},
+    for (const Place& p : {Place{&w.massNaCl(), &w.Rectangle3(), {45, 170, 91, 20}},
+                           Place{&w.asNaCl(), &w.Rectangle1(), {180, 170, 91, 20}},
+                           Place{&w.molNaCl(), &w.Rectangle2(), {310, 170, 91, 20}},
                            Place{&w.DisPhase2(), w.centralWidget(), {150, 265, 160, 20}},
-                           Place{&w.Result1a(), w.centralWidget(), {210, 300, 100, 20}},
+                           Place{&w.Result1a(), w.centralWidget(), {210, 300, 110, 20}},
                            Place{&w.Result1b(), w.centralWidget(), {320, 300, 135, 20}},
-                           Place{&w.Result4a(), w.centralWidget(), {210, 390, 100, 20}},
+                           Place{&w.Result4a(), w.centralWidget(), {210, 390, 110, 20}},
                            Place{&w.Result4b(), w.centralWidget(), {320, 390, 135, 20}}}) {
         EXPECT_EQ(p.label->parentWidget(), p.parent) << p.label->objectName().toStdString();
         EXPECT_EQ(QRect(p.label->mapTo(w.centralWidget(), QPoint()), p.label->size()), p.at)

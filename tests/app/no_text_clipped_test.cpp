@@ -1,0 +1,121 @@
+// No text of any window is clipped at our fonts: every label, button and
+// caption of every window of the registry is measured with the longest text
+// it can show against its box. What a label can show is its layout's text,
+// every text a random walk of typing and clicking made it show (fixed texts,
+// citations, limits, errors), and, where it showed a computed number, the
+// widest number the windows write there, with the label's prefix and suffix,
+// in place of the numbers the walk's absurd entries gave. Blanks at the end
+// of a text show nothing and are not measured.
+
+#include "app/window_registry.h"
+#include "equations/globals.h"
+#include "support/ui.h"
+#include "support/walk.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+// Seven significant digits with sign and exponent: the widest result of the
+// default conversion for any value a sound entry gives. Two decimals reach no
+// further, as they stop below 1e7.
+const QString widestNumber = QStringLiteral("-1.234567e-05");
+
+class NoTextClipped : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { Globals::ResetModuleVariables(); }
+    void TearDown() override {
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+};
+
+std::vector<const char*> classNames() {
+    std::vector<const char*> names;
+    for (const registry::Entry& e : registry::Windows()) names.push_back(e.className);
+    return names;
+}
+
+// Where the text does not fit: the size its box would need, or an empty size.
+QSize labelNeeds(const fw::Label& label, const QString& text) {
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QFontMetrics metrics(label.font());
+    QSize needed;
+    if (label.wordWrap()) {
+        // Wrapped at the box's width; a word wider than the box still sticks out.
+        needed = metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | label.alignment(), shown)
+                     .size();
+    } else {
+        needed = metrics.size(0, shown);
+    }
+    return needed.width() <= label.width() && needed.height() <= label.height() ? QSize() : needed;
+}
+
+int textWidth(const QWidget& widget, const QString& text) { return QFontMetrics(widget.font()).horizontalAdvance(text); }
+
+TEST_P(NoTextClipped, AtOurFonts) {
+    const registry::Entry& entry = *registry::Find(GetParam());
+    fw::Window& w = entry.open();
+    std::map<fw::Label*, std::set<QString>> seen;
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        if (auto* label = dynamic_cast<fw::Label*>(w.find(row.name, row.index))) seen[label].insert(label->Text());
+    }
+    ui::RandomWalk(w, 2024, 1500, [&] {
+        for (auto& [label, texts] : seen) texts.insert(label->Text());
+    });
+
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        QWidget* widget = w.find(row.name, row.index);
+        SCOPED_TRACE(row.name);
+        if (auto* label = dynamic_cast<fw::Label*>(widget)) {
+            std::set<QString> texts;
+            for (const QString& text : seen[label]) {
+                ui::NumberSlot slot;
+                texts.insert(ui::AsNumberSlot(text, slot) && text != row.caption
+                                 ? slot.prefix + widestNumber + slot.suffix
+                                 : text);
+            }
+            for (const QString& text : texts) {
+                const QSize needs = labelNeeds(*label, text);
+                EXPECT_TRUE(needs.isEmpty()) << entry.className << "." << row.name << " " << label->width() << "x"
+                                             << label->height() << " needs " << needs.width() << "x"
+                                             << needs.height() << " for \"" << text.toStdString() << "\"";
+            }
+        } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QStyle::SubElement contents = dynamic_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                : dynamic_cast<QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
+                                                                                    : QStyle::SE_PushButtonContents;
+            const QRect room = button->style()->subElementRect(contents, &option, button);
+            EXPECT_LE(textWidth(*button, button->text()), room.width())
+                << entry.className << "." << row.name << " " << button->width() << "x" << button->height()
+                << " for \"" << button->text().toStdString() << "\"";
+        } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {
+            if (group->title().isEmpty()) continue;
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            EXPECT_LE(caption.right(), group->width() - 1)
+                << entry.className << "." << row.name << " " << group->width() << " for \""
+                << group->title().toStdString() << "\"";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, NoTextClipped, ::testing::ValuesIn(classNames()),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
