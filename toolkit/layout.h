@@ -34,6 +34,7 @@ struct Font {
     constexpr Font italic() const { Font f = *this; f.isItalic = true; return f; }
     constexpr Font bold() const { Font f = *this; f.isBold = true; return f; }
 };
+constexpr Font font(const char* name, int size) { return Font{name, size}; }
 constexpr Font arial(int size) { return Font{"arial", size}; }
 
 using PictureGetter = QPixmap (*)();

@@ -164,11 +164,12 @@ TEST(ShownText, NumbersAsTheWindowsWriteThem) {
     for (const char* sound : {"", "-", " ---- ", " error", "NaN", "INF", "-INF", "23.3", "-21.26 ˚C", "0",
                               "1.5e-05", "-1.234567e+07 ˚C", "0.0001234567", "w = 3.310552 %", "158.56",
                               "9999999.99", "(Reva et al., 1988)", "0 to -21.2 ˚C", "+0.1 to 801 ˚C",
-                              "m = 0.003026676 mol/kgH2O", "comparison Davezarodev M (2009)\rv.265, 335-344:"}) {
+                              "m = 0.003026676 mol/kgH2O", "comparison Davezarodev M (2009)\rv.265, 335-344:",
+                              "Hydrohalite (-51.75 to -19.0 ˚C)*"}) {
         EXPECT_EQ(ui::FaultInShownText(QString::fromUtf8(sound)), QString()) << sound;
     }
     for (const char* faulty : {"-0", "-0 ˚C", "nan", "-nan", "inf", "-inf", "Infinity", "w = 0.50 %", "007",
-                               "3.3105522122", "-273.1500000001", "12345678", "1e+7", "12.5e+07",
+                               "3.3105522122", "-273.1500000001", "-0 to 5 ˚C", "12345678", "1e+7", "12.5e+07",
                                "1000000000000000000000 ˚C"}) {
         EXPECT_NE(ui::FaultInShownText(QString::fromUtf8(faulty)), QString()) << faulty;
     }

@@ -42,7 +42,7 @@ void expectControls(const W& w, std::span<const ExpectedControl<W>> expected) {
     const std::vector<fw::Control>& rows = w.WindowLayout().controls;
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(rows[i].tabIndex, int(i)) << rows[i].name;
+        EXPECT_EQ(rows[i].tabIndex, fw::Control::kUnset) << rows[i].name;
         if (const auto* e = std::get_if<ExpectedText<W>>(&expected[i])) {
             SCOPED_TRACE(e->name);
             ASSERT_EQ(rows[i].kind, fw::Kind::Label);

@@ -92,10 +92,17 @@ QString FaultInShownText(const QString& text) {
         }
     }
     for (auto it = numberToken().globalMatch(text); it.hasNext();) {
-        const QString fault = faultInNumber(it.next());
-        if (!fault.isEmpty()) return fault;
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(1).isEmpty() && QString(m.captured(2) + m.captured(3)).count(QLatin1Char('0')) ==
+                                            m.capturedLength(2) + m.capturedLength(3)) {
+            return QStringLiteral("negative zero ") + m.captured(0);
+        }
     }
-    return QString();
+    // A computed number, alone or between its prefix and suffix, is written
+    // as the windows write numbers; fixed texts (limits, notes) as they stand.
+    NumberSlot slot;
+    if (!AsNumberSlot(text, slot)) return QString();
+    return faultInNumber(numberToken().match(text));
 }
 
 bool AsNumberSlot(const QString& text, NumberSlot& slot) {

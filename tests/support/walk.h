@@ -19,10 +19,10 @@ std::vector<QString> AnyTexts();
 void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep = {});
 
 // What is wrong with a label's text as a window shows it, or the empty text:
-// every number in it as the windows write numbers (the default conversion or
-// two decimals: no "-0", no leading zeros or trailing zeros of a fraction, no
-// more digits than those give) and no not-a-number or infinity other than
-// "NaN", "INF" and "-INF".
+// no "-0", no not-a-number or infinity other than "NaN", "INF" and "-INF",
+// and a computed number (see AsNumberSlot) as the windows write numbers: the
+// default conversion or two decimals, without leading zeros or trailing zeros
+// of a fraction, and no more digits than those give.
 QString FaultInShownText(const QString& text);
 
 // The text as [prefix] number [suffix] when it shows one computed number:
