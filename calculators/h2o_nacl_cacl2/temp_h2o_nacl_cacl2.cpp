@@ -68,7 +68,7 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         fw::label      ("massNaCl",        40, 205, 100,  20).in("Rectangle7")                         .font(arial(14)),
         fw::rectangle  ("Rectangle8",      37, 233, 106,  24),
         fw::label      ("massCaCl2",       40, 235, 100,  20).in("Rectangle8")                         .font(arial(14)),
-        fw::groupBox   ("GroupBox1",      340,  50,  90,  90)                                          .font(arial(0)),
+        fw::groupBox   ("GroupBox1",      340,  50,  90,  90),
         fw::radioButton("Mass",           347,  60,  75,  20).in("GroupBox1")  .text("mass %")         .font(arial(12)).chosen().on(&T::Mass_Action),
         fw::radioButton("Mole",           347,  85,  75,  20).in("GroupBox1")  .text("as %")           .font(arial(12)).on(&T::Mole_Action),
         fw::radioButton("Molality",       347, 110,  75,  20).in("GroupBox1")  .text("molality")       .font(arial(12)).on(&T::Molality_Action),

@@ -68,7 +68,7 @@ const fw::Layout& TempH2ONaClKCl::layout() {
         fw::label      ("massNaCl",      40, 200, 100,  20).in("Rectangle10")                                  .font(arial(14)),
         fw::rectangle  ("Rectangle11",   37, 228, 106,  24),
         fw::label      ("massKCl",       40, 230, 100,  20).in("Rectangle11")                                  .font(arial(14)),
-        fw::groupBox   ("GroupBox1",    335,  45,  90,  90)                                                    .font(arial(0)),
+        fw::groupBox   ("GroupBox1",    335,  45,  90,  90),
         fw::radioButton("Mass",         342,  55,  75,  20).in("GroupBox1")  .text(" mass %")                  .font(arial(14)).chosen().on(&T::Mass_Action),
         fw::radioButton("Mole",         342,  80,  75,  20).in("GroupBox1")  .text(" as %")                    .font(arial(14)).on(&T::Mole_Action),
         fw::radioButton("Molality",     342, 105,  75,  20).in("GroupBox1")  .text(" molality")                .font(arial(14)).on(&T::Molality_Action),
