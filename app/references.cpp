@@ -35,7 +35,7 @@ const char* const comparisonSources =
 
 const fw::Layout& References::layout() {
     static const fw::Layout l{"References", "Start", 540, 675, {
-        // kind and name        left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and name        left  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("StaticText4",  20,  20, 190,  25).text("References").font(fw::arial(16)),
         fw::label("StaticText5",  20,  53, 500, 365).text(equationSources).font(fw::arial(12)).multiline(),
         fw::label("Label2",       20, 460, 500, 200).text(comparisonSources).font(fw::arial(12)).multiline(),

@@ -9,7 +9,7 @@
 
 const fw::Layout& StartWindow::layout() {
     static const fw::Layout l{"StartWindow", "Start", 540, 507, {
-        // kind and name             left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and name        left  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("StaticText1",      220, 100, 105,  30).text("Ninq Jyx").font(fw::arial(24)),
         fw::label("StaticText2",      390,   5, 135,  39).text("Made by T. E. Varnow\rTollmere Institute").font(fw::arial(12).italic()).multiline(),
         fw::label("StaticText3",      375,  45, 151,  25).text("https://www.example.org/").font(fw::arial(12).italic()),

@@ -51,7 +51,7 @@ void showPlaceholder(const DavezarodevRow& row) {
 const fw::Layout& SalH2OCaCl2::layout() {
     using W = SalH2OCaCl2;
     static const fw::Layout l{"SalH2OCaCl2", "Salinity: H2O - CaCl2", 395, 635, {
-        // kind and name               left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and nameleft  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("Tm",                  20, 190, 175,  20).text("Dissolution Temperature").font(fw::arial(16)),
         fw::groupBox("GroupBox1",       305, 220,  70,  60),
         fw::radioButton("Kelvin",       312, 253,  56,  20).in("GroupBox1").text(" in K").font(fw::arial(14)).on(&W::Kelvin_Action),

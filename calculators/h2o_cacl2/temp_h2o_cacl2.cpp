@@ -36,7 +36,7 @@ const char* const kZadide = "(Zadide et al., 2011)";
 const fw::Layout& TempH2OCaCl2::layout() {
     using W = TempH2OCaCl2;
     static const fw::Layout l{"TempH2OCaCl2", "Temperature: H2O - CaCl2", 430, 535, {
-        // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and nameleft  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("Tm",              20,  20, 180,  25).text("Composition CaCl2").font(fw::arial(16)).multiline(),
         fw::label("StaticText5",    120, 115, 305,  12).text("as % = amount-of-substance percentage (\"mole\" percentage)").font(fw::arial(10)).multiline(),
         fw::textField("dataEntry1",  40,  55, 100,  25).font(fw::arial(15)).on(&W::dataEntry1_TextChange),

@@ -9,7 +9,7 @@
 const fw::Layout& SalH2OKCl::layout() {
     using S = SalH2OKCl;
     static const fw::Layout l{"SalH2OKCl", "Salinity: H2O - KCl", 390, 300, {
-        // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and name           left  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::groupBox("FluidSystem",  20,  20, 200,  80).text("Select Dissolving Phase").font(fw::arial(16).italic()),
         fw::radioButton("Ice",       40,  45, 100,  20).in("FluidSystem").text(" Ice").font(fw::arial(14)).chosen().on(&S::Ice_Action),
         fw::radioButton("Sylvite",   40,  70, 100,  20).in("FluidSystem").text(" Sylvite").font(fw::arial(14)).on(&S::Sylvite_Action),

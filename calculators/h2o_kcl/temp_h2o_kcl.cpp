@@ -18,7 +18,7 @@ constexpr double kIceUpTo = 19.6;
 const fw::Layout& TempH2OKCl::layout() {
     using T = TempH2OKCl;
     static const fw::Layout l{"TempH2OKCl", "Temperature: H2O - KCl", 440, 355, {
-        // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and nameleft  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("Tm",              20,  20, 156,  25).text("Composition KCl").font(fw::arial(16)).multiline(),
         fw::textField("dataEntry1",  40,  55, 100,  25).font(fw::arial(15)).on(&T::dataEntry1_TextChange),
         fw::label("StaticText1",    155,  55, 130,  20).text("mass %").font(fw::arial(14)),

@@ -58,7 +58,7 @@ void setRow(const fw::Window& window, const Row& row, const QString& mass, const
 const fw::Layout& SalH2ONaCl::layout() {
     using S = SalH2ONaCl;
     static const fw::Layout l{"SalH2ONaCl", "Salinity: H2O - NaCl", 405, 525, {
-        // kind and name              left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and name           left  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::groupBox("FluidSystem",     20,  25, 200, 110).text("Select Dissolving Phase").font(fw::arial(16).italic()),
         fw::radioButton("Ice",          40,  50, 120,  20).in("FluidSystem").text(" Ice").font(fw::arial(14)).chosen().on(&S::Ice_Action),
         fw::radioButton("Hydrohalite",  40,  75, 120,  20).in("FluidSystem").text(" Hydrohalite").font(fw::arial(14)).on(&S::Hydrohalite_Action),

@@ -67,7 +67,7 @@ QString positiveText(bool computed, double value) { return computed && value > 0
 const fw::Layout& TempH2ONaCl::layout() {
     using T = TempH2ONaCl;
     static const fw::Layout l{"TempH2ONaCl", "Temperature: H2O - NaCl", 475, 440, {
-        // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+        // kind and nameleft  top wide high  then what differs (a line: x1 y1 x2 y2)
         fw::label("Tm",              20,  20, 180,  25).text("Composition NaCl").font(fw::arial(16)).multiline(),
         fw::textField("dataEntry1",  40,  55, 100,  25).font(fw::arial(15)).on(&T::dataEntry1_TextChange),
         fw::label("StaticText1",    155,  55, 130,  20).text("mass %").font(fw::arial(14)),

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,6 +56,12 @@ TEST_P(EveryWindow, OpensOnceAtItsFixedSize) {
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(&entry().open(), &w);
     EXPECT_EQ(fw::Window::Open(entry().className), &w);
+    // Typing at once goes into the first text field, where a window has one.
+    const bool takesText = std::any_of(layout.controls.begin(), layout.controls.end(),
+                                       [](const fw::Control& row) { return row.kind == fw::Kind::TextField; });
+    if (takesText) {
+        EXPECT_NE(dynamic_cast<fw::TextField*>(w.focusWidget()), nullptr);
+    }
 }
 
 TEST_P(EveryWindow, EveryAccessorResolves) {

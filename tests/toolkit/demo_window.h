@@ -9,7 +9,7 @@ class Demo : public fw::Window {
 public:
     static const fw::Layout& layout() {
         static const fw::Layout l{"Demo", "Demo ˚C", 400, 300, {
-            // kind and name           left top width height, then what differs; a line: x1 y1 x2 y2
+            // kind and name  left  top wide high  then what differs (a line: x1 y1 x2 y2)
             fw::label("Title",           10,  10, 200,  40).text("first\rsecond").font(fw::arial(16).bold()).multiline().centred(),
             fw::label("Warning",         10,  60, 200,  20).text("Limits:").font(fw::arial(12)).color(0xFF0000),
             fw::textField("entry",       10,  90, 100,  22).text("0").font(fw::arial(12)).on(&Demo::entry_TextChange),
