@@ -77,12 +77,13 @@ struct Control {
     Handler handler;
     // The kind of control the handler takes, where it takes one.
     std::optional<Kind> handlerTakes;
+    bool fontSaid = false;  // whether the row names a font
 
     Control& set(int i) { index = i; return *this; }
     Control& in(const char* group) { parent = group; return *this; }
     Control& tab(int t) { tabIndex = t; return *this; }
     Control& text(const char* utf8) { caption = QString::fromUtf8(utf8); return *this; }
-    Control& font(Font f) { typeface = f; return *this; }
+    Control& font(Font f) { typeface = f; fontSaid = true; return *this; }
     Control& color(Rgb rgb) { colour = rgb; return *this; }
     Control& centred() { alignment = Align::Centre; return *this; }
     Control& right() { alignment = Align::Right; return *this; }

@@ -409,7 +409,7 @@ QString CheckLayout(const Layout& layout) {
         }
         if (row.picture && row.kind != Kind::Canvas) return fault(row, "only a canvas has a backdrop");
         if (row.isMultiline && row.kind != Kind::Label) return fault(row, "only a label has several lines");
-        if (row.typeface.size == 0 && qstrcmp(row.typeface.name, Font{}.name) != 0) {
+        if (row.fontSaid && row.typeface.size == 0) {
             return fault(row, "size 0 is the platform's default font: the row says no font");
         }
         seen.emplace(k, &row);
