@@ -1,0 +1,68 @@
+#pragma once
+// What a window shows after an edit or a calculation, decided without Qt.
+// Each box or result label gets a Cell; the window turns the Cell into text
+// (the number conversions are the toolkit's) and writes it, nothing more.
+
+#include <cstring>
+
+namespace engine {
+
+// The text of one label, before it is formatted.
+struct Cell {
+    enum class Kind {
+        Empty,    // the empty text: nothing was computed for this label
+        Text,     // a fixed text: a phase name, a citation, "-", "error"
+        Number,   // prefix, the value by the default conversion, suffix
+        Celsius,  // prefix, a temperature in degrees Celsius to two decimals, suffix
+    };
+    Kind kind = Kind::Empty;
+    double value = 0.0;       // Number, Celsius
+    const char* text = "";    // Text: the whole text; Number, Celsius: the suffix (UTF-8)
+    const char* prefix = "";  // Number, Celsius
+
+    static constexpr Cell Empty() { return {}; }
+    static constexpr Cell Fixed(const char* text) { return {Kind::Text, 0.0, text, ""}; }
+    static constexpr Cell Number(double value, const char* suffix = "", const char* prefix = "") {
+        return {Kind::Number, value, suffix, prefix};
+    }
+    static constexpr Cell Celsius(double t, const char* suffix) { return {Kind::Celsius, t, suffix, ""}; }
+
+    // Same text shown: the same kind, texts and value (any not-a-number
+    // equal to any other, as both show "NaN").
+    friend bool operator==(const Cell& a, const Cell& b) {
+        if (a.kind != b.kind) return false;
+        if (a.kind == Kind::Empty) return true;
+        const bool sameValue = a.kind == Kind::Text || a.value == b.value || (a.value != a.value && b.value != b.value);
+        return sameValue && std::strcmp(a.text, b.text) == 0 && std::strcmp(a.prefix, b.prefix) == 0;
+    }
+};
+
+// What a failed calculation shows in place of its value.
+inline constexpr const char* kError = "error";
+
+// Which values of a composition box a window shows. Either way a box whose
+// value the edit did not compute is empty, never the value of an earlier
+// edit.
+enum class BoxRule {
+    AnyComputed,       // every computed value, zero, negative or not a number
+    PositiveComputed,  // only values above zero
+};
+
+// What one edit of a composition entry did for one salt: which of its three
+// stored values it computed afresh, and what each of its boxes shows. The
+// entries of one salt and of two salts both answer with it, one per salt.
+struct SaltOutcome {
+    bool massComputed = false;
+    bool amountComputed = false;
+    bool molalityComputed = false;
+    Cell mass, amount, molality;
+};
+
+// The box of a value under a window's rule.
+constexpr Cell BoxCell(bool computed, double value, BoxRule rule) {
+    if (!computed) return Cell::Empty();
+    if (rule == BoxRule::PositiveComputed && !(value > 0)) return Cell::Empty();
+    return Cell::Number(value);
+}
+
+}  // namespace engine
