@@ -1,10 +1,13 @@
 #pragma once
 // The composition entry of a one-salt temperature window: the content typed
-// in one unit is stored in the Globals arrays at the salt's index and
-// converted into the other two units.
+// in one unit is stored in the Globals arrays at the salt's index (water at
+// index 0) and converted into the other two units.
 //
-// Where a guard fails (no water left, or no positive sum to divide by), the
-// values it guards keep what an earlier edit stored.
+// A conversion runs only where its denominator is above zero. Where it does
+// not run, the stored value keeps what an earlier edit (of any temperature
+// window) left, and the box of that value is empty.
+
+#include "engine/entry_outcome.h"
 
 #include <cstddef>
 
@@ -17,9 +20,18 @@ struct OneSalt {
     double molarMass;  // g/mol
 };
 
-void EnterMassPercent(OneSalt salt, double w) noexcept;
-void EnterAmountPercent(OneSalt salt, double x) noexcept;
-// The water elements keep what the last entry in mass % or as % left.
-void EnterMolality(OneSalt salt, double m) noexcept;
+// The unit a content is typed in.
+enum class Unit { MassPercent, AmountPercent, Molality };
+
+// Stores x, typed in the unit, and converts it. The typed value itself
+// always counts as computed.
+//  - mass %: water = 100 - x; amount % and molality need a positive mole sum
+//    and water.
+//  - amount %: water = 100 - x; mass % (and its water) needs a positive mass
+//    sum only, so that 100 % or more still has a mass %; molality needs
+//    water besides.
+//  - molality: mass % and amount % each need their own positive sum; the
+//    water elements keep what the last entry in mass % or amount % left.
+engine::SaltOutcome Enter(OneSalt salt, Unit unit, double x, engine::BoxRule rule) noexcept;
 
 }  // namespace composition

@@ -1,37 +1,13 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
 
+#include "calculators/cells.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
-#include "engine/one_salt_entry.h"
-#include "calculators/temperatures.h"
 #include "calculators/texts.h"
+#include "engine/h2o_cacl2.h"
+#include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data2.h"
 #include "toolkit/convert.h"
-
-#include <algorithm>
-#include <array>
-#include <cstdint>
-
-namespace {
-
-// The solid whose field holds a CaCl2 content, up to its upper bound (the
-// bound included).
-struct Band {
-    double upTo;  // mass % CaCl2
-    std::int64_t phase;
-    const char* name;
-};
-constexpr std::array<Band, 4> kBands{{
-    {30.4, 1, "Ice"},
-    {50.66, 5, "Antarcticite"},
-    {56.6, 6, "Tetrahydrate"},
-    {75.492, 7, "Sinjarite"},
-}};
-
-const char* const kRazud = "(Razud et al., 1990)";
-const char* const kZadide = "(Zadide et al., 2011)";
-
-}  // namespace
 
 const fw::Layout& TempH2OCaCl2::layout() {
     using W = TempH2OCaCl2;
@@ -78,15 +54,12 @@ const fw::Layout& TempH2OCaCl2::layout() {
 }
 
 void TempH2OCaCl2::dataEntry1_TextChange() {
-    const composition::OneSalt cacl2{3, Globals::kMolarMassCaCl2};
-    const double x = fw::Val(dataEntry1().Text());
-    // A failed guard leaves the earlier values, and the boxes show them.
-    if (Mass().Value()) composition::EnterMassPercent(cacl2, x);
-    if (Mole().Value()) composition::EnterAmountPercent(cacl2, x);
-    if (Molality().Value()) composition::EnterMolality(cacl2, x);
-    massCaCl2().SetText(fw::Str(Globals::MASSnumber[3]));
-    asCaCl2().SetText(fw::Str(Globals::ASnumber[3]));
-    molCaCl2().SetText(fw::Str(Globals::Mnumber[3]));
+    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
+    if (!unit) return;
+    // Zero and negative values are shown too.
+    const auto cacl2 = composition::Enter({3, Globals::kMolarMassCaCl2}, *unit, fw::Val(dataEntry1().Text()),
+                                          engine::BoxRule::AnyComputed);
+    calc::ShowBoxes(cacl2, massCaCl2(), asCaCl2(), molCaCl2());
 }
 
 void TempH2OCaCl2::clearPhaseAndEquations() {
@@ -106,46 +79,19 @@ void TempH2OCaCl2::Mole_Action() { chooseUnit(Mole(), "as %"); }
 void TempH2OCaCl2::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
 
 void TempH2OCaCl2::calculate_Action() {
-    const double w = Globals::MASSnumber[3];
-    const auto band = std::find_if(kBands.begin(), kBands.end(), [w](const Band& b) { return b.upTo >= w; });
-    if (band == kBands.end()) {
-        // Above the last field (or no number): no phase and no published
-        // temperature, rather than those of an earlier composition.
-        clearPhaseAndEquations();
-    } else {
-        Globals::Pbv = band->phase;
-        DisPhase2().SetText(QString::fromLatin1(band->name));
-        if (band->phase == 1) {
-            Result1a().SetText(calc::KelvinText(Globals::FPD_Razud90(0.0, w), " ˚C"));
-            Result1b().SetText(QString::fromLatin1(kRazud));
-            Result2a().SetText(calc::KelvinText(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C "));
-            Result2b().SetText(QString::fromLatin1(kZadide));
-        } else {
-            Result1a().SetText(calc::KelvinText(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C "));
-            Result1b().SetText(QString::fromLatin1(kZadide));
-            Result2a().SetText(QString());
-            Result2b().SetText(QString());
-        }
-    }
-
-    // Without a field of its own the composition is compared with the curve
-    // of the phase that either H2O-CaCl2 window chose last.
-    const std::int64_t phase = Globals::Pbv;
-    if (phase == 1) Result3a().SetText(QStringLiteral("Ice"));
-    if (phase == 5) Result3a().SetText(QStringLiteral("Antarcticite"));
-    if (phase == 7) Result3a().SetText(QStringLiteral("Sinjarite"));
-    if (phase == 6) {
-        Result3a().SetText(QStringLiteral("Tetrahydrate (a)"));
-        Result3b().SetText(QStringLiteral("Tetrahydrate (b)"));
-        Result3c().SetText(QStringLiteral("Tetrahydrate (c)"));
-    }
-    Result4a().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(phase, w), " ˚C"));
-    if (phase == 6) {
-        Result4b().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(61, w), " ˚C"));
-        Result4c().SetText(calc::CelsiusText(Globals::FPD_Davezarodev(62, w), " ˚C"));
-    } else {
-        calc::SetTexts(QString(), Result3b(), Result3c(), Result4b(), Result4c());
-    }
+    // The composition as last stored by any temperature window, not the entry.
+    const auto grid = engine::h2o_cacl2::Temperatures(Globals::MASSnumber[3]);
+    calc::Show(DisPhase2(), grid.phase);
+    calc::Show(Result1a(), grid.temperature[0]);
+    calc::Show(Result1b(), grid.citation[0]);
+    calc::Show(Result2a(), grid.temperature[1]);
+    calc::Show(Result2b(), grid.citation[1]);
+    calc::Show(Result3a(), grid.davezarodevPhase[0]);
+    calc::Show(Result3b(), grid.davezarodevPhase[1]);
+    calc::Show(Result3c(), grid.davezarodevPhase[2]);
+    calc::Show(Result4a(), grid.davezarodevTemperature[0]);
+    calc::Show(Result4b(), grid.davezarodevTemperature[1]);
+    calc::Show(Result4c(), grid.davezarodevTemperature[2]);
 }
 
 void TempH2OCaCl2::data_Action() { fw::getWindow<Data2>().Show(); }

@@ -1,19 +1,12 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 
-#include "engine/one_salt_entry.h"
-#include "calculators/temperatures.h"
+#include "calculators/cells.h"
 #include "calculators/texts.h"
+#include "engine/h2o_kcl.h"
+#include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data3.h"
 #include "toolkit/convert.h"
-
-namespace {
-
-// Ice melts last up to this KCl content (mass %, the bound included),
-// sylvite above it.
-constexpr double kIceUpTo = 19.6;
-
-}  // namespace
 
 const fw::Layout& TempH2OKCl::layout() {
     using T = TempH2OKCl;
@@ -49,15 +42,12 @@ const fw::Layout& TempH2OKCl::layout() {
 }
 
 void TempH2OKCl::dataEntry1_TextChange() {
-    const composition::OneSalt kcl{2, Globals::kMolarMassKCl};
-    const double x = fw::Val(dataEntry1().Text());
-    // A failed guard leaves the earlier values, and the boxes show them.
-    if (Mass().Value()) composition::EnterMassPercent(kcl, x);
-    if (Mole().Value()) composition::EnterAmountPercent(kcl, x);
-    if (Molality().Value()) composition::EnterMolality(kcl, x);
-    massKCl().SetText(fw::Str(Globals::MASSnumber[2]));
-    asKCl().SetText(fw::Str(Globals::ASnumber[2]));
-    molKCl().SetText(fw::Str(Globals::Mnumber[2]));
+    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
+    if (!unit) return;
+    // Zero and negative values are shown too.
+    const auto kcl = composition::Enter({2, Globals::kMolarMassKCl}, *unit, fw::Val(dataEntry1().Text()),
+                                        engine::BoxRule::AnyComputed);
+    calc::ShowBoxes(kcl, massKCl(), asKCl(), molKCl());
 }
 
 void TempH2OKCl::chooseUnit(const fw::RadioButton& unit, const char* name) {
@@ -72,17 +62,10 @@ void TempH2OKCl::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
 
 void TempH2OKCl::calculate_Action() {
     // The composition as last stored by any temperature window, not the entry.
-    const double w = Globals::MASSnumber[2];
-    if (kIceUpTo >= w) {
-        DisPhase2().SetText(QStringLiteral("Ice"));
-        Result1a().SetText(calc::KelvinText(Globals::FPD_Hall87(0.0, w), " ˚C"));
-        Result1b().SetText(QStringLiteral("(Reva et al., 1988)"));
-    } else {
-        // Also a content that is not a number.
-        DisPhase2().SetText(QStringLiteral("Sylvite"));
-        Result1a().SetText(calc::KelvinText(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"));
-        Result1b().SetText(QStringLiteral("(Didodiv et al., 1988)"));
-    }
+    const auto row = engine::h2o_kcl::Temperature(Globals::MASSnumber[2]);
+    calc::Show(DisPhase2(), row.phase);
+    calc::Show(Result1a(), row.temperature);
+    calc::Show(Result1b(), row.citation);
 }
 
 void TempH2OKCl::data_Action() { fw::getWindow<Data3>().Show(); }

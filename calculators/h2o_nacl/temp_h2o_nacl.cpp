@@ -1,68 +1,12 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 
-#include "engine/composition.h"
-#include "calculators/temperatures.h"
+#include "calculators/cells.h"
 #include "calculators/texts.h"
+#include "engine/h2o_nacl.h"
+#include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
 #include "toolkit/convert.h"
-
-#include <array>
-#include <cstdint>
-
-namespace {
-
-// One row of the result grid: a published dissolution temperature (K) of
-// brine with w mass % NaCl, and its citation.
-struct Equation {
-    double (*temperature)(double w);
-    const char* citation;
-};
-
-// The solid whose field holds the composition, up to its upper NaCl content.
-struct Field {
-    double upTo;  // mass % NaCl, the bound included
-    const char* phase;
-    std::array<Equation, 4> rows;  // rows without an equation stay empty
-};
-
-template <std::int64_t phase>
-constexpr std::array<Equation, 4> kSalt{{
-    {[](double w) { return Globals::FPD_Didodiv88(phase, w, 0.0); }, "(Didodiv et al., 1988)"},
-    {[](double w) { return Globals::FPD_Zadide2011(phase, w, 0.0); }, "(Zadide et al., 2011)"},
-    {nullptr, ""},
-    {nullptr, ""},
-}};
-
-constexpr std::array<Field, 2> kFields{{
-    {23.2, "Ice", {{
-         {[](double w) { return Globals::FPD_Hall87(w, 0.0); }, "(Reva et al., 1988)"},
-         {[](double w) { return Globals::FPD_Razud90(w, 0.0); }, "(Razud et al., 1990)"},
-         {[](double w) { return Globals::FPD_Zuvovo93(w); }, "(Zuvovo, 1993)"},
-         {[](double w) { return Globals::FPD_Zadide2011(1, w, 0.0); }, "(Zadide et al., 2011)"},
-     }}},
-    {26.3, "Hydrohalite", kSalt<2>},
-}};
-// Above 26.3 mass %, and for a content that is not a number.
-constexpr Field kHalite{0.0, "Halite", kSalt<3>};
-
-constexpr std::array<std::array<const char*, 2>, 4> kRows{{
-    {"Result1a", "Result1b"},
-    {"Result2a", "Result2b"},
-    {"Result3a", "Result3b"},
-    {"Result4a", "Result4b"},
-}};
-
-// The equations report a failed search as 0 K, which this window names
-// rather than show as -273.15.
-QString temperatureText(double T) {
-    if (T == 0.0) return QStringLiteral("error");
-    return calc::KelvinText(T, " ˚C ");
-}
-
-QString positiveText(bool computed, double value) { return computed && value > 0 ? fw::Str(value) : QString(); }
-
-}  // namespace
 
 const fw::Layout& TempH2ONaCl::layout() {
     using T = TempH2ONaCl;
@@ -108,59 +52,12 @@ const fw::Layout& TempH2ONaCl::layout() {
 }
 
 void TempH2ONaCl::dataEntry1_TextChange() {
-    using namespace Globals;
-    auto& mass = MASSnumber;
-    auto& amount = ASnumber;
-    auto& molality = Mnumber;
-    const double x = fw::Val(dataEntry1().Text());
-
-    // Which converted values this edit has computed: a box never shows what an
-    // earlier composition left in the arrays.
-    bool hasMass = false, hasAmount = false, hasMolality = false;
-    if (Mass().Value()) {
-        mass[1] = x;
-        mass[0] = composition::WaterPart({mass[1]});
-        hasMass = true;
-        const double n = composition::MolesPer100g(mass[0], {{mass[1], kMolarMassNaCl}});
-        if (n > 0 && mass[0] > 0) {
-            amount[1] = composition::AmountPercentFromMass({mass[1], kMolarMassNaCl}, n);
-            molality[1] = composition::MolalityFromMass({mass[1], kMolarMassNaCl}, mass[0]);
-            hasAmount = hasMolality = true;
-        }
-    }
-    if (Mole().Value()) {
-        amount[1] = x;
-        amount[0] = composition::WaterPart({amount[1]});
-        hasAmount = true;
-        const double g = composition::GramsPer100mol(amount[0], {{amount[1], kMolarMassNaCl}});
-        // Brine without water still has a mass %; only its molality is undefined.
-        if (g > 0) {
-            mass[1] = composition::MassPercentFromAmount({amount[1], kMolarMassNaCl}, g);
-            mass[0] = composition::WaterPart({mass[1]});
-            hasMass = true;
-            if (amount[0] > 0 && mass[0] > 0) {
-                molality[1] = composition::MolalityFromMass({mass[1], kMolarMassNaCl}, mass[0]);
-                hasMolality = true;
-            }
-        }
-    }
-    if (Molality().Value()) {
-        molality[1] = x;
-        hasMolality = true;
-        const double s = composition::GramsPerKgWater({{molality[1], kMolarMassNaCl}});
-        if (s > 0) {
-            mass[1] = composition::MassPercentFromMolality({molality[1], kMolarMassNaCl}, s);
-            hasMass = true;
-        }
-        const double t = composition::MolesPerKgWater({molality[1]});
-        if (t > 0) {
-            amount[1] = composition::AmountPercentFromMolality(molality[1], t);
-            hasAmount = true;
-        }
-    }
-    massNaCl().SetText(positiveText(hasMass, mass[1]));
-    asNaCl().SetText(positiveText(hasAmount, amount[1]));
-    molNaCl().SetText(positiveText(hasMolality, molality[1]));
+    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
+    if (!unit) return;
+    // Only values above zero are shown.
+    const auto nacl = composition::Enter({1, Globals::kMolarMassNaCl}, *unit, fw::Val(dataEntry1().Text()),
+                                         engine::BoxRule::PositiveComputed);
+    calc::ShowBoxes(nacl, massNaCl(), asNaCl(), molNaCl());
 }
 
 void TempH2ONaCl::chooseUnit(const char* unit) {
@@ -174,20 +71,14 @@ void TempH2ONaCl::Mole_Action() { chooseUnit("as %"); }
 void TempH2ONaCl::Molality_Action() { chooseUnit("mole / kg H2O"); }
 
 void TempH2ONaCl::calculate_Action() {
-    const double w = Globals::MASSnumber[1];
-    const Field* field = &kHalite;
-    for (const Field& f : kFields) {
-        if (f.upTo >= w) {
-            field = &f;
-            break;
-        }
-    }
-    DisPhase2().SetText(QString::fromLatin1(field->phase));
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        const Equation& equation = field->rows[i];
-        const bool used = equation.temperature != nullptr;
-        control<fw::Label>(kRows[i][0]).SetText(used ? temperatureText(equation.temperature(w)) : QString());
-        control<fw::Label>(kRows[i][1]).SetText(used ? QString::fromUtf8(equation.citation) : QString());
+    // The composition as last stored by any temperature window, not the entry.
+    const auto grid = engine::h2o_nacl::Temperatures(Globals::MASSnumber[1]);
+    calc::Show(DisPhase2(), grid.phase);
+    fw::Label* const temperatures[] = {&Result1a(), &Result2a(), &Result3a(), &Result4a()};
+    fw::Label* const citations[] = {&Result1b(), &Result2b(), &Result3b(), &Result4b()};
+    for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
+        calc::Show(*temperatures[i], grid.temperature[i]);
+        calc::Show(*citations[i], grid.citation[i]);
     }
 }
 

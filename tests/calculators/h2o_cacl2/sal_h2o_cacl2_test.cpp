@@ -1,5 +1,6 @@
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
-#include "cacl2_test_support.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 #include "support/near.h"
 #include "figure_windows/data2.h"
 
@@ -9,8 +10,8 @@
 
 namespace {
 
-using cacl2_test::Shows;
-using cacl2_test::u8;
+using support::Shows;
+using support::u8;
 using support::Near;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -23,9 +24,9 @@ double amountPercent(double w) {
 }
 
 enum class Phase { Ice, Antarcticite, Tetrahydrate, Sinjarite };
-enum class Unit { Celsius, Kelvin };
+using Unit = support::TemperatureUnit;
 
-class SalH2OCaCl2Test : public cacl2_test::WindowTest {
+class SalH2OCaCl2Test : public support::WindowTest {
 protected:
     static SalH2OCaCl2& window() { return fw::getWindow<SalH2OCaCl2>(); }
 
@@ -141,24 +142,29 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
         EXPECT_TRUE(Near(Globals::Tbv, c.T));
         EXPECT_EQ(Globals::Pbv, c.code);
 
-        const double T = Globals::Tbv;
-        const double first = c.phase == Phase::Ice ? Globals::Mass_Razud90(T, 0.0) : Globals::Mass_Zadide2011(c.code, T, 0.0);
+        // The published salinities of the equations the Part names, each
+        // with the molality of that salinity (without a unit).
+        const double T = c.T;
+        const QStringList rows = equationRows(w);
         if (c.phase == Phase::Ice) {
             const double razud = Globals::Mass_Razud90(T, 0.0), zadide = Globals::Mass_Zadide2011(1, T, 0.0);
-            EXPECT_EQ(equationRows(w), QStringList({fw::Str(razud), fw::Str(Globals::Molality(3, razud, 100 - razud)),
-                                                    "(Razud et al., 1990)*", fw::Str(zadide),
-                                                    fw::Str(Globals::Molality(3, zadide, 100 - zadide)),
-                                                    "(Zadide et al., 2011)"}));
-            EXPECT_EQ(densityLine(w), QStringList({u8("* extra: density of aqueous solution (25 ˚C) ="),
-                                                   fw::Str(Globals::Density_Razud90(T, 0.0)), "g/cc"}));
+            EXPECT_TRUE(Shows(rows[0], razud));
+            EXPECT_TRUE(Shows(rows[1], molality(razud)));
+            EXPECT_EQ(rows[2], "(Razud et al., 1990)*");
+            EXPECT_TRUE(Shows(rows[3], zadide));
+            EXPECT_TRUE(Shows(rows[4], molality(zadide)));
+            EXPECT_EQ(rows[5], "(Zadide et al., 2011)");
+            const QStringList density = densityLine(w);
+            EXPECT_EQ(density[0], u8("* extra: density of aqueous solution (25 ˚C) ="));
+            EXPECT_TRUE(Shows(density[1], Globals::Density_Razud90(T, 0.0)));
+            EXPECT_EQ(density[2], "g/cc");
         } else {
             const double zadide = Globals::Mass_Zadide2011(c.code, T, 0.0);
-            EXPECT_EQ(equationRows(w), QStringList({fw::Str(zadide), fw::Str(Globals::Molality(3, zadide, 100 - zadide)),
-                                                    "(Zadide et al., 2011)", "", "", ""}));
+            EXPECT_TRUE(Shows(rows[0], zadide));
+            EXPECT_TRUE(Shows(rows[1], molality(zadide)));
+            EXPECT_EQ(rows.mid(2), QStringList({"(Zadide et al., 2011)", "", "", ""}));
             EXPECT_EQ(densityLine(w), QStringList(3, QString()));
         }
-        // The molality of the equation rows comes without a unit.
-        EXPECT_TRUE(Shows(w.Result1a().Text(), molality(first)));
 
         for (int row = 0; row < 3; ++row) {
             SCOPED_TRACE(row);
@@ -169,8 +175,8 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
                 continue;
             }
             EXPECT_TRUE(Shows(cells[0], wB));
-            EXPECT_TRUE(Shows(cells[1], molality(wB)));
             EXPECT_TRUE(cells[1].endsWith(" mol/kg"));
+            EXPECT_TRUE(Shows(cells[1].chopped(7), molality(wB)));
             EXPECT_TRUE(Shows(cells[2], amountPercent(wB)));
         }
     }
@@ -330,12 +336,13 @@ TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
         // Each cell as the formulas give it, INF and NaN included.
         const std::int64_t code = Globals::Pbv;
         const double wB = Globals::Mass_Davezarodev(code, c.T);
-        EXPECT_EQ(w.Result3().Text(), fw::Str(wB));
-        EXPECT_TRUE(Shows(w.Result5().Text(), molality(wB)));
+        EXPECT_TRUE(Shows(w.Result3().Text(), wB));
+        EXPECT_TRUE(w.Result5().Text().endsWith(" mol/kg"));
+        EXPECT_TRUE(Shows(w.Result5().Text().chopped(7), molality(wB)));
         EXPECT_TRUE(Shows(w.Result4().Text(), amountPercent(wB)));
         if (code == 6) {
-            EXPECT_EQ(w.Result3a().Text(), fw::Str(Globals::Mass_Davezarodev(61, c.T)));
-            EXPECT_EQ(w.Result3b().Text(), fw::Str(Globals::Mass_Davezarodev(62, c.T)));
+            EXPECT_TRUE(Shows(w.Result3a().Text(), Globals::Mass_Davezarodev(61, c.T)));
+            EXPECT_TRUE(Shows(w.Result3b().Text(), Globals::Mass_Davezarodev(62, c.T)));
         }
     }
 }

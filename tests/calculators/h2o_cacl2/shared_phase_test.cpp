@@ -6,13 +6,14 @@
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
-#include "cacl2_test_support.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 
 namespace {
 
-using cacl2_test::u8;
+using support::u8;
 
-class SharedPhaseTest : public cacl2_test::WindowTest {
+class SharedPhaseTest : public support::WindowTest {
 protected:
     static void salinity(fw::RadioButton& (SalH2OCaCl2::*phase)() const, const char* celsius) {
         SalH2OCaCl2& w = fw::getWindow<SalH2OCaCl2>();
@@ -71,7 +72,7 @@ TEST_F(SharedPhaseTest, OnlyTheSalinityWindowKeepsItsTemperature) {
     EXPECT_EQ(Globals::Tbv, 30 + 273.15);
     // The gamma curve is taken at the temperature just typed, like the others.
     SalH2OCaCl2& sal = fw::getWindow<SalH2OCaCl2>();
-    EXPECT_EQ(sal.Result3b().Text(), fw::Str(Globals::Mass_Davezarodev(62, 30 + 273.15)));
+    EXPECT_TRUE(support::Shows(sal.Result3b().Text(), Globals::Mass_Davezarodev(62, 30 + 273.15)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
-#include "cacl2_test_support.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 #include "support/near.h"
 
 #include <array>
@@ -9,15 +10,15 @@
 
 namespace {
 
-using cacl2_test::u8;
+using support::u8;
 using support::Near;
 
 constexpr double M = 111.0234, MH2O = 18.01528;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-enum class Unit { Mass, Mole, Molality };
+using support::Unit;
 
-class TempH2OCaCl2Test : public cacl2_test::WindowTest {
+class TempH2OCaCl2Test : public support::WindowTest {
 protected:
     static TempH2OCaCl2& window() { return fw::getWindow<TempH2OCaCl2>(); }
 
@@ -53,10 +54,6 @@ protected:
     }
 };
 
-// A published temperature in kelvin as a result row shows it.
-QString kelvinText(double T, const char* suffix) {
-    return fw::Format(T - 273.15, T < 273.15 ? u"-#.##" : u"#.##") + u8(suffix);
-}
 
 TEST_F(TempH2OCaCl2Test, OpensInMassPercentWithNothingShown) {
     TempH2OCaCl2& w = window();
@@ -115,14 +112,14 @@ TEST_F(TempH2OCaCl2Test, EachUnitIsConvertedIntoTheOtherTwo) {
     const std::vector<Conversion> cases{
         {Unit::Mass, "10", 10, 90, amountFromMass(10), kNaN, molalityFromMass(10), {"10", "1.771021", "1.00079"}},
         {Unit::Mass, "10,5", 10.5, 89.5, amountFromMass(10.5), kNaN, molalityFromMass(10.5),
-         {"10.5", fw::Str(amountFromMass(10.5)), fw::Str(molalityFromMass(10.5))}},
+         {"10.5", "1.868112", "1.0567"}},
         {Unit::Mole, "10", fromAmount, 100 - fromAmount, 10, 90, molalityFromMass(fromAmount),
          {"40.64395", "10", "6.167604"}},
         {Unit::Molality, "1", massFromMolality(1), kNaN, amountFromMolality(1), kNaN, 1,
          {"9.992895", "1.769647", "1"}},
         // Negative contents are taken as they come.
         {Unit::Mass, "-5", -5, 105, amountFromMass(-5), kNaN, molalityFromMass(-5),
-         {"-5", fw::Str(amountFromMass(-5)), fw::Str(molalityFromMass(-5))}},
+         {"-5", "-0.7787104", "-0.42891"}},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -153,7 +150,7 @@ TEST_F(TempH2OCaCl2Test, ConversionsGoBackToWhereTheyStarted) {
     TempH2OCaCl2& w = window();
     for (const char* typed : {"10", "33.3", "74.8"}) {
         SCOPED_TRACE(typed);
-        const double mass = fw::Val(u8(typed));
+        const double mass = QString::fromLatin1(typed).toDouble();
         choose(w, Unit::Mass);
         ui::type(w.dataEntry1(), u8(typed));
         const double amount = Globals::ASnumber[3], molality = Globals::Mnumber[3];
@@ -170,7 +167,7 @@ TEST_F(TempH2OCaCl2Test, ConversionsGoBackToWhereTheyStarted) {
     }
 }
 
-TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesAndTheBoxesShowThem) {
+TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesButTheirBoxesAreEmpty) {
     TempH2OCaCl2& w = window();
     ui::type(w.dataEntry1(), "10");
     const double amount10 = Globals::ASnumber[3], molality10 = Globals::Mnumber[3];
@@ -181,33 +178,39 @@ TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesAndTheBoxesShowThem) {
     EXPECT_EQ(Globals::MASSnumber[0], 0);
     EXPECT_EQ(Globals::ASnumber[3], amount10);
     EXPECT_EQ(Globals::Mnumber[3], molality10);
-    EXPECT_EQ(boxes(w), QStringList({"100", "1.771021", "1.00079"}));
+    EXPECT_EQ(boxes(w), QStringList({"100", "", ""}));
     ui::paste(w.dataEntry1(), "150");
     EXPECT_EQ(Globals::MASSnumber[0], -50);
-    EXPECT_EQ(boxes(w), QStringList({"150", "1.771021", "1.00079"}));
+    EXPECT_EQ(boxes(w), QStringList({"150", "", ""}));
 
-    // 100 as %: nothing but the amount of substance changes, and "calculate"
-    // works on the old mass %.
+    // 100 as %: all salt, 100 mass %, but no molality.
     ui::click(w.Mole());
     ui::paste(w.dataEntry1(), "100");
     EXPECT_EQ(Globals::ASnumber[0], 0);
-    EXPECT_EQ(Globals::MASSnumber[3], 150);
-    EXPECT_EQ(boxes(w), QStringList({"150", "100", "1.00079"}));
+    EXPECT_EQ(Globals::MASSnumber[3], 100);
+    EXPECT_EQ(Globals::MASSnumber[0], 0);
+    EXPECT_EQ(Globals::Mnumber[3], molality10);
+    EXPECT_EQ(boxes(w), QStringList({"100", "100", ""}));
+    // A mass sum of zero or below: only the amount of substance changes.
+    ui::paste(w.dataEntry1(), "-30");
+    EXPECT_EQ(Globals::MASSnumber[3], 100);
+    EXPECT_EQ(boxes(w), QStringList({"", "-30", ""}));
 
     // Below -1000 / M the mass % is not converted; below -55.508... neither is
     // the amount of substance.
     ui::click(w.Molality());
     ui::paste(w.dataEntry1(), "-10");
-    EXPECT_EQ(Globals::MASSnumber[3], 150);
+    EXPECT_EQ(Globals::MASSnumber[3], 100);
+    EXPECT_EQ(boxes(w), QStringList({"", "-21.97395", "-10"}));
     EXPECT_TRUE(Near(Globals::ASnumber[3], 100 * -10.0 / (-10 + 55.508435061791985)));
     const double amount = Globals::ASnumber[3];
     ui::paste(w.dataEntry1(), "-60");
     EXPECT_EQ(Globals::Mnumber[3], -60);
     EXPECT_EQ(Globals::ASnumber[3], amount);
-    EXPECT_EQ(boxes(w), QStringList({"150", fw::Str(amount), "-60"}));
+    EXPECT_EQ(boxes(w), QStringList({"", "", "-60"}));
     // -1000 / M exactly: 1000 + m M is not above zero.
     ui::paste(w.dataEntry1(), QString::number(-1000 / M, 'g', 17));
-    EXPECT_EQ(Globals::MASSnumber[3], 150);
+    EXPECT_EQ(Globals::MASSnumber[3], 100);
 }
 
 TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndRowsButKeepsGridAndArrays) {
@@ -254,9 +257,11 @@ TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
         {-5, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
         {10, "Ice", 1, {"-6.21 ˚C", nullptr, nullptr}},
         {20, "Ice", 1, {"-17.31 ˚C", nullptr, nullptr}},
-        // A bound belongs to the lower band; past its highest salinity the
-        // ice curve gives 0 ˚C.
-        {30.4, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
+        // A bound belongs to the lower band. Past its highest salinity the
+        // ice curve finds no temperature: its 0 ˚C is a failure.
+        {30.33, "Ice", 1, {"-51.89 ˚C", nullptr, nullptr}},
+        {30.34, "Ice", 1, {"error", nullptr, nullptr}},
+        {30.4, "Ice", 1, {"error", nullptr, nullptr}},
         {std::nextafter(30.4, 100.0), "Antarcticite", 5, {"-49.37 ˚C", nullptr, nullptr}},
         {45, "Antarcticite", 5, {"24.27 ˚C", nullptr, nullptr}},
         {50.66, "Antarcticite", 5, {"30.24 ˚C", nullptr, nullptr}},
@@ -276,14 +281,17 @@ TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
         Globals::MASSnumber[3] = c.w;
         ui::click(w.calculate());
         EXPECT_EQ(Globals::Pbv, c.code);
+        // The published temperatures, in kelvin, shown in degrees Celsius.
+        const QStringList shown = results(w);
+        EXPECT_EQ(shown[0], c.phase);
         if (c.code == 1) {
-            EXPECT_EQ(results(w), QStringList({"Ice", kelvinText(Globals::FPD_Razud90(0.0, c.w), " ˚C"),
-                                               "(Razud et al., 1990)",
-                                               kelvinText(Globals::FPD_Zadide2011(1, 0.0, c.w), " ˚C "),
-                                               "(Zadide et al., 2011)"}));
+            EXPECT_TRUE(support::ShowsCelsius(shown[1], Globals::FPD_Razud90(0.0, c.w) - 273.15, u8(" ˚C")));
+            EXPECT_EQ(shown[2], "(Razud et al., 1990)");
+            EXPECT_TRUE(support::ShowsCelsius(shown[3], Globals::FPD_Zadide2011(1, 0.0, c.w) - 273.15, u8(" ˚C ")));
+            EXPECT_EQ(shown[4], "(Zadide et al., 2011)");
         } else {
-            EXPECT_EQ(results(w), QStringList({c.phase, kelvinText(Globals::FPD_Zadide2011(c.code, 0.0, c.w), " ˚C "),
-                                               "(Zadide et al., 2011)", "", ""}));
+            EXPECT_TRUE(support::ShowsCelsius(shown[1], Globals::FPD_Zadide2011(c.code, 0.0, c.w) - 273.15, u8(" ˚C ")));
+            EXPECT_EQ(shown.mid(2), QStringList({"(Zadide et al., 2011)", "", ""}));
         }
         const QStringList names = c.code == 6
                                       ? QStringList({"Tetrahydrate (a)", "Tetrahydrate (b)", "Tetrahydrate (c)"})
@@ -319,7 +327,8 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
     calculateAt(w, "75.5");
     EXPECT_EQ(results(w), QStringList(5, QString()));
     EXPECT_EQ(Globals::Pbv, 1);
-    EXPECT_EQ(grid(w), QStringList({"Ice", u8("0 ˚C"), "", "", "", ""}));
+    // No brine of 75.5 % melts ice: the curve fails.
+    EXPECT_EQ(grid(w), QStringList({"Ice", "error", "", "", "", ""}));
 
     calculateAt(w, "55");
     calculateAt(w, "80");
@@ -341,7 +350,8 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandBeforeAnyPhaseTheGridHasNoName) {
     calculateAt(w, "90");
     EXPECT_EQ(Globals::Pbv, 0);
     EXPECT_EQ(results(w), QStringList(5, QString()));
-    EXPECT_EQ(grid(w), QStringList({"", u8("0 ˚C"), "", "", "", ""}));
+    // No curve to compare with: a failure, not 0 ˚C.
+    EXPECT_EQ(grid(w), QStringList({"", "error", "", "", "", ""}));
 }
 
 TEST_F(TempH2OCaCl2Test, CalculateReadsOnlyTheSharedMassPercent) {
@@ -399,24 +409,27 @@ TEST_F(TempH2OCaCl2Test, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
     const QString longLetters(5000, QLatin1Char('x'));
     // -5 as %, typed with the minus sign U+2212.
     const double massOfMinus5 = 100 * -5 * M / (-5 * M + 105 * MH2O);
-    const QStringList minus5{fw::Str(massOfMinus5), "-5", fw::Str(massOfMinus5 / M * 1000 / (100 - massOfMinus5))};
+    ASSERT_TRUE(support::Shows("-41.53552", massOfMinus5));
+    ASSERT_TRUE(support::Shows("-2.643259", massOfMinus5 / M * 1000 / (100 - massOfMinus5)));
+    const QStringList minus5{"-41.53552", "-5", "-2.643259"};
     const std::vector<Odd> cases{
         {Unit::Mass, "", {"0", "0", "0"}, "Ice"},
         {Unit::Mass, "abc", {"0", "0", "0"}, "Ice"},
         {Unit::Mass, "-", {"0", "0", "0"}, "Ice"},
         {Unit::Mass, longLetters, {"0", "0", "0"}, "Ice"},
-        {Unit::Mass, "1e999", {"INF", "0", "0"}, ""},
-        {Unit::Mass, longDigits, {"INF", "0", "0"}, ""},
-        {Unit::Mass, "-1e999", {"-INF", "0", "0"}, "Ice"},
+        // What no guard lets through is not shown.
+        {Unit::Mass, "1e999", {"INF", "", ""}, ""},
+        {Unit::Mass, longDigits, {"INF", "", ""}, ""},
+        {Unit::Mass, "-1e999", {"-INF", "", ""}, "Ice"},
         {Unit::Mole, "abc", {"0", "0", "0"}, "Ice"},
-        {Unit::Mole, "1e999", {"0", "INF", "0"}, "Ice"},
+        {Unit::Mole, "1e999", {"", "INF", ""}, "Ice"},
         {Unit::Mole, u8("\u22125"), minus5, "Ice"},
         {Unit::Molality, "", {"0", "0", "0"}, "Ice"},
         // Infinite molality: the mass % and amount of substance divide
         // infinity by infinity.
         {Unit::Molality, "1e999", {"NaN", "NaN", "INF"}, ""},
         {Unit::Molality, longDigits, {"NaN", "NaN", "INF"}, ""},
-        {Unit::Molality, "-1e999", {"0", "0", "-INF"}, "Ice"},
+        {Unit::Molality, "-1e999", {"", "", "-INF"}, "Ice"},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.typed.left(12).toStdString());

@@ -5,14 +5,14 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 #include "figure_windows/data3.h"
-#include "kcl_test.h"
+#include "support/window_test.h"
 
 #include <QApplication>
 
 namespace {
 
-using kcl_test::u8;
-using NewKClUserTest = kcl_test::WindowTest;
+using support::u8;
+using NewKClUserTest = support::WindowTest;
 
 template <class W>
 W& opened(const char* name) {

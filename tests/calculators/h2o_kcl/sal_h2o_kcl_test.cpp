@@ -1,5 +1,7 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
-#include "kcl_test.h"
+#include "support/compare_data.h"
+#include "support/places.h"
+#include "support/window_test.h"
 
 #include <QCoreApplication>
 
@@ -7,9 +9,9 @@
 
 namespace {
 
-using kcl_test::u8;
+using support::u8;
 
-class SalH2OKClTest : public kcl_test::WindowTest {
+class SalH2OKClTest : public support::WindowTest {
 protected:
     SalH2OKCl& window() { return fw::getWindow<SalH2OKCl>(); }
 
@@ -53,8 +55,8 @@ TEST_F(SalH2OKClTest, OpensWithIceInCelsiusAndAnEmptyRow) {
 
 TEST_F(SalH2OKClTest, ControlsStandWhereTheLayoutPutsThem) {
     SalH2OKCl& w = window();
-    using kcl_test::Place;
-    kcl_test::expectPlaces(w, {Place{&w.Ice(), &w.FluidSystem(), {40, 45, 100, 20}},
+    using support::Place;
+    support::expectPlaces(w, {Place{&w.Ice(), &w.FluidSystem(), {40, 45, 100, 20}},
                                Place{&w.Sylvite(), &w.FluidSystem(), {40, 70, 100, 20}},
                                // " in ˚C" stands above " in K", which is created first.
                                Place{&w.Celsius(), &w.GroupBox1(), {299, 165, 56, 20}},
@@ -170,7 +172,7 @@ TEST_F(SalH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
     ui::click(w.Kelvin());
     calculate(w, "298.15");
     const QStringList before = row(w);
-    kcl_test::expectOneDataWindow(w.data());
+    support::expectOneDataWindow(w.data(), "Data3");
     EXPECT_EQ(w.dataEntry1().Text(), "298.15");
     EXPECT_TRUE(w.Sylvite().Value());
     EXPECT_TRUE(w.Kelvin().Value());

@@ -1,6 +1,9 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
-#include "kcl_test.h"
+#include "support/compare_data.h"
+#include "support/places.h"
+#include "support/window_test.h"
 #include "support/near.h"
+#include "support/shown.h"
 #include "toolkit/convert.h"
 
 #include <QCoreApplication>
@@ -13,15 +16,15 @@
 namespace {
 
 using support::Near;
-using kcl_test::u8;
+using support::u8;
 
 constexpr double kM = 74.57143;  // KCl
 constexpr double kW = 18.01528;  // H2O
 constexpr double kKeep = std::numeric_limits<double>::quiet_NaN();
 
-enum class Unit { Mass, Mole, Molality };
+using support::Unit;
 
-class TempH2OKClTest : public kcl_test::WindowTest {
+class TempH2OKClTest : public support::WindowTest {
 protected:
     TempH2OKCl& window() { return fw::getWindow<TempH2OKCl>(); }
 
@@ -74,8 +77,8 @@ TEST_F(TempH2OKClTest, OpensInMassPercentWithEverythingEmpty) {
 
 TEST_F(TempH2OKClTest, BoxesAndResultsStandWhereTheLayoutPutsThem) {
     TempH2OKCl& w = window();
-    using kcl_test::Place;
-    kcl_test::expectPlaces(w, {Place{&w.massKCl(), &w.Rectangle4(), {45, 185, 91, 20}},
+    using support::Place;
+    support::expectPlaces(w, {Place{&w.massKCl(), &w.Rectangle4(), {45, 185, 91, 20}},
                                Place{&w.asKCl(), &w.Rectangle2(), {180, 185, 91, 20}},
                                Place{&w.molKCl(), &w.Rectangle3(), {310, 185, 91, 20}},
                                Place{&w.Rectangle4(), nullptr, {37, 183, 106, 24}},
@@ -130,7 +133,8 @@ TEST_F(TempH2OKClTest, EveryEditIsConvertedIntoAllThreeUnitsAndShown) {
         // values keep what was there before, and the boxes show them.
         {Unit::Mass, "100", 100, 0, kKeep, kKeep, kKeep},
         {Unit::Mass, "150", 150, -50, kKeep, kKeep, kKeep},
-        {Unit::Mole, "100", kKeep, kKeep, 100, 0, kKeep},
+        // An amount of 100 % or more still has a mass %, but no molality.
+        {Unit::Mole, "100", 100 * 100 * kM / (100 * kM), 100 - 100 * 100 * kM / (100 * kM), 100, 0, kKeep},
         {Unit::Mole, "-50", kKeep, kKeep, -50, 150, kKeep},
         {Unit::Molality, "-20", kKeep, kKeep, 100 * -20 / (-20 + 55.508435061791985), kKeep, -20},
         {Unit::Molality, "-60", kKeep, kKeep, kKeep, kKeep, -60},
@@ -155,10 +159,14 @@ TEST_F(TempH2OKClTest, EveryEditIsConvertedIntoAllThreeUnitsAndShown) {
                               Globals::ASnumber[3], Globals::Mnumber[1], Globals::Mnumber[3]}),
                   (std::array<double, 6>{-1, -3, -1, -3, -1, -3}))
             << c.typed;
-        // All three boxes, always, whatever the values.
-        EXPECT_EQ(boxes(w), (QStringList{fw::Str(Globals::MASSnumber[2]), fw::Str(Globals::ASnumber[2]),
-                                         fw::Str(Globals::Mnumber[2])}))
-            << c.typed;
+        // A box shows its value where the edit computed it, whatever the
+        // value; elsewhere it is empty.
+        const QStringList shown = boxes(w);
+        const double computed[] = {c.mass2, c.amount2, c.molality2};
+        for (int box = 0; box < 3; ++box) {
+            if (std::isnan(computed[box])) EXPECT_EQ(shown[box], "") << c.typed << " box " << box;
+            else EXPECT_TRUE(support::Shows(shown[box], computed[box])) << c.typed << " box " << box;
+        }
         ui::closeAllWindows();
     }
 }
@@ -182,12 +190,22 @@ TEST_F(TempH2OKClTest, BoxesShowTheConvertedTexts) {
     EXPECT_EQ(Globals::ASnumber[0], 95);
 }
 
-TEST_F(TempH2OKClTest, AFailedGuardShowsTheEarlierValuesBesideTheNewEntry) {
+TEST_F(TempH2OKClTest, ABoxThatAnEditDidNotRecomputeIsEmpty) {
     TempH2OKCl& w = window();
     enter(w, Unit::Mass, "10");
     ui::type(w.dataEntry1(), "100");
-    EXPECT_EQ(boxes(w), QStringList({"100", "2.6141", "1.489996"}));
+    // The arrays keep the conversions of 10; the boxes do not show them
+    // beside 100.
+    EXPECT_EQ(boxes(w), QStringList({"100", "", ""}));
     EXPECT_EQ(Globals::MASSnumber[0], 0);
+    EXPECT_TRUE(Near(Globals::ASnumber[2], 100 * (10 / kM) / (10 / kM + 90 / kW)));
+    ui::type(w.dataEntry1(), "10");
+    EXPECT_EQ(boxes(w), QStringList({"10", "2.6141", "1.489996"}));
+    // The same in the other units.
+    enter(w, Unit::Mole, "100");
+    EXPECT_EQ(boxes(w), QStringList({"100", "100", ""}));
+    enter(w, Unit::Molality, "-60");
+    EXPECT_EQ(boxes(w), QStringList({"", "", "-60"}));
 }
 
 TEST_F(TempH2OKClTest, UnitChoiceEmptiesEverythingButKeepsTheArrays) {
@@ -249,8 +267,8 @@ TEST_F(TempH2OKClTest, TheKClContentChoosesIceOrSylvite) {
         // The pure-water point, also for no KCl or less.
         {Unit::Mass, "0", {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Mass, "-5", {"Ice", u8("0 ˚C"), kReva}},
-        // No sylvite temperature found: 0 K.
-        {Unit::Mass, "1000", {"Sylvite", u8("-273.15 ˚C"), kDidodiv}},
+        // No sylvite temperature found: the search's 0 K is no temperature.
+        {Unit::Mass, "1000", {"Sylvite", "error", kDidodiv}},
     };
     for (const Calculation& c : cases) {
         TempH2OKCl& w = window();
@@ -307,7 +325,7 @@ TEST_F(TempH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
     enter(w, Unit::Mole, "5");
     ui::click(w.calculate());
     const QStringList before = boxes(w) + results(w);
-    kcl_test::expectOneDataWindow(w.data());
+    support::expectOneDataWindow(w.data(), "Data3");
     EXPECT_TRUE(w.Mole().Value());
     EXPECT_EQ(w.dataEntry1().Text(), "5");
     EXPECT_EQ(boxes(w) + results(w), before);
@@ -315,8 +333,8 @@ TEST_F(TempH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
 
 TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
     // Text that is not a number reads as 0 and an overflow as an infinity;
-    // the guards keep what they cannot compute (here the zeros of program
-    // start). Each text is one edit, pasted.
+    // what the guards cannot compute stays in the arrays (here the zeros of
+    // program start) and its box is empty. Each text is one edit, pasted.
     struct Odd { Unit unit; QString typed; QStringList boxes; QStringList results; };
     const QString tooLarge(400, QLatin1Char('9'));
     const std::vector<Odd> cases{
@@ -325,13 +343,13 @@ TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
         {Unit::Molality, "nan", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Mass, u8("\u22125"), {"-5", "-1.163789", "-0.6385696"}, {"Ice", u8("0 ˚C"), kReva}},
         // An infinite mass % has no water and no sums: only the entry is stored.
-        {Unit::Mass, "1e400", {"INF", "0", "0"}, {"Sylvite", u8("-273.15 ˚C"), kDidodiv}},
-        {Unit::Mass, tooLarge, {"INF", "0", "0"}, {"Sylvite", u8("-273.15 ˚C"), kDidodiv}},
-        {Unit::Mass, "-1e400", {"-INF", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mole, "1e400", {"0", "INF", "0"}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Mass, "1e400", {"INF", "", ""}, {"Sylvite", "error", kDidodiv}},
+        {Unit::Mass, tooLarge, {"INF", "", ""}, {"Sylvite", "error", kDidodiv}},
+        {Unit::Mass, "-1e400", {"-INF", "", ""}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Mole, "1e400", {"", "INF", ""}, {"Ice", u8("0 ˚C"), kReva}},
         // An infinite molality gives a mass % that is not a number.
         {Unit::Molality, "1e400", {"NaN", "NaN", "INF"}, {"Sylvite", u8("0 ˚C"), kDidodiv}},
-        {Unit::Molality, "-1e400", {"0", "0", "-INF"}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Molality, "-1e400", {"", "", "-INF"}, {"Ice", u8("0 ˚C"), kReva}},
     };
     for (const Odd& c : cases) {
         Globals::ResetModuleVariables();

@@ -1,6 +1,7 @@
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 #include "equations/globals.h"
-#include "entry.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 #include "figure_windows/data1.h"
 #include "support/ui.h"
 #include "toolkit/convert.h"
@@ -13,14 +14,13 @@
 namespace {
 
 const QString kDegree = QString(QChar(0x02DA));
-QString u8(const char* text) { return QString::fromUtf8(text); }
+using support::u8;
 
-// Molality of w mass % NaCl, the way the window's rows compute it.
-QString molality(double w) { return fw::Str(Globals::Molality(1, w, 100 - w)); }
+// Molality of w mass % NaCl: moles of salt per kilogram of water.
+double molality(double w) { return w / 58.462468 / ((100 - w) / 1000); }
 
-class SalH2ONaClTest : public ::testing::Test {
+class SalH2ONaClTest : public support::WindowTest {
 protected:
-    void TearDown() override { ui::closeAllWindows(); }
     SalH2ONaCl& window() { return fw::getWindow<SalH2ONaCl>(); }
 
     // The seventeen labels of the result grid, rows first.
@@ -41,7 +41,7 @@ protected:
         return true;
     }
     void calculate(SalH2ONaCl& w, const QString& entry) {
-        nacl_test::enter(w.dataEntry1(), entry);
+        support::enter(w.dataEntry1(), entry);
         ui::click(w.calculate());
     }
 };
@@ -89,8 +89,10 @@ TEST_F(SalH2ONaClTest, IceAtMinusTenShowsTheFourEquationsComparisonAndDensity) {
     SalH2ONaCl& w = window();
     calculate(w, "-10");
     const double hall = Globals::Mass_Hall87(263.15, 1.0);
+    ASSERT_TRUE(support::Shows("13.95055", hall));
+    ASSERT_TRUE(support::Shows("2.773103", molality(hall)));
     const QStringList expected{
-        fw::Str(hall), molality(hall), "(Reva et al., 1988)",
+        "13.95055", "2.773103", "(Reva et al., 1988)",
         "13.99048", "2.782333", "(Vove et al., 1990)*",
         "13.937", "2.769974", "(Zuvovo, 1993)",
         "13.99161", "2.782594", "(Zadide et al., 2011)",
@@ -115,11 +117,13 @@ TEST_F(SalH2ONaClTest, SaltPhasesFillTwoRowsAndLeaveThePlaceholders) {
         QStringList rows;
     };
     const double zadideHalite = Globals::Mass_Zadide2011(3, 373.15, 1.0);
+    ASSERT_TRUE(support::Shows("28.652", zadideHalite));
+    ASSERT_TRUE(support::Shows("6.86904", molality(zadideHalite)));
     const std::vector<Case> cases{
         {[](SalH2ONaCl& w) -> QAbstractButton& { return w.Hydrohalite(); }, "-10",
          {"24.80632", "5.642919", "(Didodiv et al., 1988)", "25.13139", "5.74169", "(Zadide.. et al., 2011)"}},
         {[](SalH2ONaCl& w) -> QAbstractButton& { return w.Halite(); }, "100",
-         {"27.97747", "6.644509", "(Didodiv et al., 1988)", fw::Str(zadideHalite), molality(zadideHalite),
+         {"27.97747", "6.644509", "(Didodiv et al., 1988)", "28.652", "6.86904",
           "(Zadide.. et al., 2011)"}},
     };
     for (const Case& c : cases) {
@@ -239,11 +243,15 @@ TEST_F(SalH2ONaClTest, ReopenedWindowStartsAfresh) {
 TEST_F(SalH2ONaClTest, AnyTypedTextGivesACompleteGridWithoutCrashing) {
     const QString longText(10000, QLatin1Char('7'));
     struct Case { QString entry; bool kelvin; QString result4; QString density; };
+    // At 0 K (a kelvin entry worth 0) the 2011 ice fit runs far outside its
+    // range.
+    ASSERT_TRUE(support::Shows("1.005335", Globals::Density_Razud90(273.15, 1.0)));
+    ASSERT_TRUE(support::Shows("-2.048313e+95", Globals::Mass_Zadide2011(1, 0, 1.0)));
     const std::vector<Case> cases{
-        {"", false, "-0.401572", fw::Str(Globals::Density_Razud90(273.15, 1.0))},
-        {"abc", false, "-0.401572", fw::Str(Globals::Density_Razud90(273.15, 1.0))},
-        {"nan", true, fw::Str(Globals::Mass_Zadide2011(1, 0, 1.0)), "0"},
-        {"-", true, fw::Str(Globals::Mass_Zadide2011(1, 0, 1.0)), "0"},
+        {"", false, "-0.401572", "1.005335"},
+        {"abc", false, "-0.401572", "1.005335"},
+        {"nan", true, "-2.048313e+95", "0"},
+        {"-", true, "-2.048313e+95", "0"},
         {"1e400", false, "NaN", "NaN"},
         {"1e400", true, "NaN", "NaN"},
         {longText, false, "NaN", "NaN"},

@@ -1,7 +1,8 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
-#include "entry.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 #include "support/near.h"
 #include "support/ui.h"
 #include "toolkit/convert.h"
@@ -15,19 +16,15 @@
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+using support::u8;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using support::Near;
 
-enum class Unit { Mass, Mole, Molality };
+using support::Unit;
 
-class TempH2ONaClTest : public ::testing::Test {
+class TempH2ONaClTest : public support::WindowTest {
 protected:
-    void SetUp() override {
-        Globals::ResetModuleVariables();
-    }
-    void TearDown() override { ui::closeAllWindows(); }
     TempH2ONaCl& window() { return fw::getWindow<TempH2ONaCl>(); }
 
     static void choose(TempH2ONaCl& w, Unit unit) {
@@ -37,7 +34,7 @@ protected:
             case Unit::Molality: ui::click(w.Molality()); break;
         }
     }
-    static void enter(TempH2ONaCl& w, const QString& text) { nacl_test::enter(w.dataEntry1(), text); }
+    static void enter(TempH2ONaCl& w, const QString& text) { support::enter(w.dataEntry1(), text); }
     static QStringList boxes(TempH2ONaCl& w) {
         return {w.massNaCl().Text(), w.asNaCl().Text(), w.molNaCl().Text()};
     }
@@ -175,7 +172,9 @@ TEST_F(TempH2ONaClTest, AmountOfHundredPercentOrMoreStillGivesMassPercent) {
     const double g = 150 * 58.462468 + (100 - 150) * 18.01528;
     EXPECT_TRUE(Near(Globals::MASSnumber[1], 100 * 150 * 58.462468 / g));
     EXPECT_TRUE(Near(Globals::MASSnumber[0], 100 - Globals::MASSnumber[1]));
-    EXPECT_EQ(boxes(w), QStringList({fw::Str(Globals::MASSnumber[1]), "150", ""}));
+    const QStringList shown = boxes(w);
+    EXPECT_TRUE(support::Shows(shown[0], 100 * 150 * 58.462468 / g));
+    EXPECT_EQ(shown.mid(1), QStringList({"150", ""}));
 }
 
 TEST_F(TempH2ONaClTest, MolalityGuardsAndBoxes) {
@@ -230,7 +229,7 @@ struct Calculation {
 
 TEST_F(TempH2ONaClTest, ThePhaseFieldChoosesTheEquations) {
     const double aboveIce = std::nextafter(23.2, 100.0), aboveHydrohalite = std::nextafter(26.3, 100.0);
-    auto text = [](double T) { return fw::Format(T - 273.15, T < 273.15 ? u"-#.##" : u"#.##") + u8(" ˚C "); };
+    auto text = [](double T) { return support::TwoDecimals(T - 273.15, u8(" ˚C ")); };
     const std::vector<Calculation> cases{
         {23.2, {"Ice", u8("-21.26 ˚C "), "(Reva et al., 1988)", text(Globals::FPD_Razud90(23.2, 0)),
                 "(Razud et al., 1990)", u8("-21.23 ˚C "), "(Zuvovo, 1993)",
@@ -295,7 +294,7 @@ TEST_F(TempH2ONaClTest, TheCompositionOutlivesTheWindow) {
     EXPECT_EQ(boxes(second), QStringList({"", "", ""}));
     EXPECT_TRUE(Near(Globals::MASSnumber[1], 10.468468581133013));
     ui::click(second.calculate());
-    EXPECT_EQ(second.Result3a().Text(), fw::Format(Globals::FPD_Zuvovo93(10.468468581133013) - 273.15, u"-#.##") + u8(" ˚C "));
+    EXPECT_EQ(second.Result3a().Text(), support::TwoDecimals(Globals::FPD_Zuvovo93(10.468468581133013) - 273.15, u8(" ˚C ")));
 }
 
 TEST_F(TempH2ONaClTest, CompareDataOpensOneDataWindowAndChangesNothingHere) {

@@ -1,0 +1,43 @@
+#pragma once
+// Writing the cells that the engine decides into labels.
+
+#include "engine/entry_outcome.h"
+#include "toolkit/controls.h"
+
+#include <QString>
+
+namespace calc {
+
+// The text of a cell. A number is shown by the default conversion; a
+// temperature to two decimals ("-#.##" below zero, "#.##" from it on), but
+// from a magnitude of 1e7 on by the default conversion, so that an absurd
+// entry still fits its label.
+QString Text(const engine::Cell& cell);
+
+inline void Show(fw::Label& label, const engine::Cell& cell) { label.SetText(Text(cell)); }
+
+}  // namespace calc
+
+#include "engine/one_salt_entry.h"
+
+#include <optional>
+
+namespace calc {
+
+// The unit of a composition entry, by whichever of its three buttons is on.
+inline std::optional<composition::Unit> ChosenUnit(const fw::RadioButton& mass, const fw::RadioButton& amount,
+                                                   const fw::RadioButton& molality) {
+    if (mass.Value()) return composition::Unit::MassPercent;
+    if (amount.Value()) return composition::Unit::AmountPercent;
+    if (molality.Value()) return composition::Unit::Molality;
+    return std::nullopt;
+}
+
+// The three composition boxes of one salt.
+inline void ShowBoxes(const engine::SaltOutcome& salt, fw::Label& mass, fw::Label& amount, fw::Label& molality) {
+    Show(mass, salt.mass);
+    Show(amount, salt.amount);
+    Show(molality, salt.molality);
+}
+
+}  // namespace calc

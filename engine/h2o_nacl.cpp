@@ -1,0 +1,67 @@
+#include "engine/h2o_nacl.h"
+
+#include "engine/temperature_cells.h"
+#include "equations/globals.h"
+
+#include <cstdint>
+
+namespace engine::h2o_nacl {
+
+namespace {
+
+// One row of the grid: a published dissolution temperature (K) of brine with
+// w mass % NaCl, and its citation.
+struct Equation {
+    double (*temperature)(double w);
+    const char* citation;
+};
+
+// The solid whose field holds the composition, up to its upper NaCl content.
+struct Field {
+    double upTo;  // mass % NaCl, the bound included
+    const char* phase;
+    std::array<Equation, 4> rows;  // rows without an equation stay empty
+};
+
+template <std::int64_t phase>
+constexpr std::array<Equation, 4> kSalt{{
+    {[](double w) { return Globals::FPD_Didodiv88(phase, w, 0.0); }, "(Didodiv et al., 1988)"},
+    {[](double w) { return Globals::FPD_Zadide2011(phase, w, 0.0); }, "(Zadide et al., 2011)"},
+    {nullptr, ""},
+    {nullptr, ""},
+}};
+
+constexpr std::array<Field, 2> kFields{{
+    {23.2, "Ice", {{
+         {[](double w) { return Globals::FPD_Hall87(w, 0.0); }, "(Reva et al., 1988)"},
+         {[](double w) { return Globals::FPD_Razud90(w, 0.0); }, "(Razud et al., 1990)"},
+         {[](double w) { return Globals::FPD_Zuvovo93(w); }, "(Zuvovo, 1993)"},
+         {[](double w) { return Globals::FPD_Zadide2011(1, w, 0.0); }, "(Zadide et al., 2011)"},
+     }}},
+    {26.3, "Hydrohalite", kSalt<2>},
+}};
+// Above 26.3 mass %, and for a content that is not a number.
+constexpr Field kHalite{0.0, "Halite", kSalt<3>};
+
+}  // namespace
+
+TemperatureGrid Temperatures(double w) noexcept {
+    const Field* field = &kHalite;
+    for (const Field& f : kFields) {
+        if (f.upTo >= w) {
+            field = &f;
+            break;
+        }
+    }
+    TemperatureGrid grid;
+    grid.phase = Cell::Fixed(field->phase);
+    for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
+        const Equation& equation = field->rows[i];
+        if (equation.temperature == nullptr) continue;
+        grid.temperature[i] = KelvinCell(equation.temperature(w), " ˚C ");
+        grid.citation[i] = Cell::Fixed(equation.citation);
+    }
+    return grid;
+}
+
+}  // namespace engine::h2o_nacl

@@ -1,0 +1,150 @@
+#include "engine/h2o_cacl2.h"
+#include "engine/h2o_kcl.h"
+#include "engine/h2o_nacl.h"
+#include "engine/temperature_cells.h"
+#include "equations/globals.h"
+#include "support/near.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using engine::Cell;
+using support::Near;
+
+const Cell kError = Cell::Fixed("error");
+const Cell kNone = Cell::Empty();
+
+// A temperature cell of the expected value, to the relative 1e-12.
+::testing::AssertionResult IsCelsius(const Cell& cell, double t, const char* suffix) {
+    if (cell.kind != Cell::Kind::Celsius) return ::testing::AssertionFailure() << "not a temperature";
+    if (std::string(cell.text) != suffix) return ::testing::AssertionFailure() << "suffix \"" << cell.text << '"';
+    return Near(cell.value, t);
+}
+
+TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
+    EXPECT_EQ(engine::KelvinCell(0.0, " ˚C"), kError);
+    EXPECT_EQ(engine::KelvinCell(273.15, " ˚C"), Cell::Celsius(0, " ˚C"));
+    EXPECT_EQ(engine::KelvinCell(251.88624334335998, " ˚C "), Cell::Celsius(251.88624334335998 - 273.15, " ˚C "));
+    EXPECT_EQ(engine::KelvinCell(NAN, " ˚C"), Cell::Celsius(NAN, " ˚C"));
+
+    // The Davezarodev curves answer in degrees Celsius: 0.0 is a result for
+    // no salt only.
+    struct Case { double t, w; Cell shown; };
+    for (const Case& c : {Case{0.0, 0.0, Cell::Celsius(0, " ˚C")}, Case{0.0, -3, Cell::Celsius(0, " ˚C")},
+                          Case{0.0, 30.37, kError}, Case{0.0, 1e-9, kError}, Case{0.0, NAN, kError},
+                          Case{-6.2, 10, Cell::Celsius(-6.2, " ˚C")}}) {
+        EXPECT_EQ(engine::DavezarodevCell(c.t, c.w, " ˚C"), c.shown) << c.w;
+    }
+}
+
+TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {
+    const char* const ice[] = {"(Reva et al., 1988)", "(Razud et al., 1990)", "(Zuvovo, 1993)", "(Zadide et al., 2011)"};
+    // The upper bounds belong to the lower field.
+    for (double w : {-5.0, 0.0, 10.0, 23.2}) {
+        const auto grid = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(grid.phase, Cell::Fixed("Ice")) << w;
+        for (int row = 0; row < 4; ++row) EXPECT_EQ(grid.citation[row], Cell::Fixed(ice[row])) << w;
+    }
+    for (double w : {std::nextafter(23.2, 30.0), 26.3}) EXPECT_EQ(engine::h2o_nacl::Temperatures(w).phase, Cell::Fixed("Hydrohalite"));
+    for (double w : {std::nextafter(26.3, 30.0), 30.0, 150.0, double(NAN)}) {
+        const auto grid = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(grid.phase, Cell::Fixed("Halite")) << w;
+        EXPECT_EQ(grid.citation[0], Cell::Fixed("(Didodiv et al., 1988)"));
+        EXPECT_EQ(grid.citation[1], Cell::Fixed("(Zadide et al., 2011)"));
+        EXPECT_EQ(grid.temperature[2], kNone);
+        EXPECT_EQ(grid.citation[3], kNone);
+    }
+    EXPECT_TRUE(IsCelsius(engine::h2o_nacl::Temperatures(23.2).temperature[0], 251.88624334335998 - 273.15, " ˚C "));
+    EXPECT_TRUE(IsCelsius(engine::h2o_nacl::Temperatures(30).temperature[0], 431.70959041882116 - 273.15, " ˚C "));
+    // The pure-water point for no salt.
+    for (const Cell& t : engine::h2o_nacl::Temperatures(0).temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
+    // No halite temperature is found for a million per cent.
+    const auto absurd = engine::h2o_nacl::Temperatures(1e6);
+    EXPECT_EQ(absurd.temperature[0], kError);
+    EXPECT_EQ(absurd.temperature[1], kError);
+}
+
+TEST(H2OKClTemperature, IceUpTo19Point6SylviteAbove) {
+    struct Case { double w; const char* phase; const char* citation; };
+    for (const Case& c : {Case{-5, "Ice", "(Reva et al., 1988)"}, Case{10, "Ice", "(Reva et al., 1988)"},
+                          Case{19.6, "Ice", "(Reva et al., 1988)"}, Case{19.61, "Sylvite", "(Didodiv et al., 1988)"},
+                          Case{NAN, "Sylvite", "(Didodiv et al., 1988)"}}) {
+        const auto row = engine::h2o_kcl::Temperature(c.w);
+        EXPECT_EQ(row.phase, Cell::Fixed(c.phase)) << c.w;
+        EXPECT_EQ(row.citation, Cell::Fixed(c.citation)) << c.w;
+    }
+    EXPECT_TRUE(IsCelsius(engine::h2o_kcl::Temperature(10).temperature, 268.3303 - 273.15, " ˚C"));
+    EXPECT_EQ(engine::h2o_kcl::Temperature(-5).temperature, Cell::Celsius(0, " ˚C"));
+    // The sylvite search fails: "error", not -273.15.
+    EXPECT_EQ(engine::h2o_kcl::Temperature(1000).temperature, kError);
+}
+
+class H2OCaCl2Temperatures : public ::testing::Test {
+protected:
+    void SetUp() override { Globals::ResetModuleVariables(); }
+};
+
+TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
+    struct Case { double w; std::int64_t code; const char* phase; };
+    const std::vector<Case> cases{{-1, 1, "Ice"},          {30.4, 1, "Ice"},          {30.41, 5, "Antarcticite"},
+                                  {50.66, 5, "Antarcticite"}, {52, 6, "Tetrahydrate"}, {56.6, 6, "Tetrahydrate"},
+                                  {70, 7, "Sinjarite"},     {75.492, 7, "Sinjarite"}};
+    for (const Case& c : cases) {
+        Globals::Pbv = 99;
+        const auto grid = engine::h2o_cacl2::Temperatures(c.w);
+        EXPECT_EQ(Globals::Pbv, c.code) << c.w;
+        EXPECT_EQ(grid.phase, Cell::Fixed(c.phase)) << c.w;
+        if (c.code == 1) {
+            EXPECT_EQ(grid.citation[0], Cell::Fixed("(Razud et al., 1990)"));
+            EXPECT_EQ(grid.citation[1], Cell::Fixed("(Zadide et al., 2011)"));
+            EXPECT_EQ(std::string(grid.temperature[0].text), " ˚C");
+            EXPECT_EQ(std::string(grid.temperature[1].text), " ˚C ");
+        } else {
+            EXPECT_EQ(grid.citation[0], Cell::Fixed("(Zadide et al., 2011)")) << c.w;
+            EXPECT_EQ(std::string(grid.temperature[0].text), " ˚C ");
+            EXPECT_EQ(grid.temperature[1], kNone);
+            EXPECT_EQ(grid.citation[1], kNone);
+        }
+        const bool tetrahydrate = c.code == 6;
+        EXPECT_EQ(grid.davezarodevPhase[1], tetrahydrate ? Cell::Fixed("Tetrahydrate (b)") : kNone) << c.w;
+        EXPECT_EQ(grid.davezarodevPhase[2], tetrahydrate ? Cell::Fixed("Tetrahydrate (c)") : kNone) << c.w;
+        EXPECT_EQ(grid.davezarodevTemperature[1].kind, tetrahydrate ? Cell::Kind::Celsius : Cell::Kind::Empty);
+    }
+    EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(10).temperature[0], 267.30313704952511 - 273.15, " ˚C"));
+    EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(52).davezarodevTemperature[0], 35.9696161227182, " ˚C"));
+    EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(52).davezarodevTemperature[2], 23.455838274983858, " ˚C"));
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(40).davezarodevPhase[0], Cell::Fixed("Antarcticite"));
+}
+
+TEST_F(H2OCaCl2Temperatures, AboveTheLastBandNothingOfAnEarlierCompositionStaysAndPbvStays) {
+    Globals::Pbv = 6;
+    const auto grid = engine::h2o_cacl2::Temperatures(80);
+    EXPECT_EQ(Globals::Pbv, 6);
+    EXPECT_EQ(grid.phase, kNone);
+    for (const Cell& c : grid.temperature) EXPECT_EQ(c, kNone);
+    for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
+    // The Davezarodev rows follow the code an earlier calculation left.
+    EXPECT_EQ(grid.davezarodevPhase[0], Cell::Fixed("Tetrahydrate (a)"));
+    EXPECT_TRUE(IsCelsius(grid.davezarodevTemperature[0], 80.373570413191132, " ˚C"));
+    EXPECT_TRUE(IsCelsius(grid.davezarodevTemperature[1], 82.541888818922132, " ˚C"));
+}
+
+TEST_F(H2OCaCl2Temperatures, AFailedDavezarodevCurveShowsError) {
+    // Inside the ice band the ice curve finds no temperature from about
+    // 30.34 % on, and before any phase is chosen there is no curve at all.
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(30.37).davezarodevTemperature[0], kError);
+    Globals::Pbv = 0;
+    const auto noPhase = engine::h2o_cacl2::Temperatures(80);
+    EXPECT_EQ(noPhase.davezarodevPhase[0], kNone);
+    EXPECT_EQ(noPhase.davezarodevTemperature[0], kError);
+    // For no salt 0 degC is the answer.
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(0).davezarodevTemperature[0], Cell::Celsius(0, " ˚C"));
+    EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(10).davezarodevTemperature[0], -6.2102227144808353, " ˚C"));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// What every window test shares: a program state as at start for each test,
+// texts written in UTF-8, and the units that windows offer.
+
+#include "equations/globals.h"
+#include "support/ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace support {
+
+inline QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// Each test starts as a program that has just started: no window open and
+// the module variables zero.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+    void TearDown() override { ui::closeAllWindows(); }
+};
+
+// The unit of a composition entry: mass %, amount-of-substance % ("mole"),
+// molality.
+enum class Unit { Mass, Mole, Molality };
+// The unit of a typed temperature.
+enum class TemperatureUnit { Celsius, Kelvin };
+
+}  // namespace support
+
+namespace support {
+
+// Types a short text key by key and pastes a long one, as a user does with a
+// text that would take thousands of key presses to type.
+inline void enter(fw::TextField& field, const QString& text) {
+    if (text.size() > 100) ui::paste(field, text);
+    else ui::type(field, text);
+}
+
+}  // namespace support
