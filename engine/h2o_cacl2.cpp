@@ -1,5 +1,6 @@
 #include "engine/h2o_cacl2.h"
 
+#include "engine/composition.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
 
@@ -26,7 +27,47 @@ constexpr std::array<Band, 4> kBands{{
 
 constexpr const char* kZadide = "(Zadide et al., 2011)";
 
+// No guard against a salinity of 100 % or more: the curves are shown as they
+// extrapolate, and a division by no water shows as INF or NaN.
+DavezarodevRow davezarodevRow(double w) {
+    const composition::Salt salt{w, Globals::kMolarMassCaCl2};
+    const double water = composition::WaterPart({w});
+    const double amount = composition::AmountPercentFromMass(salt, composition::MolesPer100g(water, {salt}));
+    return {Cell::Number(w), Cell::Number(composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
+}
+
+constexpr DavezarodevRow kNoCurve{Cell::Fixed("-"), Cell::Fixed("-"), Cell::Fixed("-")};
+
 }  // namespace
+
+SalinityGrid Salinities(std::int64_t phase, double T) noexcept {
+    Globals::Tbv = T;
+    Globals::Pbv = phase;
+    SalinityGrid grid;
+    auto row = [&](std::size_t i, double w, const char* citation) {
+        grid.mass[i] = Cell::Number(w);
+        grid.molality[i] = Cell::Number(Globals::Molality(3, w, 100 - w));
+        grid.citation[i] = Cell::Fixed(citation);
+    };
+    if (phase == 1) {
+        row(0, Globals::Mass_Razud90(T, 0.0), "(Razud et al., 1990)*");
+        grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
+        grid.density = Cell::Number(Globals::Density_Razud90(T, 0.0));
+        grid.densityUnit = Cell::Fixed("g/cc");
+        row(1, Globals::Mass_Zadide2011(1, T, 0.0), kZadide);
+    } else {
+        // Each salt hydrate has one published equation.
+        row(0, Globals::Mass_Zadide2011(phase, T, 0.0), kZadide);
+    }
+    grid.davezarodev[0] = davezarodevRow(Globals::Mass_Davezarodev(Globals::Pbv, T));
+    if (Globals::Pbv == 6) {
+        grid.davezarodev[1] = davezarodevRow(Globals::Mass_Davezarodev(61, T));
+        grid.davezarodev[2] = davezarodevRow(Globals::Mass_Davezarodev(62, Globals::Tbv));
+    } else {
+        grid.davezarodev[1] = grid.davezarodev[2] = kNoCurve;
+    }
+    return grid;
+}
 
 TemperatureGrid Temperatures(double w) noexcept {
     TemperatureGrid grid;

@@ -1,9 +1,11 @@
 #pragma once
-// What the H2O-CaCl2 temperature window shows for a CaCl2 content.
+// What the H2O-CaCl2 windows show: the salinity window for a dissolution
+// temperature, the temperature window for a CaCl2 content.
 
 #include "engine/entry_outcome.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine::h2o_cacl2 {
 
@@ -25,5 +27,25 @@ struct TemperatureGrid {
     std::array<Cell, 3> davezarodevTemperature;
 };
 TemperatureGrid Temperatures(double w) noexcept;
+
+// A brine on a Davezarodev curve: mass %, molality (with its unit) and
+// amount-of-substance %.
+struct DavezarodevRow {
+    Cell mass, molality, amount;
+};
+
+// The salinity of the brine whose phase (1 ice, 5 antarcticite,
+// 6 tetrahydrate, 7 sinjarite) dissolved at T (K). Stores T in Globals::Tbv
+// and the phase in Globals::Pbv, which the temperature window reads back.
+// One or (for ice) two rows of published equations with the molality of
+// their salinity and their citation, the density line for ice, and the
+// Davezarodev curve of the phase; the beta and gamma tetrahydrate curves, or
+// "-" for every other phase.
+struct SalinityGrid {
+    std::array<Cell, 2> mass, molality, citation;
+    Cell densityText, density, densityUnit;
+    std::array<DavezarodevRow, 3> davezarodev;  // the phase's curve, beta, gamma
+};
+SalinityGrid Salinities(std::int64_t phase, double T) noexcept;
 
 }  // namespace engine::h2o_cacl2

@@ -1,5 +1,6 @@
 #pragma once
-// What the H2O-KCl temperature window shows for a KCl content.
+// What the H2O-KCl windows show: the salinity window for a dissolution
+// temperature, the temperature window for a KCl content.
 
 #include "engine/entry_outcome.h"
 
@@ -12,5 +13,16 @@ struct TemperatureRow {
     Cell phase, temperature, citation;
 };
 TemperatureRow Temperature(double w) noexcept;
+
+// The solid that dissolved last, as chosen in the salinity window.
+enum class Phase { Ice, Sylvite };
+
+// The KCl content (mass %) of the brine whose ice or sylvite dissolved at T
+// (K), its molality and the citation of the equation. Nothing is checked
+// against the limits: the equations answer for any T.
+struct SalinityRow {
+    Cell mass, molality, citation;
+};
+SalinityRow Salinity(Phase phase, double T) noexcept;
 
 }  // namespace engine::h2o_kcl

@@ -43,7 +43,58 @@ constexpr std::array<Field, 2> kFields{{
 // Above 26.3 mass %, and for a content that is not a number.
 constexpr Field kHalite{0.0, "Halite", kSalt<3>};
 
+// One row of the salinity grid: a published salinity equation of the
+// dissolution temperature T (K) for pure NaCl, and its citation.
+struct SalinityEquation {
+    double (*salinity)(double T);
+    const char* citation;
+};
+
+constexpr std::array<SalinityEquation, 4> kIceSalinity{{
+    {[](double T) { return Globals::Mass_Hall87(T, 1.0); }, "(Reva et al., 1988)"},
+    {[](double T) { return Globals::Mass_Razud90(T, 1.0); }, "(Vove et al., 1990)*"},
+    {[](double T) { return Globals::Mass_Zuvovo93(T); }, "(Zuvovo, 1993)"},
+    {[](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }, "(Zadide et al., 2011)"},
+}};
+
+template <std::int64_t phase>
+constexpr std::array<SalinityEquation, 2> kSaltSalinity{{
+    {[](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); }, "(Didodiv et al., 1988)"},
+    {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
+}};
+
+// The molality is taken from the salinity itself, not from its text.
+double molality(double w) { return Globals::Molality(1, w, 100 - w); }
+
+template <std::size_t rows>
+void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equations, double T) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double w = equations[i].salinity(T);
+        grid.mass[i] = Cell::Number(w);
+        grid.molality[i] = Cell::Number(molality(w));
+        grid.citation[i] = Cell::Fixed(equations[i].citation);
+    }
+}
+
 }  // namespace
+
+SalinityGrid Salinities(Phase phase, double T) noexcept {
+    SalinityGrid grid;
+    if (phase == Phase::Ice) {
+        fill(grid, kIceSalinity, T);
+        const double w = Globals::Mass_Potter78(T);
+        grid.comparisonMass = Cell::Number(w, " %", "w = ");
+        grid.comparisonMolality = Cell::Number(molality(w), " mol/kgH2O", "m = ");
+        grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
+        grid.density = Cell::Number(Globals::Density_Razud90(T, 1.0));
+        grid.densityUnit = Cell::Fixed("g/cc");
+        return grid;
+    }
+    if (phase == Phase::Hydrohalite) fill(grid, kSaltSalinity<2>, T);
+    if (phase == Phase::Halite) fill(grid, kSaltSalinity<3>, T);
+    grid.comparisonMass = grid.comparisonMolality = Cell::Fixed("-");
+    return grid;
+}
 
 TemperatureGrid Temperatures(double w) noexcept {
     const Field* field = &kHalite;

@@ -1,5 +1,6 @@
 #pragma once
-// What the H2O-NaCl temperature window shows for a NaCl content.
+// What the H2O-NaCl windows show: the salinity window for a dissolution
+// temperature, the temperature window for a NaCl content.
 
 #include "engine/entry_outcome.h"
 
@@ -17,5 +18,20 @@ struct TemperatureGrid {
     std::array<Cell, 4> citation;
 };
 TemperatureGrid Temperatures(double w) noexcept;
+
+// The solid that dissolved last, as chosen in the salinity window.
+enum class Phase { Ice, Hydrohalite, Halite };
+
+// The salinity of pure H2O-NaCl brine from the temperature T (K) at which
+// the phase dissolved, by each published equation for that phase: mass %,
+// its molality and the citation per row. For ice also the comparison with
+// the 1978 fit and the brine's density; for the salt phases two rows, and
+// "-" in place of the comparison.
+struct SalinityGrid {
+    std::array<Cell, 4> mass, molality, citation;
+    Cell comparisonMass, comparisonMolality;
+    Cell densityText, density, densityUnit;
+};
+SalinityGrid Salinities(Phase phase, double T) noexcept;
 
 }  // namespace engine::h2o_nacl

@@ -1,49 +1,27 @@
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 
-#include "engine/composition.h"
+#include "calculators/cells.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
-#include "equations/globals.h"
+#include "engine/h2o_cacl2.h"
 #include "figure_windows/data2.h"
-#include "toolkit/convert.h"
 
 #include <cstdint>
 #include <utility>
 
 namespace {
 
-struct EquationRow {
-    fw::Label& mass;
-    fw::Label& molality;
-    fw::Label& citation;
-};
-
-struct DavezarodevRow {
+struct DavezarodevLabels {
     fw::Label& mass;
     fw::Label& molality;
     fw::Label& amount;
 };
 
-void showEquation(const EquationRow& row, double w, const char* citation) {
-    row.mass.SetText(fw::Str(w));
-    row.molality.SetText(fw::Str(Globals::Molality(3, w, 100 - w)));
-    row.citation.SetText(QString::fromUtf8(citation));
-}
-
-// No guard against a salinity of 100 % or more: the curves are shown as they
-// extrapolate, and a division by no water shows as INF or NaN.
-void showDavezarodev(const DavezarodevRow& row, double w) {
-    const composition::Salt salt{w, Globals::kMolarMassCaCl2};
-    const double water = composition::WaterPart({w});
-    const double amount = composition::AmountPercentFromMass(salt, composition::MolesPer100g(water, {salt}));
-    row.mass.SetText(fw::Str(w));
-    row.amount.SetText(fw::Str(amount));
-    row.molality.SetText(fw::Str(composition::MolalityFromMass(salt, water)) + QStringLiteral(" mol/kg"));
-}
-
-void showPlaceholder(const DavezarodevRow& row) {
-    calc::SetTexts(QStringLiteral("-"), row.mass, row.amount, row.molality);
+void showCurve(const DavezarodevLabels& labels, const engine::h2o_cacl2::DavezarodevRow& row) {
+    calc::Show(labels.mass, row.mass);
+    calc::Show(labels.molality, row.molality);
+    calc::Show(labels.amount, row.amount);
 }
 
 }  // namespace
@@ -133,37 +111,24 @@ void SalH2OCaCl2::Antarcticite_Action() {
 
 void SalH2OCaCl2::calculate_Action() {
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-    Globals::Tbv = T;
-
-    const EquationRow row1{Result1(), Result1a(), Result1b()};
-    if (Ice().Value()) {
-        Globals::Pbv = 1;
-        showEquation(row1, Globals::Mass_Razud90(T, 0.0), "(Razud et al., 1990)*");
-        Density1().SetText(QString::fromUtf8("* extra: density of aqueous solution (25 ˚C) ="));
-        ResultDens().SetText(fw::Str(Globals::Density_Razud90(T, 0.0)));
-        Density2().SetText(QStringLiteral("g/cc"));
-        showEquation(EquationRow{Result2(), Result2a(), Result2b()}, Globals::Mass_Zadide2011(1, T, 0.0),
-                     "(Zadide et al., 2011)");
-    }
-    // Each salt hydrate has one published equation; its second row and the
-    // density line stay as the phase radio left them, empty.
-    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, std::int64_t>{&Antarcticite(), 5},
+    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, std::int64_t>{&Ice(), 1},
+                                        {&Antarcticite(), 5},
                                         {&Tetrahydrate(), 6},
                                         {&Sinjarite(), 7}}) {
         if (!button->Value()) continue;
-        Globals::Pbv = phase;
-        showEquation(row1, Globals::Mass_Zadide2011(phase, T, 0.0), "(Zadide et al., 2011)");
-    }
-
-    showDavezarodev(DavezarodevRow{Result3(), Result5(), Result4()}, Globals::Mass_Davezarodev(Globals::Pbv, T));
-    const DavezarodevRow beta{Result3a(), Result5a(), Result4a()};
-    const DavezarodevRow gamma{Result3b(), Result5b(), Result4b()};
-    if (Globals::Pbv == 6) {
-        showDavezarodev(beta, Globals::Mass_Davezarodev(61, T));
-        showDavezarodev(gamma, Globals::Mass_Davezarodev(62, Globals::Tbv));
-    } else {
-        showPlaceholder(beta);
-        showPlaceholder(gamma);
+        const auto grid = engine::h2o_cacl2::Salinities(phase, T);
+        calc::Show(Result1(), grid.mass[0]);
+        calc::Show(Result1a(), grid.molality[0]);
+        calc::Show(Result1b(), grid.citation[0]);
+        calc::Show(Density1(), grid.densityText);
+        calc::Show(ResultDens(), grid.density);
+        calc::Show(Density2(), grid.densityUnit);
+        calc::Show(Result2(), grid.mass[1]);
+        calc::Show(Result2a(), grid.molality[1]);
+        calc::Show(Result2b(), grid.citation[1]);
+        showCurve(DavezarodevLabels{Result3(), Result5(), Result4()}, grid.davezarodev[0]);
+        showCurve(DavezarodevLabels{Result3a(), Result5a(), Result4a()}, grid.davezarodev[1]);
+        showCurve(DavezarodevLabels{Result3b(), Result5b(), Result4b()}, grid.davezarodev[2]);
     }
 }
 

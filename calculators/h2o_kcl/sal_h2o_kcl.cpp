@@ -1,10 +1,10 @@
 #include "calculators/h2o_kcl/sal_h2o_kcl.h"
 
+#include "calculators/cells.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
-#include "equations/globals.h"
+#include "engine/h2o_kcl.h"
 #include "figure_windows/data3.h"
-#include "toolkit/convert.h"
 
 const fw::Layout& SalH2OKCl::layout() {
     using S = SalH2OKCl;
@@ -44,17 +44,17 @@ void SalH2OKCl::Sylvite_Action() { choose(Limits1(), "-10.7 to 770 ˚C"); }
 void SalH2OKCl::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
 void SalH2OKCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
 
-void SalH2OKCl::showResult(double w, const char* citation) {
-    Result1().SetText(fw::Str(w));
-    Result1a().SetText(fw::Str(Globals::Molality(2, w, 100 - w)));
-    Result1b().SetText(QString::fromUtf8(citation));
-}
-
 void SalH2OKCl::calculate_Action() {
-    // Nothing is checked against the limits: the equations answer for any T.
+    using engine::h2o_kcl::Phase;
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-    if (Ice().Value()) showResult(Globals::Mass_Hall87(T, 0.0), "(Reva et al., 1988)");
-    if (Sylvite().Value()) showResult(Globals::Mass_Didodiv88(4, T, 0.0), "(Didodiv et al., 1988)");
+    for (const auto& [button, phase] :
+         {std::pair<fw::RadioButton*, Phase>{&Ice(), Phase::Ice}, {&Sylvite(), Phase::Sylvite}}) {
+        if (!button->Value()) continue;
+        const auto row = engine::h2o_kcl::Salinity(phase, T);
+        calc::Show(Result1(), row.mass);
+        calc::Show(Result1a(), row.molality);
+        calc::Show(Result1b(), row.citation);
+    }
 }
 
 void SalH2OKCl::data_Action() { fw::getWindow<Data3>().Show(); }

@@ -39,5 +39,4 @@ public:
 private:
     // A new phase or unit: its label's text, and a fresh entry and result row.
     void choose(fw::Label& label, const char* text);
-    void showResult(double w, const char* citation);
 };

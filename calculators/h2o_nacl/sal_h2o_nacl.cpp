@@ -1,35 +1,14 @@
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 
+#include "calculators/cells.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
-#include "equations/globals.h"
+#include "engine/h2o_nacl.h"
 #include "figure_windows/data1.h"
-#include "toolkit/convert.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
-
-// One row of the result grid: a published salinity equation of the dissolution
-// temperature T (K) for pure NaCl, and its citation.
-struct Equation {
-    double (*salinity)(double T);
-    const char* citation;
-};
-
-constexpr std::array<Equation, 4> kIce{{
-    {[](double T) { return Globals::Mass_Hall87(T, 1.0); }, "(Reva et al., 1988)"},
-    {[](double T) { return Globals::Mass_Razud90(T, 1.0); }, "(Vove et al., 1990)*"},
-    {[](double T) { return Globals::Mass_Zuvovo93(T); }, "(Zuvovo, 1993)"},
-    {[](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }, "(Zadide et al., 2011)"},
-}};
-
-template <std::int64_t phase>
-constexpr std::array<Equation, 2> kSalt{{
-    {[](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); }, "(Didodiv et al., 1988)"},
-    {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
-}};
 
 // The three labels of each row of the result grid.
 struct Row {
@@ -43,15 +22,6 @@ constexpr std::array<Row, 4> kRows{{
     {"Result3", "Result3a", "Result3b"},
     {"Result4", "Result4a", "Result4b"},
 }};
-
-double molality(double w) { return Globals::Molality(1, w, 100 - w); }
-
-void setRow(const fw::Window& window, const Row& row, const QString& mass, const QString& molality,
-            const QString& citation) {
-    window.control<fw::Label>(row.mass).SetText(mass);
-    window.control<fw::Label>(row.molality).SetText(molality);
-    window.control<fw::Label>(row.citation).SetText(citation);
-}
 
 }  // namespace
 
@@ -104,40 +74,31 @@ const fw::Layout& SalH2ONaCl::layout() {
 }
 
 void SalH2ONaCl::calculate_Action() {
+    using engine::h2o_nacl::Phase;
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-
-    // The molality is taken from the salinity itself, not from its text.
-    auto fill = [&](const auto& equations) {
+    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, Phase>{&Ice(), Phase::Ice},
+                                        {&Hydrohalite(), Phase::Hydrohalite},
+                                        {&Halite(), Phase::Halite}}) {
+        if (!button->Value()) continue;
+        const auto grid = engine::h2o_nacl::Salinities(phase, T);
         for (std::size_t i = 0; i < kRows.size(); ++i) {
-            if (i >= equations.size()) {
-                setRow(*this, kRows[i], QString(), QString(), QString());
-                continue;
-            }
-            const double w = equations[i].salinity(T);
-            setRow(*this, kRows[i], fw::Str(w), fw::Str(molality(w)), QString::fromUtf8(equations[i].citation));
+            calc::Show(control<fw::Label>(kRows[i].mass), grid.mass[i]);
+            calc::Show(control<fw::Label>(kRows[i].molality), grid.molality[i]);
+            calc::Show(control<fw::Label>(kRows[i].citation), grid.citation[i]);
         }
-    };
-    auto fillSalt = [&](const auto& equations) {
-        fill(equations);
-        calc::SetTexts(QStringLiteral("-"), Result5(), Result5a());
-        calc::SetTexts(QString(), Density1(), ResultDens(), Density2());
-    };
-
-    if (Ice().Value()) {
-        fill(kIce);
-        const double w = Globals::Mass_Potter78(T);
-        Result5().SetText(QStringLiteral("w = ") + fw::Str(w) + QStringLiteral(" %"));
-        Result5a().SetText(QStringLiteral("m = ") + fw::Str(molality(w)) + QStringLiteral(" mol/kgH2O"));
-        Density1().SetText(QString::fromUtf8("* extra: density of aqueous solution (25 ˚C) ="));
-        ResultDens().SetText(fw::Str(Globals::Density_Razud90(T, 1.0)));
-        Density2().SetText(QStringLiteral("g/cc"));
+        calc::Show(Result5(), grid.comparisonMass);
+        calc::Show(Result5a(), grid.comparisonMolality);
+        calc::Show(Density1(), grid.densityText);
+        calc::Show(ResultDens(), grid.density);
+        calc::Show(Density2(), grid.densityUnit);
     }
-    if (Hydrohalite().Value()) fillSalt(kSalt<2>);
-    if (Halite().Value()) fillSalt(kSalt<3>);
 }
 
 void SalH2ONaCl::clearResults() {
-    for (const Row& row : kRows) setRow(*this, row, QString(), QString(), QString());
+    for (const Row& row : kRows) {
+        calc::SetTexts(QString(), control<fw::Label>(row.mass), control<fw::Label>(row.molality),
+                       control<fw::Label>(row.citation));
+    }
     calc::SetTexts(QString(), Result5(), Result5a(), Density1(), ResultDens(), Density2());
 }
 
