@@ -40,6 +40,9 @@ struct Cell {
 // What a failed calculation shows in place of its value.
 inline constexpr const char* kError = "error";
 
+// The unit a content is typed in.
+enum class Unit { MassPercent, AmountPercent, Molality };
+
 // Which values of a composition box a window shows. Either way a box whose
 // value the edit did not compute is empty, never the value of an earlier
 // edit.

@@ -20,8 +20,7 @@ struct OneSalt {
     double molarMass;  // g/mol
 };
 
-// The unit a content is typed in.
-enum class Unit { MassPercent, AmountPercent, Molality };
+using engine::Unit;
 
 // Stores x, typed in the unit, and converts it. The typed value itself
 // always counts as computed.
