@@ -42,3 +42,18 @@ inline void enter(fw::TextField& field, const QString& text) {
 }
 
 }  // namespace support
+
+namespace support {
+
+// The unit button of a temperature window's composition entry.
+template <class Window>
+fw::RadioButton& unitButton(Window& w, Unit unit) {
+    switch (unit) {
+        case Unit::Mass: return w.Mass();
+        case Unit::Mole: return w.Mole();
+        case Unit::Molality: return w.Molality();
+    }
+    return w.Mass();
+}
+
+}  // namespace support

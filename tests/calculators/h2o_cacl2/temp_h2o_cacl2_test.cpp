@@ -22,14 +22,7 @@ class TempH2OCaCl2Test : public support::WindowTest {
 protected:
     static TempH2OCaCl2& window() { return fw::getWindow<TempH2OCaCl2>(); }
 
-    static fw::RadioButton& button(TempH2OCaCl2& w, Unit unit) {
-        switch (unit) {
-            case Unit::Mass: return w.Mass();
-            case Unit::Mole: return w.Mole();
-            case Unit::Molality: return w.Molality();
-        }
-        return w.Mass();
-    }
+    static fw::RadioButton& button(TempH2OCaCl2& w, Unit unit) { return support::unitButton(w, unit); }
     static void choose(TempH2OCaCl2& w, Unit unit) {
         if (!button(w, unit).Value()) ui::click(button(w, unit));
     }

@@ -28,14 +28,7 @@ class TempH2OKClTest : public support::WindowTest {
 protected:
     TempH2OKCl& window() { return fw::getWindow<TempH2OKCl>(); }
 
-    static fw::RadioButton& button(TempH2OKCl& w, Unit unit) {
-        switch (unit) {
-            case Unit::Mass: return w.Mass();
-            case Unit::Mole: return w.Mole();
-            case Unit::Molality: return w.Molality();
-        }
-        return w.Mass();
-    }
+    static fw::RadioButton& button(TempH2OKCl& w, Unit unit) { return support::unitButton(w, unit); }
     static void enter(TempH2OKCl& w, Unit unit, const QString& typed) {
         ui::click(button(w, unit));
         ui::type(w.dataEntry1(), typed);

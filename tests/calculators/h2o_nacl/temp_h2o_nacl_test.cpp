@@ -27,13 +27,7 @@ class TempH2ONaClTest : public support::WindowTest {
 protected:
     TempH2ONaCl& window() { return fw::getWindow<TempH2ONaCl>(); }
 
-    static void choose(TempH2ONaCl& w, Unit unit) {
-        switch (unit) {
-            case Unit::Mass: ui::click(w.Mass()); break;
-            case Unit::Mole: ui::click(w.Mole()); break;
-            case Unit::Molality: ui::click(w.Molality()); break;
-        }
-    }
+    static void choose(TempH2ONaCl& w, Unit unit) { ui::click(support::unitButton(w, unit)); }
     static void enter(TempH2ONaCl& w, const QString& text) { support::enter(w.dataEntry1(), text); }
     static QStringList boxes(TempH2ONaCl& w) {
         return {w.massNaCl().Text(), w.asNaCl().Text(), w.molNaCl().Text()};
