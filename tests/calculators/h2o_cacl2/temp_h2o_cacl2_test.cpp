@@ -1,4 +1,5 @@
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
+#include "support/compare_data.h"
 #include "support/shown.h"
 #include "support/window_test.h"
 #include "support/near.h"
@@ -379,12 +380,7 @@ TEST_F(TempH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
     TempH2OCaCl2& w = window();
     calculateAt(w, "55");
     const QStringList before = boxes(w) + results(w) + grid(w);
-    ui::click(w.data());
-    fw::Window* data = fw::Window::Open("Data2");
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->isVisible());
-    ui::click(w.data());
-    EXPECT_EQ(fw::Window::Open("Data2"), data);
+    support::expectOneDataWindow(w.data(), "Data2");
     EXPECT_EQ(boxes(w) + results(w) + grid(w), before);
     EXPECT_EQ(w.dataEntry1().Text(), "55");
 }

@@ -1,5 +1,6 @@
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 #include "equations/globals.h"
+#include "support/compare_data.h"
 #include "support/shown.h"
 #include "support/window_test.h"
 #include "figure_windows/data1.h"
@@ -219,12 +220,7 @@ TEST_F(SalH2ONaClTest, CompareDataOpensOneDataWindowAndChangesNothingHere) {
     SalH2ONaCl& w = window();
     calculate(w, "-10");
     const QStringList before = texts(w);
-    ui::click(w.data());
-    fw::Window* data = fw::Window::Open("Data1");
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->isVisible());
-    ui::click(w.data());
-    EXPECT_EQ(fw::Window::Open("Data1"), data);
+    support::expectOneDataWindow(w.data(), "Data1");
     EXPECT_EQ(w.dataEntry1().Text(), "-10");
     EXPECT_EQ(texts(w), before);
 }

@@ -1,6 +1,7 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
+#include "support/compare_data.h"
 #include "support/shown.h"
 #include "support/window_test.h"
 #include "support/near.h"
@@ -296,12 +297,7 @@ TEST_F(TempH2ONaClTest, CompareDataOpensOneDataWindowAndChangesNothingHere) {
     enter(w, "10");
     ui::click(w.calculate());
     const QStringList before = results(w) + boxes(w);
-    ui::click(w.data());
-    fw::Window* data = fw::Window::Open("Data1");
-    ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->isVisible());
-    ui::click(w.data());
-    EXPECT_EQ(fw::Window::Open("Data1"), data);
+    support::expectOneDataWindow(w.data(), "Data1");
     EXPECT_EQ(results(w) + boxes(w), before);
     EXPECT_EQ(w.dataEntry1().Text(), "10");
 }
