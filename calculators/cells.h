@@ -1,10 +1,13 @@
 #pragma once
-// Writing the cells that the engine decides into labels.
+// Writing the cells that the engine decides into labels, and reading the
+// unit of a composition entry for it.
 
 #include "engine/entry_outcome.h"
 #include "toolkit/controls.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace calc {
 
@@ -16,28 +19,20 @@ QString Text(const engine::Cell& cell);
 
 inline void Show(fw::Label& label, const engine::Cell& cell) { label.SetText(Text(cell)); }
 
-}  // namespace calc
-
-#include "engine/one_salt_entry.h"
-
-#include <optional>
-
-namespace calc {
-
-// The unit of a composition entry, by whichever of its three buttons is on.
-inline std::optional<composition::Unit> ChosenUnit(const fw::RadioButton& mass, const fw::RadioButton& amount,
-                                                   const fw::RadioButton& molality) {
-    if (mass.Value()) return composition::Unit::MassPercent;
-    if (amount.Value()) return composition::Unit::AmountPercent;
-    if (molality.Value()) return composition::Unit::Molality;
-    return std::nullopt;
-}
-
 // The three composition boxes of one salt.
 inline void ShowBoxes(const engine::SaltOutcome& salt, fw::Label& mass, fw::Label& amount, fw::Label& molality) {
     Show(mass, salt.mass);
     Show(amount, salt.amount);
     Show(molality, salt.molality);
+}
+
+// The unit of a composition entry, by whichever of its three buttons is on.
+inline std::optional<engine::Unit> ChosenUnit(const fw::RadioButton& mass, const fw::RadioButton& amount,
+                                              const fw::RadioButton& molality) {
+    if (mass.Value()) return engine::Unit::MassPercent;
+    if (amount.Value()) return engine::Unit::AmountPercent;
+    if (molality.Value()) return engine::Unit::Molality;
+    return std::nullopt;
 }
 
 }  // namespace calc

@@ -6,6 +6,8 @@
 #include "engine/h2o_kcl.h"
 #include "figure_windows/data3.h"
 
+#include <utility>
+
 const fw::Layout& SalH2OKCl::layout() {
     using S = SalH2OKCl;
     static const fw::Layout l{"SalH2OKCl", "Salinity: H2O - KCl", 390, 300, {

@@ -7,6 +7,7 @@
 #include "figure_windows/data1.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
