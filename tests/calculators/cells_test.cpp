@@ -1,4 +1,5 @@
 #include "calculators/cells.h"
+#include "engine/cell_print.h"
 #include "support/window_test.h"
 
 #include <gtest/gtest.h>

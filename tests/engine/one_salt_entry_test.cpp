@@ -1,4 +1,5 @@
 #include "engine/one_salt_entry.h"
+#include "engine/cell_print.h"
 #include "equations/globals.h"
 #include "support/near.h"
 

@@ -1,6 +1,7 @@
 #include "engine/h2o_cacl2.h"
 #include "engine/h2o_kcl.h"
 #include "engine/h2o_nacl.h"
+#include "engine/cell_print.h"
 #include "equations/globals.h"
 #include "support/near.h"
 

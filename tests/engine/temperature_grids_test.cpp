@@ -2,6 +2,7 @@
 #include "engine/h2o_kcl.h"
 #include "engine/h2o_nacl.h"
 #include "engine/temperature_cells.h"
+#include "engine/cell_print.h"
 #include "equations/globals.h"
 #include "support/near.h"
 
