@@ -1,39 +1,35 @@
 #include "engine/ternary_fields.h"
 
+#include "engine/temperature_cells.h"
 #include "equations/globals.h"
-
-#include <cmath>
 
 namespace fields {
 
-Temperature Temperature::Found(double T) noexcept {
-    if (T > 0 || std::isnan(T)) return {Shows::Value, T};
-    return {};
-}
+using engine::Cell;
 
-Temperature NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
+Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
     double T = 0;
     if (phase == 1) T = Globals::FPD_Hall87(wNaCl, wKCl);
     if (phase == 2 || phase == 3 || phase == 4) T = Globals::FPD_Didodiv88(phase, wNaCl, wKCl);
-    return Temperature::Found(T);
+    return engine::AboveZeroKelvinCell(T, " ˚C");
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
-    NaClCaCl2Results results;
+    NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
     double T = 0;
     if (phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7) {
         T = Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2);
     }
-    results.zadide = Temperature::Found(T);
+    results.zadide = engine::AboveZeroKelvinCell(T, " ˚C  (Zadide et al., 2011)");
     if (phase != 1) return results;
 
     const double TO = Globals::FPD_Razud90(wNaCl, wCaCl2);
-    results.razud = Temperature::Found(TO);
+    results.razud = engine::AboveZeroKelvinCell(TO, " ˚C  (Razud et al., 1990)");
     const double salts = wNaCl + wCaCl2;
     if (salts > 0 && TO > 0) {
         const double rho = Globals::Density_Razud90(TO, wNaCl / salts);
         // 0 is how the density search reports that it failed.
-        if (rho != 0) results.density = rho;
+        if (rho != 0) results.density = Cell::Number(rho, " g/cc");
     }
     return results;
 }

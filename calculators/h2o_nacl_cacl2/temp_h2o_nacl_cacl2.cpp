@@ -1,6 +1,6 @@
 #include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
 
-#include "calculators/temperatures.h"
+#include "calculators/cells.h"
 #include "calculators/texts.h"
 #include "engine/ternary_fields.h"
 #include "engine/two_salt_entry.h"
@@ -22,11 +22,6 @@ QString boxText(const composition::Box& box) {
         case composition::Box::Shows::Empty: break;
     }
     return QString();
-}
-
-QString temperatureText(const fields::Temperature& T, const char* suffix) {
-    if (T.shows == fields::Temperature::Shows::Error) return QStringLiteral("error");
-    return calc::KelvinText(T.kelvin, suffix);
 }
 
 }  // namespace
@@ -145,10 +140,10 @@ void TempH2ONaClCaCl2::calculate_Action() {
         if (radio->Value()) phase = code;
     }
     const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
-    Result1().SetText(temperatureText(results.zadide, " ˚C  (Zadide et al., 2011)"));
+    calc::Show(Result1(), results.zadide);
     // Outside the ice field a field radio has emptied it already.
-    if (results.razud) Result11().SetText(temperatureText(*results.razud, " ˚C  (Razud et al., 1990)"));
-    Result2().SetText(results.density ? fw::Str(*results.density) + QStringLiteral(" g/cc") : QStringLiteral("-"));
+    if (results.razud) calc::Show(Result11(), *results.razud);
+    calc::Show(Result2(), results.density);
 }
 
 void TempH2ONaClCaCl2::clarification_Action() { fw::getWindow<Details5>().Show(); }

@@ -1,7 +1,7 @@
 #include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
 
 #include "app/pictures.h"
-#include "calculators/temperatures.h"
+#include "calculators/cells.h"
 #include "calculators/texts.h"
 #include "engine/ternary_fields.h"
 #include "engine/two_salt_entry.h"
@@ -136,7 +136,5 @@ void TempH2ONaClKCl::calculate_Action() {
     for (std::size_t i = 0; i < radios.size(); ++i) {
         if (radios[i]->Value()) phase = static_cast<std::int64_t>(i) + 1;
     }
-    const fields::Temperature T = fields::NaClKClDissolution(phase, wNaCl, wKCl);
-    Result1().SetText(T.shows == fields::Temperature::Shows::Value ? calc::KelvinText(T.kelvin, " ˚C")
-                                                                    : QStringLiteral("error"));
+    calc::Show(Result1(), fields::NaClKClDissolution(phase, wNaCl, wKCl));
 }

@@ -1,6 +1,7 @@
+#include "engine/cell_print.h"
+#include "engine/temperature_cells.h"
 #include "engine/ternary_fields.h"
 #include "equations/globals.h"
-#include "support/near.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,17 @@
 
 namespace {
 
-using fields::Temperature;
-using support::Near;
+using engine::Cell;
 
 constexpr double kIcePoint = 273.15;
+constexpr const char* kCelsius = " ˚C";
+constexpr const char* kZadide = " ˚C  (Zadide et al., 2011)";
+constexpr const char* kRazud = " ˚C  (Razud et al., 1990)";
+const Cell kError = Cell::Fixed("error");
+const Cell kNoDensity = Cell::Fixed("-");
+
+// The cell of a temperature T (K) found by the library.
+Cell found(double T, const char* suffix) { return Cell::Celsius(T - kIcePoint, suffix); }
 
 TEST(TernaryFields, NaClKClFieldsByTheirEquations) {
     struct Case {
@@ -33,112 +41,110 @@ TEST(TernaryFields, NaClKClFieldsByTheirEquations) {
         {4, 0, 20, -8.91, 0.005},
     };
     for (const Case& c : cases) {
-        const Temperature T = fields::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl);
-        ASSERT_EQ(T.shows, Temperature::Shows::Value) << c.phase << " " << c.wNaCl << " " << c.wKCl;
+        const Cell t = fields::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl);
         const double expected = c.phase == 1 ? Globals::FPD_Hall87(c.wNaCl, c.wKCl)
                                              : Globals::FPD_Didodiv88(c.phase, c.wNaCl, c.wKCl);
-        EXPECT_EQ(T.kelvin, expected);
-        EXPECT_NEAR(T.kelvin - kIcePoint, c.celsius, c.within) << c.phase;
+        EXPECT_EQ(t, found(expected, kCelsius)) << c.phase << " " << c.wNaCl << " " << c.wKCl;
+        EXPECT_NEAR(t.value, c.celsius, c.within) << c.phase;
     }
     // Hydrohalite melts a few hundredths of a degree above ice at the eutectic.
-    const double ice = fields::NaClKClDissolution(1, 20.36, 5.56).kelvin;
-    const double hydrohalite = fields::NaClKClDissolution(2, 20.36, 5.56).kelvin;
+    const double ice = fields::NaClKClDissolution(1, 20.36, 5.56).value;
+    const double hydrohalite = fields::NaClKClDissolution(2, 20.36, 5.56).value;
     EXPECT_GT(hydrohalite, ice);
     EXPECT_LT(hydrohalite - ice, 0.1);
     // No salt: every field melts at the ice point.
     for (std::int64_t phase : {1, 2, 3, 4}) {
-        EXPECT_EQ(fields::NaClKClDissolution(phase, 0, 0), (Temperature{Temperature::Shows::Value, kIcePoint}));
+        EXPECT_EQ(fields::NaClKClDissolution(phase, 0, 0), Cell::Celsius(0, kCelsius));
     }
 }
 
 TEST(TernaryFields, NaClKClFailures) {
-    const Temperature error{};
     // The halite search fails for a dilute brine.
     EXPECT_EQ(Globals::FPD_Didodiv88(3, 5, 0), 0.0);
-    EXPECT_EQ(fields::NaClKClDissolution(3, 5, 0), error);
+    EXPECT_EQ(fields::NaClKClDissolution(3, 5, 0), kError);
     // The ice fit runs below 0 K for absurd salt contents.
     EXPECT_LE(Globals::FPD_Hall87(100, 0), 0.0);
-    EXPECT_EQ(fields::NaClKClDissolution(1, 100, 0), error);
+    EXPECT_EQ(fields::NaClKClDissolution(1, 100, 0), kError);
     // No field chosen, or a code of another system.
-    for (std::int64_t phase : {0, 5, 7, -1}) EXPECT_EQ(fields::NaClKClDissolution(phase, 10, 5), error) << phase;
+    for (std::int64_t phase : {0, 5, 7, -1}) EXPECT_EQ(fields::NaClKClDissolution(phase, 10, 5), kError) << phase;
 }
 
 TEST(TernaryFields, NaClCaCl2IceFieldGivesTwoTemperaturesAndTheDensityOfTheSecond) {
     const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(1, 10, 5);
+    const double zadide = Globals::FPD_Zadide2011(1, 10, 5);
     const double razud = Globals::FPD_Razud90(10, 5);
-    EXPECT_EQ(r.zadide, (Temperature{Temperature::Shows::Value, Globals::FPD_Zadide2011(1, 10, 5)}));
+    EXPECT_EQ(r.zadide, found(zadide, kZadide));
     ASSERT_TRUE(r.razud.has_value());
-    EXPECT_EQ(*r.razud, (Temperature{Temperature::Shows::Value, razud}));
-    ASSERT_TRUE(r.density.has_value());
-    EXPECT_EQ(*r.density, Globals::Density_Razud90(razud, 10 / (10 + 5.0)));
+    EXPECT_EQ(*r.razud, found(razud, kRazud));
+    const double rho = Globals::Density_Razud90(razud, 10 / (10 + 5.0));
+    EXPECT_EQ(r.density, Cell::Number(rho, " g/cc"));
     // The two ice temperatures differ: the density follows the Razud one.
-    EXPECT_NE(r.zadide.kelvin, r.razud->kelvin);
-    EXPECT_NE(*r.density, Globals::Density_Razud90(r.zadide.kelvin, 10 / 15.0));
-    EXPECT_NEAR(*r.density, 1.13, 0.005);
+    EXPECT_NE(zadide, razud);
+    EXPECT_NE(rho, Globals::Density_Razud90(zadide, 10 / 15.0));
+    EXPECT_NEAR(rho, 1.13, 0.005);
 
     // One salt alone: the ratio 1 for NaCl, 0 for CaCl2.
-    EXPECT_EQ(*fields::NaClCaCl2Dissolution(1, 10, 0).density, Globals::Density_Razud90(Globals::FPD_Razud90(10, 0), 1));
-    EXPECT_EQ(*fields::NaClCaCl2Dissolution(1, 0, 10).density, Globals::Density_Razud90(Globals::FPD_Razud90(0, 10), 0));
+    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, 10, 0).density,
+              Cell::Number(Globals::Density_Razud90(Globals::FPD_Razud90(10, 0), 1), " g/cc"));
+    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, 0, 10).density,
+              Cell::Number(Globals::Density_Razud90(Globals::FPD_Razud90(0, 10), 0), " g/cc"));
 }
 
 TEST(TernaryFields, NaClCaCl2OtherFieldsGiveOneTemperature) {
     for (std::int64_t phase : {2, 3, 5, 6, 7}) {
         const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(phase, 10, 20);
         const double T = Globals::FPD_Zadide2011(phase, 10, 20);
-        EXPECT_EQ(r.zadide, (T > 0 ? Temperature{Temperature::Shows::Value, T} : Temperature{})) << phase;
+        EXPECT_EQ(r.zadide, T > 0 ? found(T, kZadide) : kError) << phase;
         EXPECT_FALSE(r.razud.has_value()) << phase;
-        EXPECT_FALSE(r.density.has_value()) << phase;
+        EXPECT_EQ(r.density, kNoDensity) << phase;
     }
-    EXPECT_NEAR(fields::NaClCaCl2Dissolution(3, 10, 20).zadide.kelvin - kIcePoint, 39.26, 0.005);
+    EXPECT_NEAR(fields::NaClCaCl2Dissolution(3, 10, 20).zadide.value, 39.26, 0.005);
 }
 
 TEST(TernaryFields, NaClCaCl2Failures) {
-    const Temperature error{};
     // No salt: both ice temperatures at the ice point, no density.
     const fields::NaClCaCl2Results none = fields::NaClCaCl2Dissolution(1, 0, 0);
-    EXPECT_EQ(none.zadide, (Temperature{Temperature::Shows::Value, kIcePoint}));
-    EXPECT_EQ(none.razud, (Temperature{Temperature::Shows::Value, kIcePoint}));
-    EXPECT_FALSE(none.density.has_value());
+    EXPECT_EQ(none.zadide, Cell::Celsius(0, kZadide));
+    EXPECT_EQ(none.razud, Cell::Celsius(0, kRazud));
+    EXPECT_EQ(none.density, kNoDensity);
 
     // Hydrohalite without NaCl: the library answers with its failure value.
     EXPECT_EQ(Globals::FPD_Zadide2011(2, 0, 20), 0.0);
-    EXPECT_EQ(fields::NaClCaCl2Dissolution(2, 0, 20).zadide, error);
+    EXPECT_EQ(fields::NaClCaCl2Dissolution(2, 0, 20).zadide, kError);
 
     // Both ice searches fail for this much CaCl2 alone: no density either.
     const fields::NaClCaCl2Results beyond = fields::NaClCaCl2Dissolution(1, 0, 31);
-    EXPECT_EQ(beyond.zadide, error);
-    EXPECT_EQ(beyond.razud, error);
-    EXPECT_FALSE(beyond.density.has_value());
+    EXPECT_EQ(beyond.zadide, kError);
+    EXPECT_EQ(beyond.razud, kError);
+    EXPECT_EQ(beyond.density, kNoDensity);
 
     // The Zadide search fails where the Razud one does not: the second
     // temperature is shown all the same.
     ASSERT_EQ(Globals::FPD_Zadide2011(1, -59, 67), 0.0);
     const fields::NaClCaCl2Results zadideOnly = fields::NaClCaCl2Dissolution(1, -59, 67);
-    EXPECT_EQ(zadideOnly.zadide, error);
-    EXPECT_EQ(zadideOnly.razud, (Temperature{Temperature::Shows::Value, Globals::FPD_Razud90(-59, 67)}));
+    EXPECT_EQ(zadideOnly.zadide, kError);
+    EXPECT_EQ(zadideOnly.razud, found(Globals::FPD_Razud90(-59, 67), kRazud));
 
     // A density search that fails is no density of 0 g/cc.
     const double TO = Globals::FPD_Razud90(-60, 62);
     ASSERT_GT(TO, 0);
     ASSERT_EQ(Globals::Density_Razud90(TO, -60 / 2.0), 0.0);
-    EXPECT_FALSE(fields::NaClCaCl2Dissolution(1, -60, 62).density.has_value());
+    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, -60, 62).density, kNoDensity);
 
     // No field chosen, or a code without a field here (4 is sylvite).
     for (std::int64_t phase : {0, 4, 8}) {
         const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(phase, 10, 5);
-        EXPECT_EQ(r.zadide, error) << phase;
+        EXPECT_EQ(r.zadide, kError) << phase;
         EXPECT_FALSE(r.razud.has_value()) << phase;
-        EXPECT_FALSE(r.density.has_value()) << phase;
+        EXPECT_EQ(r.density, kNoDensity) << phase;
     }
 }
 
-TEST(TernaryFields, ATemperatureThatIsNotANumberIsShownAsSuch) {
-    const double nan = std::nan("");
-    EXPECT_EQ(Temperature::Found(nan).shows, Temperature::Shows::Value);
-    EXPECT_TRUE(std::isnan(Temperature::Found(nan).kelvin));
-    EXPECT_EQ(Temperature::Found(0.0), Temperature{});
-    EXPECT_EQ(Temperature::Found(-5), Temperature{});
-    EXPECT_EQ(Temperature::Found(1e-300), (Temperature{Temperature::Shows::Value, 1e-300}));
+TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroIsAnErrorNotANumberIsShown) {
+    EXPECT_EQ(engine::AboveZeroKelvinCell(NAN, kCelsius), Cell::Celsius(NAN, kCelsius));
+    EXPECT_EQ(engine::AboveZeroKelvinCell(0.0, kCelsius), kError);
+    EXPECT_EQ(engine::AboveZeroKelvinCell(-5, kCelsius), kError);
+    EXPECT_EQ(engine::AboveZeroKelvinCell(1e-300, kCelsius), found(1e-300, kCelsius));
 }
 
 }  // namespace
