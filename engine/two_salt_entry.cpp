@@ -10,14 +10,24 @@ const TwoSaltWindow kNaClCaCl2{3, Globals::kMolarMassCaCl2, true, false, false};
 
 namespace {
 
-Box shown(bool computed, double value) {
-    return computed ? Box{Box::Shows::Value, value} : Box{};
+// What a molality box shows for brine without water, where the window says so.
+constexpr engine::Cell kNoWater = engine::Cell::Fixed(" - ");
+
+engine::SaltOutcome outcome(std::size_t i, bool hasMass, bool hasAmount, bool hasMolality) {
+    const auto rule = engine::BoxRule::AnyComputed;
+    return {hasMass,
+            hasAmount,
+            hasMolality,
+            engine::BoxCell(hasMass, Globals::MASSnumber[i], rule),
+            engine::BoxCell(hasAmount, Globals::ASnumber[i], rule),
+            engine::BoxCell(hasMolality, Globals::Mnumber[i], rule)};
 }
 
 }  // namespace
 
 // Every step reads back what an earlier step stored.
-TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::size_t component, double value) noexcept {
+TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std::size_t component,
+                             double value) noexcept {
     auto& mass = Globals::MASSnumber;
     auto& amount = Globals::ASnumber;
     auto& molality = Globals::Mnumber;
@@ -28,7 +38,7 @@ TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::siz
 
     bool hasMass = false, hasAmount = false, hasMolality = false;
     switch (unit) {
-        case EntryUnit::MassPercent: {
+        case engine::Unit::MassPercent: {
             mass[component] = value;
             mass[0] = WaterPart({mass[a], mass[b]});
             hasMass = true;
@@ -45,7 +55,7 @@ TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::siz
             }
             break;
         }
-        case EntryUnit::AmountPercent: {
+        case engine::Unit::AmountPercent: {
             amount[component] = value;
             amount[0] = WaterPart({amount[a], amount[b]});
             hasAmount = true;
@@ -64,7 +74,7 @@ TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::siz
             }
             break;
         }
-        case EntryUnit::Molality: {
+        case engine::Unit::Molality: {
             molality[component] = value;
             hasMolality = true;
             const double d = GramsPerKgWater({{molality[a], Ma}, {molality[b], Mb}});
@@ -84,17 +94,18 @@ TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::siz
         }
     }
 
-    TwoSaltBoxes boxes{{shown(hasMass, mass[a]), shown(hasMass, mass[b])},
-                       {shown(hasAmount, amount[a]), shown(hasAmount, amount[b])},
-                       {shown(hasMolality, molality[a]), shown(hasMolality, molality[b])}};
+    TwoSaltOutcome salts{outcome(a, hasMass, hasAmount, hasMolality), outcome(b, hasMass, hasAmount, hasMolality)};
     // The water part as stored, also by an earlier edit where this one left it;
     // a water part that is not a number is not "none".
     if (window.dashWithoutWater && mass[0] <= 0) {
         molality[a] = 0;
         molality[b] = 0;
-        boxes.molality = {Box{Box::Shows::Dash}, Box{Box::Shows::Dash}};
+        for (engine::SaltOutcome& salt : salts) {
+            salt.molalityComputed = true;
+            salt.molality = kNoWater;
+        }
     }
-    return boxes;
+    return salts;
 }
 
 }  // namespace composition

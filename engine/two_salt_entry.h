@@ -9,28 +9,15 @@
 // values it guards keep what an earlier edit stored, and their boxes show
 // nothing: a box never shows the conversion of an earlier entry.
 
+#include "engine/entry_outcome.h"
+
 #include <array>
 #include <cstddef>
 
 namespace composition {
 
-enum class EntryUnit { MassPercent, AmountPercent, Molality };
-
-// What one box of converted values shows after an edit.
-struct Box {
-    enum class Shows { Empty, Value, Dash };
-    Shows shows = Shows::Empty;
-    double value = 0;  // what it shows, with Shows::Value
-
-    friend bool operator==(const Box&, const Box&) = default;
-};
-
-// The six boxes of a two-salt window, per unit NaCl first, then the second salt.
-struct TwoSaltBoxes {
-    std::array<Box, 2> mass;
-    std::array<Box, 2> amount;
-    std::array<Box, 2> molality;
-};
+// What one edit did for each salt, NaCl first, then the second salt.
+using TwoSaltOutcome = std::array<engine::SaltOutcome, 2>;
 
 // A two-salt window's second salt and the guards in which the windows differ.
 struct TwoSaltWindow {
@@ -41,7 +28,8 @@ struct TwoSaltWindow {
     bool amountFromMassNeedsWater;
     // An entry in molality stores the water part of the mass % as well.
     bool molalityStoresWater;
-    // Brine without water shows " - " for both molalities and stores them as 0.
+    // Brine without water shows " - " for both molalities and stores them as 0;
+    // otherwise its molality boxes keep to the common rule.
     bool dashWithoutWater;
 };
 
@@ -49,7 +37,9 @@ extern const TwoSaltWindow kNaClKCl;
 extern const TwoSaltWindow kNaClCaCl2;
 
 // One edit: `component` is 1 for NaCl or the window's second salt, `value`
-// the number typed in `unit`.
-TwoSaltBoxes EnterTwoSalts(const TwoSaltWindow& window, EntryUnit unit, std::size_t component, double value) noexcept;
+// the number typed in `unit`. Every value it computes is shown
+// (engine::BoxRule::AnyComputed).
+TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std::size_t component,
+                             double value) noexcept;
 
 }  // namespace composition

@@ -15,15 +15,6 @@ namespace {
 
 constexpr fw::Rgb kRed = 0xFF2600;
 
-QString boxText(const composition::Box& box) {
-    switch (box.shows) {
-        case composition::Box::Shows::Value: return fw::Str(box.value);
-        case composition::Box::Shows::Dash: return QStringLiteral(" - ");
-        case composition::Box::Shows::Empty: break;
-    }
-    return QString();
-}
-
 }  // namespace
 
 const fw::Layout& TempH2ONaClCaCl2::layout() {
@@ -87,16 +78,10 @@ void TempH2ONaClCaCl2::clearResults() { calc::SetTexts(QString(), Result1(), Res
 void TempH2ONaClCaCl2::enter(std::size_t component, const fw::TextField& field) {
     // The other salt comes from the arrays, as the last edit in any window left it.
     const double x = fw::Val(field.Text());
-    auto unit = composition::EntryUnit::MassPercent;
-    if (Mole().Value()) unit = composition::EntryUnit::AmountPercent;
-    if (Molality().Value()) unit = composition::EntryUnit::Molality;
-    const composition::TwoSaltBoxes boxes = composition::EnterTwoSalts(composition::kNaClCaCl2, unit, component, x);
-    massNaCl().SetText(boxText(boxes.mass[0]));
-    massCaCl2().SetText(boxText(boxes.mass[1]));
-    asNaCl().SetText(boxText(boxes.amount[0]));
-    asCaCl2().SetText(boxText(boxes.amount[1]));
-    molNaCl().SetText(boxText(boxes.molality[0]));
-    molCaCl2().SetText(boxText(boxes.molality[1]));
+    const engine::Unit unit = calc::ChosenUnit(Mass(), Mole(), Molality()).value_or(engine::Unit::MassPercent);
+    const composition::TwoSaltOutcome salts = composition::EnterTwoSalts(composition::kNaClCaCl2, unit, component, x);
+    calc::ShowBoxes(salts[0], massNaCl(), asNaCl(), molNaCl());
+    calc::ShowBoxes(salts[1], massCaCl2(), asCaCl2(), molCaCl2());
     clearResults();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/cell_print.h"
 #include "engine/two_salt_entry.h"
 #include "equations/globals.h"
 #include "support/near.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-using composition::Box;
-using composition::EntryUnit;
+using engine::Cell;
+using EntryUnit = engine::Unit;
 using support::Near;
 using Arrays = std::array<double, 4>;
 
@@ -39,26 +40,24 @@ void check(const Case& c) {
     Globals::MASSnumber = c.massBefore;
     Globals::ASnumber = c.amountBefore;
     Globals::Mnumber = c.molalityBefore;
-    const composition::TwoSaltBoxes boxes = composition::EnterTwoSalts(*c.window, c.unit, c.component, c.value);
+    const composition::TwoSaltOutcome salts = composition::EnterTwoSalts(*c.window, c.unit, c.component, c.value);
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_TRUE(Near(Globals::MASSnumber[k], c.mass[k])) << c.name << ": mass " << k;
         EXPECT_TRUE(Near(Globals::ASnumber[k], c.amount[k])) << c.name << ": amount " << k;
         EXPECT_TRUE(Near(Globals::Mnumber[k], c.molality[k])) << c.name << ": molality " << k;
     }
     const std::size_t b = c.window->second;
-    const std::array<Box, 6> shown{boxes.mass[0], boxes.mass[1], boxes.amount[0],
-                                   boxes.amount[1], boxes.molality[0], boxes.molality[1]};
+    const std::array<Cell, 6> shown{salts[0].mass,   salts[1].mass,     salts[0].amount,
+                                    salts[1].amount, salts[0].molality, salts[1].molality};
     const std::array<double, 6> stored{Globals::MASSnumber[1], Globals::MASSnumber[b], Globals::ASnumber[1],
                                        Globals::ASnumber[b], Globals::Mnumber[1], Globals::Mnumber[b]};
     for (std::size_t k = 0; k < 6; ++k) {
         const char want = c.boxes[k];
         const std::string where = std::string(c.name) + ": box " + std::to_string(k);
-        if (want == 'V') {
-            EXPECT_EQ(shown[k].shows, Box::Shows::Value) << where;
-            EXPECT_EQ(shown[k].value, stored[k]) << where;
-        } else {
-            EXPECT_EQ(shown[k].shows, want == 'D' ? Box::Shows::Dash : Box::Shows::Empty) << where;
-        }
+        const Cell expected = want == 'V'   ? Cell::Number(stored[k])
+                              : want == 'D' ? Cell::Fixed(" - ")
+                                            : Cell::Empty();
+        EXPECT_EQ(shown[k], expected) << where;
     }
 }
 
