@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace calc {
@@ -24,6 +25,12 @@ inline void ShowBoxes(const engine::SaltOutcome& salt, fw::Label& mass, fw::Labe
     Show(mass, salt.mass);
     Show(amount, salt.amount);
     Show(molality, salt.molality);
+}
+
+// One result of the two salts of a brine, each in its own label.
+inline void ShowPair(const std::array<engine::Cell, 2>& salts, fw::Label& first, fw::Label& second) {
+    Show(first, salts[0]);
+    Show(second, salts[1]);
 }
 
 // The unit of a composition entry, by whichever of its three buttons is on.

@@ -40,6 +40,9 @@ struct Cell {
 // What a failed calculation shows in place of its value.
 inline constexpr const char* kError = "error";
 
+// What a box or result shows where a window says there is no value to show.
+inline constexpr const char* kNoValue = " - ";
+
 // The unit a content is typed in.
 enum class Unit { MassPercent, AmountPercent, Molality };
 

@@ -298,4 +298,25 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
     return outcome;
 }
 
+ResultCells Cells(const SalinityOutcome& outcome) noexcept {
+    using engine::Cell;
+    const auto pair = [](const Salts& s) {
+        return std::array<Cell, 2>{Cell::Number(s.nacl), Cell::Number(s.cacl2)};
+    };
+    const Cell none = Cell::Fixed(engine::kNoValue);
+    ResultCells cells{{none, none}, {none, none}, {none, none}, {none, none}};
+    if (outcome.cotectic) {
+        cells.cotectic = pair(*outcome.cotectic);
+    } else if (outcome.message == Message::NoAssemblage) {
+        // Without an assemblage there is no cotectic to speak of.
+        cells.cotectic = {Cell::Empty(), Cell::Empty()};
+    }
+    if (const auto& f = outcome.final) {
+        cells.mass = pair(f->mass);
+        cells.amount = pair(f->amount);
+        cells.molality = pair(f->molality);
+    }
+    return cells;
+}
+
 }  // namespace nacl_cacl2

@@ -10,6 +10,9 @@
 // Kelvin is the typed degrees Celsius plus 273.15 in double precision, and
 // every bound is compared with that sum, never with the typed number.
 
+#include "engine/entry_outcome.h"
+
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -54,5 +57,14 @@ struct SalinityOutcome {
 // The calculation for an assemblage code; a code other than 1 to 10 names
 // no assemblage.
 SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius);
+
+// What the result labels show, NaCl first, then CaCl2: the numbers of the
+// outcome, " - " for each it left out, but nothing for the cotectic where
+// no assemblage was chosen. The message line is the window's to word.
+struct ResultCells {
+    std::array<engine::Cell, 2> cotectic;                  // mass %
+    std::array<engine::Cell, 2> mass, amount, molality;  // the final brine
+};
+ResultCells Cells(const SalinityOutcome& outcome) noexcept;
 
 }  // namespace nacl_cacl2

@@ -197,4 +197,23 @@ Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, dou
     return outcome;
 }
 
+ResultCells Cells(const Outcome& outcome) noexcept {
+    using engine::Cell;
+    const auto pair = [](const Pair& p, const char* naclPrefix = "", const char* kclPrefix = "") {
+        return std::array<Cell, 2>{Cell::Number(p.nacl, "", naclPrefix), Cell::Number(p.kcl, "", kclPrefix)};
+    };
+    ResultCells cells;
+    if (outcome.cotectic) cells.cotectic = pair(*outcome.cotectic);
+    if (const auto& f = outcome.final) {
+        cells.mass = pair(f->mass);
+        cells.amount = pair(f->amount);
+        cells.molality = pair(f->molality);
+        cells.solid = pair(f->solid, "w(NaCl) = ", "w(KCl) = ");
+    } else {
+        const Cell none = Cell::Fixed(engine::kNoValue);
+        for (auto* row : {&cells.mass, &cells.amount, &cells.molality, &cells.solid}) *row = {none, none};
+    }
+    return cells;
+}
+
 }  // namespace nacl_kcl

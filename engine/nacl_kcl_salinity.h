@@ -14,6 +14,9 @@
 // hydrohalite + sylvite road with the peritectic change turns to the
 // halite + sylvite cotectic.
 
+#include "engine/entry_outcome.h"
+
+#include <array>
 #include <optional>
 
 namespace nacl_kcl {
@@ -60,5 +63,16 @@ struct Outcome {
 // dissolution of halite; without it (or before the user says) Tc and Tf are
 // the lower and the higher of the first two.
 Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, double T3) noexcept;
+
+// What the result labels show, NaCl first, then KCl: the numbers of the
+// outcome; " - " for every final value where an error left none; nothing
+// for a cotectic where no cotectic step ran. The message line is the
+// window's to word.
+struct ResultCells {
+    std::array<engine::Cell, 2> cotectic;                  // mass %
+    std::array<engine::Cell, 2> mass, amount, molality;  // the final liquid
+    std::array<engine::Cell, 2> solid;                     // "w(NaCl) = ", "w(KCl) = "
+};
+ResultCells Cells(const Outcome& outcome) noexcept;
 
 }  // namespace nacl_kcl

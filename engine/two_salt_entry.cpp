@@ -11,7 +11,7 @@ const TwoSaltWindow kNaClCaCl2{3, Globals::kMolarMassCaCl2, true, false, false};
 namespace {
 
 // What a molality box shows for brine without water, where the window says so.
-constexpr engine::Cell kNoWater = engine::Cell::Fixed(" - ");
+constexpr engine::Cell kNoWater = engine::Cell::Fixed(engine::kNoValue);
 
 engine::SaltOutcome outcome(std::size_t i, bool hasMass, bool hasAmount, bool hasMolality) {
     const auto rule = engine::BoxRule::AnyComputed;

@@ -1,5 +1,6 @@
 #include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
 
+#include "calculators/cells.h"
 #include "calculators/texts.h"
 #include "engine/assemblage_rules/assemblage_rules.h"
 #include "engine/nacl_cacl2_salinity.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr fw::Rgb kRed = 0xFF0000;
 constexpr fw::Rgb kNoteRed = 0xFF2600;
-
-// What the result cells show where a calculation gave no value.
-const QString kNoValue = QStringLiteral(" - ");
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
@@ -157,25 +155,11 @@ void SalH2ONaClCaCl2::calculate_Action() {
         Globals::Systeem, {fw::Val(dataEntry1().Text()), fw::Val(dataEntry2().Text()), fw::Val(dataEntry3().Text())});
 
     Maximum().SetText(messageText(outcome));
-    if (outcome.cotectic) {
-        Result1c().SetText(fw::Str(outcome.cotectic->nacl));
-        Result2c().SetText(fw::Str(outcome.cotectic->cacl2));
-    } else {
-        // Without an assemblage there is no cotectic to speak of.
-        const QString none = outcome.message == nacl_cacl2::Message::NoAssemblage ? QString() : kNoValue;
-        calc::SetTexts(none, Result1c(), Result2c());
-    }
-    if (outcome.final) {
-        const nacl_cacl2::FinalBrine& brine = *outcome.final;
-        Result1().SetText(fw::Str(brine.mass.nacl));
-        Result2().SetText(fw::Str(brine.mass.cacl2));
-        Result1b().SetText(fw::Str(brine.molality.nacl));
-        Result2b().SetText(fw::Str(brine.molality.cacl2));
-        Result1a().SetText(fw::Str(brine.amount.nacl));
-        Result2a().SetText(fw::Str(brine.amount.cacl2));
-    } else {
-        calc::SetTexts(kNoValue, Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b());
-    }
+    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(outcome);
+    calc::ShowPair(cells.cotectic, Result1c(), Result2c());
+    calc::ShowPair(cells.mass, Result1(), Result2());
+    calc::ShowPair(cells.amount, Result1a(), Result2a());
+    calc::ShowPair(cells.molality, Result1b(), Result2b());
 }
 
 void SalH2ONaClCaCl2::clarification1_Action() { fw::getWindow<Details3>().Show(); }

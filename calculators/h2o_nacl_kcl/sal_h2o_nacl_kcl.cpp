@@ -1,5 +1,6 @@
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 
+#include "calculators/cells.h"
 #include "calculators/texts.h"
 #include "engine/nacl_kcl_salinity.h"
 #include "figure_windows/cor1.h"
@@ -196,23 +197,12 @@ void SalH2ONaClKCl::calculate_Action() {
     const nacl_kcl::Outcome outcome =
         nacl_kcl::Salinity(solids ? solids->solids : nacl_kcl::Solids::NotChosen, HHH().Value(), T1, T2, T3);
 
-    if (outcome.cotectic) {
-        Result1c().SetText(fw::Str(outcome.cotectic->nacl));
-        Result2c().SetText(fw::Str(outcome.cotectic->kcl));
-    }
-    if (const auto& f = outcome.final) {
-        Result1().SetText(fw::Str(f->mass.nacl));
-        Result2().SetText(fw::Str(f->mass.kcl));
-        Result1b().SetText(fw::Str(f->molality.nacl));
-        Result2b().SetText(fw::Str(f->molality.kcl));
-        Result1a().SetText(fw::Str(f->amount.nacl));
-        Result2a().SetText(fw::Str(f->amount.kcl));
-        SolvusRatioNaCl().SetText(QStringLiteral("w(NaCl) = ") + fw::Str(f->solid.nacl));
-        SolvusRatioKCl().SetText(QStringLiteral("w(KCl) = ") + fw::Str(f->solid.kcl));
-    } else {
-        calc::SetTexts(QStringLiteral(" - "), Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b(),
-                       SolvusRatioNaCl(), SolvusRatioKCl());
-    }
+    const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    calc::ShowPair(cells.cotectic, Result1c(), Result2c());
+    calc::ShowPair(cells.mass, Result1(), Result2());
+    calc::ShowPair(cells.amount, Result1a(), Result2a());
+    calc::ShowPair(cells.molality, Result1b(), Result2b());
+    calc::ShowPair(cells.solid, SolvusRatioNaCl(), SolvusRatioKCl());
     Maximum().SetText(messageText(outcome));
 }
 
