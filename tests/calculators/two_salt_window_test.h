@@ -1,9 +1,8 @@
 #pragma once
-// What the tests of the two-salt temperature windows share: a program state
-// as at start, reading numbers off labels, texts that must fit their boxes,
-// and a random walk of typing and clicking.
+// What the tests of the two-salt temperature windows share beyond the
+// common scaffolding: texts that must fit their boxes, and a random walk of
+// typing and clicking.
 
-#include "equations/globals.h"
 #include "support/ui.h"
 #include "toolkit/convert.h"
 #include "toolkit/window.h"
@@ -16,38 +15,12 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace two_salt_test {
-
-inline QString u8(const char* text) { return QString::fromUtf8(text); }
-
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ui::closeAllWindows();
-        Globals::ResetModuleVariables();
-    }
-    void TearDown() override {
-        ui::closeAllWindows();
-        Globals::ResetModuleVariables();
-    }
-};
-
-// A label shows the value to the seven significant digits of the default
-// conversion.
-inline ::testing::AssertionResult Shows(const QString& text, double expected) {
-    const double shown = fw::Val(text);
-    const bool ok = expected == 0 ? text == QLatin1String("0")
-                                  : std::abs(shown - expected) <= 5e-7 * std::abs(expected);
-    if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "shows \"" << text.toStdString() << "\", expected "
-                                         << ::testing::PrintToString(expected);
-}
 
 // Every caption and label text of the window, and the further texts that a
 // control can be given (results, placeholders), fit its box at the font it

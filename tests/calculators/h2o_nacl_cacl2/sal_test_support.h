@@ -1,10 +1,10 @@
 #pragma once
-// What the H2O-NaCl-CaCl2 salinity window tests share: a fresh program
-// state, the ten row controls as one list, and the default text of a number.
+// What the H2O-NaCl-CaCl2 salinity window tests share: the window on the
+// common fixture, the ten row controls as one list, and the default text of
+// a number.
 
 #include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
-#include "equations/globals.h"
-#include "support/ui.h"
+#include "support/window_test.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -16,18 +16,10 @@
 
 namespace sal_nacl_cacl2 {
 
-inline QString u8(const char* text) { return QString::fromUtf8(text); }
+using support::u8;
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public support::WindowTest {
 protected:
-    void SetUp() override {
-        ui::closeAllWindows();
-        Globals::ResetModuleVariables();
-    }
-    void TearDown() override {
-        ui::closeAllWindows();
-        Globals::ResetModuleVariables();
-    }
     static SalH2ONaClCaCl2& window() { return fw::getWindow<SalH2ONaClCaCl2>(); }
 };
 

@@ -7,6 +7,8 @@
 #include "calculators/two_salt_window_test.h"
 #include "figure_windows/details5.h"
 #include "support/near.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 
 #include <array>
 #include <vector>
@@ -14,25 +16,21 @@
 namespace {
 
 using support::Near;
-using two_salt_test::Shows;
-using two_salt_test::u8;
+using support::Shows;
+using support::u8;
+using support::Unit;
 
 constexpr double W = 18.01528;    // H2O
 constexpr double N = 58.462468;   // NaCl
 constexpr double C = 111.0234;    // CaCl2
 constexpr double kWaterMoles = 55.508435061791985;
 
-enum class Unit { Mass, Mole, Molality };
-
 using Radio = fw::RadioButton& (TempH2ONaClCaCl2::*)() const;
 
-class TempH2ONaClCaCl2Test : public two_salt_test::WindowTest {
+class TempH2ONaClCaCl2Test : public support::WindowTest {
 protected:
     static TempH2ONaClCaCl2& window() { return fw::getWindow<TempH2ONaClCaCl2>(); }
 
-    static fw::RadioButton& unitButton(TempH2ONaClCaCl2& w, Unit unit) {
-        return unit == Unit::Mass ? w.Mass() : unit == Unit::Mole ? w.Mole() : w.Molality();
-    }
     static QStringList boxes(TempH2ONaClCaCl2& w) {
         return {w.massNaCl().Text(), w.massCaCl2().Text(), w.asNaCl().Text(),
                 w.asCaCl2().Text(),  w.molNaCl().Text(),   w.molCaCl2().Text()};
@@ -172,7 +170,7 @@ TEST_F(TempH2ONaClCaCl2Test, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     TempH2ONaClCaCl2& w = window();
     for (std::size_t s = 0; s < steps.size(); ++s) {
         const Typed& t = steps[s];
-        if (!unitButton(w, t.unit).Value()) ui::click(unitButton(w, t.unit));
+        if (!support::unitButton(w, t.unit).Value()) ui::click(support::unitButton(w, t.unit));
         ui::paste(t.field == 1 ? w.dataEntry1() : w.dataEntry2(), u8(t.text));
         constexpr std::array<std::size_t, 3> element{0, 1, 3};
         for (std::size_t k = 0; k < 3; ++k) {
@@ -269,7 +267,7 @@ TEST_F(TempH2ONaClCaCl2Test, ChangesOfUnitEmptyTheWindowButKeepTheComposition) {
         ui::click(w.calculate());
         ASSERT_FALSE(w.Result2().Text().isEmpty());
         const std::array arrays{Globals::MASSnumber, Globals::ASnumber, Globals::Mnumber};
-        ui::click(unitButton(w, s.unit));
+        ui::click(support::unitButton(w, s.unit));
         EXPECT_EQ(w.StaticText1().Text(), s.caption);
         EXPECT_EQ(boxes(w), kNoBoxes);
         EXPECT_EQ(results(w), kNoResults);

@@ -1,12 +1,12 @@
 #pragma once
-// What the H2O - NaCl - KCl salinity window tests share: a fresh window for
-// each test, the labels a calculation writes, the texts a calculation
+// What the H2O - NaCl - KCl salinity window tests share: the window on the
+// common fixture, the labels a calculation writes, the texts a calculation
 // should show, and the check that a text fits its box.
 
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 #include "engine/nacl_kcl_reference.h"
 #include "equations/globals.h"
-#include "support/ui.h"
+#include "support/window_test.h"
 #include "toolkit/convert.h"
 
 #include <QFontMetrics>
@@ -19,18 +19,13 @@
 
 namespace nacl_kcl_test {
 
-inline QString u8(const char* text) { return QString::fromUtf8(text); }
+using support::u8;
 
 using Button = fw::RadioButton& (SalH2ONaClKCl::*)() const;
 using nacl_kcl_reference::Step;
 
-class SalWindowTest : public ::testing::Test {
+class SalWindowTest : public support::WindowTest {
 protected:
-    void SetUp() override {
-        ui::closeAllWindows();
-        Globals::ResetModuleVariables();
-    }
-    void TearDown() override { ui::closeAllWindows(); }
     static SalH2ONaClKCl& window() { return fw::getWindow<SalH2ONaClKCl>(); }
 };
 

@@ -5,6 +5,8 @@
 #include "app/pictures.h"
 #include "app/start_window.h"
 #include "support/near.h"
+#include "support/shown.h"
+#include "support/window_test.h"
 #include "calculators/two_salt_window_test.h"
 
 #include <array>
@@ -13,23 +15,20 @@
 namespace {
 
 using support::Near;
-using two_salt_test::Shows;
-using two_salt_test::u8;
+using support::Shows;
+using support::u8;
+using support::Unit;
 
 constexpr double W = 18.01528;    // H2O
 constexpr double N = 58.462468;   // NaCl
 constexpr double K = 74.57143;    // KCl
 constexpr double kWaterMoles = 55.508435061791985;
 
-enum class Unit { Mass, Mole, Molality };
-
-class TempH2ONaClKClTest : public two_salt_test::WindowTest {
+class TempH2ONaClKClTest : public support::WindowTest {
 protected:
     static TempH2ONaClKCl& window() { return fw::getWindow<TempH2ONaClKCl>(); }
 
-    static void choose(TempH2ONaClKCl& w, Unit unit) {
-        ui::click(unit == Unit::Mass ? w.Mass() : unit == Unit::Mole ? w.Mole() : w.Molality());
-    }
+    static void choose(TempH2ONaClKCl& w, Unit unit) { ui::click(support::unitButton(w, unit)); }
     static QStringList boxes(TempH2ONaClKCl& w) {
         return {w.massNaCl().Text(), w.massKCl().Text(), w.asNaCl().Text(),
                 w.asKCl().Text(),    w.molNaCl().Text(), w.molKCl().Text()};
@@ -178,7 +177,7 @@ TEST_F(TempH2ONaClKClTest, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     TempH2ONaClKCl& w = window();
     for (std::size_t s = 0; s < steps.size(); ++s) {
         const Typed& t = steps[s];
-        if (!(t.unit == Unit::Mass ? w.Mass() : t.unit == Unit::Mole ? w.Mole() : w.Molality()).Value()) {
+        if (!support::unitButton(w, t.unit).Value()) {
             choose(w, t.unit);
         }
         ui::paste(t.field == 1 ? w.dataEntry1() : w.dataEntry2(), u8(t.text));
