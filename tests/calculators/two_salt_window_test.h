@@ -3,7 +3,7 @@
 // common scaffolding: texts that must fit their boxes, and a random walk of
 // typing and clicking.
 
-#include "support/ui.h"
+#include "support/walk.h"
 #include "toolkit/convert.h"
 #include "toolkit/window.h"
 
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -107,31 +106,12 @@ inline bool isShownValue(const QString& text, const std::vector<QString>& suffix
 // same walk every run, checking the given labels after every step.
 template <class W>
 void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labels, int steps = 600) {
-    W& window = fw::getWindow<W>();
-    std::vector<fw::TextField*> fields;
-    std::vector<QAbstractButton*> buttons;
-    for (const fw::Control& row : window.WindowLayout().controls) {
-        QWidget* widget = window.find(row.name, row.index);
-        if (auto* field = dynamic_cast<fw::TextField*>(widget)) fields.push_back(field);
-        else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) buttons.push_back(button);
-    }
-    const std::vector<QString> corpus = anyTexts();
-    std::mt19937 random(seed);
-    for (int step = 0; step < steps; ++step) {
-        if (random() % 2 == 0) {
-            fw::TextField& field = *fields[random() % fields.size()];
-            const QString& text = corpus[random() % corpus.size()];
-            if (text.size() < 30) ui::type(field, text);
-            else ui::paste(field, text);
-        } else {
-            ui::click(*buttons[random() % buttons.size()]);
-        }
+    support::walk<W>(seed, anyTexts(), steps, [&](W& window) {
         for (const auto& [name, suffixes] : labels) {
             const QString shown = window.template control<fw::Label>(name.c_str()).Text();
             ASSERT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
         }
-    }
-    EXPECT_TRUE(window.isVisible());
+    });
 }
 
 }  // namespace two_salt_test

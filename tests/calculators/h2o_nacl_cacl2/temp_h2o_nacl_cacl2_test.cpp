@@ -7,6 +7,7 @@
 #include "calculators/two_salt_window_test.h"
 #include "figure_windows/details5.h"
 #include "support/near.h"
+#include "support/places.h"
 #include "support/shown.h"
 #include "support/window_test.h"
 
@@ -117,21 +118,16 @@ TEST_F(TempH2ONaClCaCl2Test, OpensAsItsLayoutSays) {
 
 TEST_F(TempH2ONaClCaCl2Test, BoxesSitInTheirFrames) {
     TempH2ONaClCaCl2& w = window();
-    QWidget* content = w.centralWidget();
-    struct Place { QWidget* control; QWidget* frame; QRect at; };
-    for (const Place& p : {Place{&w.massNaCl(), &w.Rectangle7(), {40, 205, 100, 20}},
-                           Place{&w.massCaCl2(), &w.Rectangle8(), {40, 235, 100, 20}},
-                           Place{&w.asNaCl(), &w.Rectangle1(), {175, 205, 100, 20}},
-                           Place{&w.asCaCl2(), &w.Rectangle2(), {175, 235, 100, 20}},
-                           Place{&w.molNaCl(), &w.Rectangle3(), {305, 205, 100, 20}},
-                           Place{&w.molCaCl2(), &w.Rectangle4(), {305, 235, 100, 20}},
-                           Place{&w.Result1(), &w.Rectangle5(), {213, 495, 249, 20}},
-                           Place{&w.Result11(), &w.Rectangle9(), {213, 525, 249, 20}},
-                           Place{&w.Result2(), &w.Rectangle6(), {283, 565, 132, 20}}}) {
-        EXPECT_EQ(p.control->parentWidget(), p.frame) << p.control->objectName().toStdString();
-        EXPECT_EQ(QRect(p.control->mapTo(content, QPoint()), p.control->size()), p.at)
-            << p.control->objectName().toStdString();
-    }
+    using support::Place;
+    support::expectPlaces(w, {Place{&w.massNaCl(), &w.Rectangle7(), {40, 205, 100, 20}},
+                              Place{&w.massCaCl2(), &w.Rectangle8(), {40, 235, 100, 20}},
+                              Place{&w.asNaCl(), &w.Rectangle1(), {175, 205, 100, 20}},
+                              Place{&w.asCaCl2(), &w.Rectangle2(), {175, 235, 100, 20}},
+                              Place{&w.molNaCl(), &w.Rectangle3(), {305, 205, 100, 20}},
+                              Place{&w.molCaCl2(), &w.Rectangle4(), {305, 235, 100, 20}},
+                              Place{&w.Result1(), &w.Rectangle5(), {213, 495, 249, 20}},
+                              Place{&w.Result11(), &w.Rectangle9(), {213, 525, 249, 20}},
+                              Place{&w.Result2(), &w.Rectangle6(), {283, 565, 132, 20}}});
 }
 
 // What typing one value leaves in the arrays (elements 0, 1 and 3) and the

@@ -5,6 +5,7 @@
 #include "app/pictures.h"
 #include "app/start_window.h"
 #include "support/near.h"
+#include "support/places.h"
 #include "support/shown.h"
 #include "support/window_test.h"
 #include "calculators/two_salt_window_test.h"
@@ -109,21 +110,16 @@ TEST_F(TempH2ONaClKClTest, OpensAsItsLayoutSays) {
 
 TEST_F(TempH2ONaClKClTest, ValueBoxesSitInTheirFramesAndTabFollowsTheLayout) {
     TempH2ONaClKCl& w = window();
-    QWidget* content = w.centralWidget();
-    struct Place { QWidget* control; QWidget* frame; QRect at; };
-    for (const Place& p : {Place{&w.massNaCl(), &w.Rectangle10(), {40, 200, 100, 20}},
-                           Place{&w.massKCl(), &w.Rectangle11(), {40, 230, 100, 20}},
-                           Place{&w.asNaCl(), &w.Rectangle6(), {175, 200, 100, 20}},
-                           Place{&w.asKCl(), &w.Rectangle7(), {175, 230, 100, 20}},
-                           Place{&w.molNaCl(), &w.Rectangle8(), {305, 200, 100, 20}},
-                           Place{&w.molKCl(), &w.Rectangle9(), {305, 230, 100, 20}},
-                           Place{&w.Result1(), &w.Rectangle5(), {305, 654, 124, 25}},
-                           Place{&w.field4(), &w.Field(), {302, 400, 105, 20}},
-                           Place{&w.Molality(), &w.GroupBox1(), {342, 105, 75, 20}}}) {
-        EXPECT_EQ(p.control->parentWidget(), p.frame) << p.control->objectName().toStdString();
-        EXPECT_EQ(QRect(p.control->mapTo(content, QPoint()), p.control->size()), p.at)
-            << p.control->objectName().toStdString();
-    }
+    using support::Place;
+    support::expectPlaces(w, {Place{&w.massNaCl(), &w.Rectangle10(), {40, 200, 100, 20}},
+                              Place{&w.massKCl(), &w.Rectangle11(), {40, 230, 100, 20}},
+                              Place{&w.asNaCl(), &w.Rectangle6(), {175, 200, 100, 20}},
+                              Place{&w.asKCl(), &w.Rectangle7(), {175, 230, 100, 20}},
+                              Place{&w.molNaCl(), &w.Rectangle8(), {305, 200, 100, 20}},
+                              Place{&w.molKCl(), &w.Rectangle9(), {305, 230, 100, 20}},
+                              Place{&w.Result1(), &w.Rectangle5(), {305, 654, 124, 25}},
+                              Place{&w.field4(), &w.Field(), {302, 400, 105, 20}},
+                              Place{&w.Molality(), &w.GroupBox1(), {342, 105, 75, 20}}});
     auto nextTab = [](QWidget& from) {
         QWidget* next = from.nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
