@@ -284,7 +284,7 @@ TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
         ui::type(w.dataEntry3(), m.typed[2]);
         ui::click(w.calculate());
         EXPECT_EQ(w.Maximum().Text(), u8(m.message));
-        sal_nacl_cacl2::expectFits(w.Maximum());
+        support::expectFits(w.Maximum());
         if (QString(m.message).contains("Error")) {
             // The cotectic stays on show beside the error.
             EXPECT_NE(w.Result1c().Text(), " - ");

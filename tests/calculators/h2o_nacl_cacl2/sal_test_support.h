@@ -4,11 +4,11 @@
 // a number.
 
 #include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
+#include "support/fits.h"
 #include "support/window_test.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
-#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -46,31 +46,12 @@ inline QStringList results(const SalH2ONaClCaCl2& w) {
 // A number as the window shows it: 7 significant digits, %g style.
 inline QString shown(double value) { return QString::number(value, 'g', 7); }
 
-// The label's text stands whole in its box.
-inline void expectFits(const fw::Label& label) {
-    const std::string name = label.objectName().toStdString();
-    const QFontMetrics metrics(label.font());
-    const QStringList lines = label.Text().split(QLatin1Char('\r'));
-    if (label.wordWrap()) {
-        // Wrapped at blanks: every word fits a line, and the lines fit the height.
-        EXPECT_LE(label.heightForWidth(label.width()), label.height()) << name << ": " << label.Text().toStdString();
-        for (const QString& word : label.Text().split(QRegularExpression(QStringLiteral("[\\r ]")))) {
-            EXPECT_LE(metrics.horizontalAdvance(word), label.width()) << name << ": " << word.toStdString();
-        }
-    } else {
-        EXPECT_LE(metrics.lineSpacing() * lines.size(), label.height()) << name;
-        for (const QString& line : lines) {
-            EXPECT_LE(metrics.horizontalAdvance(line), label.width()) << name << ": " << line.toStdString();
-        }
-    }
-}
-
 // Every text of the window, fixed or written, stands whole in its control.
 inline void expectEverythingFits(const SalH2ONaClCaCl2& w) {
     for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>()) {
         const std::string name = widget->objectName().toStdString();
         if (auto* label = dynamic_cast<fw::Label*>(widget)) {
-            expectFits(*label);
+            support::expectFits(*label);
         } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
             EXPECT_LE(button->sizeHint().width(), button->width()) << name;
         } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {

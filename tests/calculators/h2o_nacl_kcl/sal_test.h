@@ -6,6 +6,7 @@
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 #include "engine/nacl_kcl_reference.h"
 #include "equations/globals.h"
+#include "support/fits.h"
 #include "support/window_test.h"
 #include "toolkit/convert.h"
 
@@ -87,17 +88,7 @@ inline QStringList error(std::int64_t cotectic, double Tc, const QString& messag
     return texts << message;
 }
 
-// Every line of the label's text fits its box without wrapping, and all of
-// them fit its height.
-inline void expectFits(const fw::Label& label) {
-    const QFontMetrics metrics(label.font());
-    const QStringList lines = label.Text().split(QLatin1Char('\r'));
-    for (const QString& line : lines) {
-        EXPECT_LE(metrics.horizontalAdvance(line), label.width())
-            << label.objectName().toStdString() << ": \"" << line.toStdString() << '"';
-    }
-    EXPECT_LE(metrics.height() * lines.size(), label.height()) << label.objectName().toStdString();
-}
+using support::expectFits;
 
 // The text inside the field's frame and margins.
 inline void expectFits(const fw::TextField& field) {
