@@ -331,6 +331,20 @@ TEST_F(TempH2ONaClKClTest, AFieldEmptiesTheResultAndCalculatesNothing) {
     EXPECT_EQ(w.Tm2().Text(), "Sylvite");
 }
 
+TEST_F(TempH2ONaClKClTest, ATemperatureFrom1e7DegreesOnIsShownByTheDefaultConversion) {
+    TempH2ONaClKCl& w = window();
+    ui::type(w.dataEntry1(), "1e6");
+    ui::type(w.dataEntry2(), "1e6");
+    ui::click(w.field2());
+    ui::click(w.calculate());
+    const double t = Globals::FPD_Didodiv88(2, 1e6, 1e6) - 273.15;
+    ASSERT_GE(t, 1e7);
+    const QString shown = w.Result1().Text();
+    ASSERT_TRUE(shown.endsWith(u8(" ˚C"))) << shown.toStdString();
+    EXPECT_TRUE(Shows(shown.chopped(3), t));
+    EXPECT_TRUE(shown.contains(QLatin1String("e+07"))) << shown.toStdString();
+}
+
 TEST_F(TempH2ONaClKClTest, TheCompositionIsSharedWithTheOneSaltWindows) {
     // KCl typed in the H2O-KCl window, calculated here.
     TempH2OKCl& kcl = fw::getWindow<TempH2OKCl>();
