@@ -71,4 +71,12 @@ constexpr Cell BoxCell(bool computed, double value, BoxRule rule) {
     return Cell::Number(value);
 }
 
+// The three boxes of a salt whose stored values are these, by which of them
+// the edit computed.
+constexpr void FillBoxes(SaltOutcome& salt, double mass, double amount, double molality, BoxRule rule) {
+    salt.mass = BoxCell(salt.massComputed, mass, rule);
+    salt.amount = BoxCell(salt.amountComputed, amount, rule);
+    salt.molality = BoxCell(salt.molalityComputed, molality, rule);
+}
+
 }  // namespace engine

@@ -79,9 +79,7 @@ engine::SaltOutcome Enter(OneSalt salt, Unit unit, double x, engine::BoxRule rul
         case Unit::Molality: out = enterMolality(salt, x); break;
     }
     const std::size_t i = salt.index;
-    out.mass = engine::BoxCell(out.massComputed, Globals::MASSnumber[i], rule);
-    out.amount = engine::BoxCell(out.amountComputed, Globals::ASnumber[i], rule);
-    out.molality = engine::BoxCell(out.molalityComputed, Globals::Mnumber[i], rule);
+    engine::FillBoxes(out, Globals::MASSnumber[i], Globals::ASnumber[i], Globals::Mnumber[i], rule);
     return out;
 }
 

@@ -14,13 +14,10 @@ namespace {
 constexpr engine::Cell kNoWater = engine::Cell::Fixed(engine::kNoValue);
 
 engine::SaltOutcome outcome(std::size_t i, bool hasMass, bool hasAmount, bool hasMolality) {
-    const auto rule = engine::BoxRule::AnyComputed;
-    return {hasMass,
-            hasAmount,
-            hasMolality,
-            engine::BoxCell(hasMass, Globals::MASSnumber[i], rule),
-            engine::BoxCell(hasAmount, Globals::ASnumber[i], rule),
-            engine::BoxCell(hasMolality, Globals::Mnumber[i], rule)};
+    engine::SaltOutcome salt{hasMass, hasAmount, hasMolality, {}, {}, {}};
+    engine::FillBoxes(salt, Globals::MASSnumber[i], Globals::ASnumber[i], Globals::Mnumber[i],
+                      engine::BoxRule::AnyComputed);
+    return salt;
 }
 
 }  // namespace
