@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Cell;
-using EntryUnit = engine::Unit;
+using engine::Unit;
 using support::Near;
 using Arrays = std::array<double, 4>;
 
@@ -29,7 +29,7 @@ struct Case {
     const char* name;
     const composition::TwoSaltWindow* window;
     Arrays massBefore, amountBefore, molalityBefore;
-    EntryUnit unit;
+    Unit unit;
     std::size_t component;
     double value;
     Arrays mass, amount, molality;
@@ -94,42 +94,42 @@ TEST(TwoSaltEntry, NaClKCl) {
     const double all = 100 * 100.0 * N / ((0 * W + 100 * N) + 0 * K);
 
     const std::vector<Case> cases{
-        {"10 mass % NaCl", &kNaClKCl, zero, zero, zero, EntryUnit::MassPercent, 1, 10,
+        {"10 mass % NaCl", &kNaClKCl, zero, zero, zero, Unit::MassPercent, 1, 10,
          {90, 10, 0, 0}, amount10, molality10, "VVVVVV"},
-        {"then 5 mass % KCl", &kNaClKCl, {90, 10, 0, 0}, amount10, molality10, EntryUnit::MassPercent, 2, 5,
+        {"then 5 mass % KCl", &kNaClKCl, {90, 10, 0, 0}, amount10, molality10, Unit::MassPercent, 2, 5,
          {85, 10, 5, 0}, {0, 100 * (10 / N) / n5, 100 * (5 / K) / n5, 0},
          {0, 10 * (1000 / 85.0) / N, 5 * (1000 / 85.0) / K, 0}, "VVVVVV"},
-        {"100 mass % NaCl", &kNaClKCl, zero, zero, kMolalitySeen, EntryUnit::MassPercent, 1, 100,
+        {"100 mass % NaCl", &kNaClKCl, zero, zero, kMolalitySeen, Unit::MassPercent, 1, 100,
          {0, 100, 0, 0}, {0, 100, 0, 0}, {61, 0, 0, 64}, "VVVVDD"},
         {"80 mass % NaCl beside 30 % KCl", &kNaClKCl, {0, 0, 30, 44}, kAmountSeen, kMolalitySeen,
-         EntryUnit::MassPercent, 1, 80, {-10, 80, 30, 44}, {51, 100 * (80 / N) / n80, 100 * (30 / K) / n80, 54},
+         Unit::MassPercent, 1, 80, {-10, 80, 30, 44}, {51, 100 * (80 / N) / n80, 100 * (30 / K) / n80, 54},
          {61, 0, 0, 64}, "VVVVDD"},
-        {"no positive moles", &kNaClKCl, {0, 0, 1e4, 44}, kAmountSeen, kMolalitySeen, EntryUnit::MassPercent, 1,
+        {"no positive moles", &kNaClKCl, {0, 0, 1e4, 44}, kAmountSeen, kMolalitySeen, Unit::MassPercent, 1,
          -1e4, {100, -1e4, 1e4, 44}, kAmountSeen, kMolalitySeen, "VVEEEE"},
-        {"5 as % NaCl", &kNaClKCl, zero, zero, zero, EntryUnit::AmountPercent, 1, 5,
+        {"5 as % NaCl", &kNaClKCl, zero, zero, zero, Unit::AmountPercent, 1, 5,
          {100 - w5 - 0, w5, 0, 0}, {95, 5, 0, 0}, {0, w5 * (1000 / (100 - w5 - 0)) / N, 0, 0}, "VVVVVV"},
         {"2 as % KCl beside the stored NaCl", &kNaClKCl, {90, 10, 0, 44}, amountAfter10, kMolalitySeen,
-         EntryUnit::AmountPercent, 2, 2, {water2, wNaCl2, wKCl2, 44}, {100 - amount10[1] - 2, amount10[1], 2, 54},
+         Unit::AmountPercent, 2, 2, {water2, wNaCl2, wKCl2, 44}, {100 - amount10[1] - 2, amount10[1], 2, 54},
          {61, wNaCl2 * (1000 / water2) / N, wKCl2 * (1000 / water2) / K, 64}, "VVVVVV"},
         // All salt: the mass % still follows; only the molality needs water.
-        {"100 as % NaCl", &kNaClKCl, kMassSeen, {51, 0, 0, 54}, kMolalitySeen, EntryUnit::AmountPercent, 1, 100,
+        {"100 as % NaCl", &kNaClKCl, kMassSeen, {51, 0, 0, 54}, kMolalitySeen, Unit::AmountPercent, 1, 100,
          {(100 - all) - 0, all, 0, 44}, {0, 100, 0, 54}, {61, 0, 0, 64}, "VVVVDD"},
-        {"no positive grams", &kNaClKCl, kMassSeen, {51, 0, 0, 54}, kMolalitySeen, EntryUnit::AmountPercent, 1, -50,
+        {"no positive grams", &kNaClKCl, kMassSeen, {51, 0, 0, 54}, kMolalitySeen, Unit::AmountPercent, 1, -50,
          kMassSeen, {150, -50, 0, 54}, kMolalitySeen, "EEVVEE"},
-        {"2 mol/kg NaCl", &kNaClKCl, zero, zero, zero, EntryUnit::Molality, 1, 2,
+        {"2 mol/kg NaCl", &kNaClKCl, zero, zero, zero, Unit::Molality, 1, 2,
          {100 - w2 - 0, w2, 0, 0}, {0, 100 * 2 / ((2 + 0) + kWaterMoles), 0, 0}, {0, 2, 0, 0}, "VVVVVV"},
-        {"1 mol/kg KCl beside 2 stored", &kNaClKCl, kMassSeen, kAmountSeen, {61, 2, 0, 64}, EntryUnit::Molality, 2, 1,
+        {"1 mol/kg KCl beside 2 stored", &kNaClKCl, kMassSeen, kAmountSeen, {61, 2, 0, 64}, Unit::Molality, 2, 1,
          {100 - 5846.2468 * 2 / ((1000 + 2 * N) + K) - 7457.143000000001 * 1 / ((1000 + 2 * N) + K),
           5846.2468 * 2 / ((1000 + 2 * N) + K), 7457.143000000001 * 1 / ((1000 + 2 * N) + K), 44},
          {51, 100 * 2 / ((2 + 1.0) + kWaterMoles), 100 * 1 / ((2 + 1.0) + kWaterMoles), 54}, {61, 2, 1, 64}, "VVVVVV"},
         // No positive grams per kilogram of water: the mass % keep theirs,
         // and the water part they left decides the " - ".
-        {"-20 mol/kg NaCl, water left", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, EntryUnit::Molality, 1, -20,
+        {"-20 mol/kg NaCl, water left", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -20,
          kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, -20, 0, 64}, "EEVVVV"},
         {"-20 mol/kg NaCl, no water left", &kNaClKCl, {0, 100, 0, 44}, kAmountSeen, {61, 0, 0, 64},
-         EntryUnit::Molality, 1, -20, {0, 100, 0, 44}, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, 0, 0, 64},
+         Unit::Molality, 1, -20, {0, 100, 0, 44}, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, 0, 0, 64},
          "EEVVDD"},
-        {"-60 mol/kg NaCl", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, EntryUnit::Molality, 1, -60,
+        {"-60 mol/kg NaCl", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -60,
          kMassSeen, kAmountSeen, {61, -60, 0, 64}, "EEEEVV"},
     };
     for (const Case& c : cases) check(c);
@@ -150,31 +150,31 @@ TEST(TwoSaltEntry, NaClCaCl2) {
     const double all = 100 * 100.0 * N / ((0 * W + 100 * N) + 0 * C);
 
     const std::vector<Case> cases{
-        {"10 mass % NaCl", &kNaClCaCl2, zero, zero, zero, EntryUnit::MassPercent, 1, 10,
+        {"10 mass % NaCl", &kNaClCaCl2, zero, zero, zero, Unit::MassPercent, 1, 10,
          {90, 10, 0, 0}, amount10, molality10, "VVVVVV"},
-        {"then 5 mass % CaCl2", &kNaClCaCl2, {90, 10, 0, 0}, amount10, molality10, EntryUnit::MassPercent, 3, 5,
+        {"then 5 mass % CaCl2", &kNaClCaCl2, {90, 10, 0, 0}, amount10, molality10, Unit::MassPercent, 3, 5,
          {85, 10, 0, 5}, {0, 100 * (10 / N) / n5, 0, 100 * (5 / C) / n5},
          {0, 10 * (1000 / 85.0) / N, 0, 5 * (1000 / 85.0) / C}, "VVVVVV"},
         {"10 mass % NaCl beside 20 % CaCl2", &kNaClCaCl2, {0, 0, 42, 20}, kAmountSeen, kMolalitySeen,
-         EntryUnit::MassPercent, 1, 10, {70, 10, 42, 20}, {51, 100 * (10 / N) / n20, 53, 100 * (20 / C) / n20},
+         Unit::MassPercent, 1, 10, {70, 10, 42, 20}, {51, 100 * (10 / N) / n20, 53, 100 * (20 / C) / n20},
          {61, 10 * (1000 / 70.0) / N, 63, 20 * (1000 / 70.0) / C}, "VVVVVV"},
         // Without water neither the amount-of-substance % nor the molality
         // follows, and no " - " in this window.
-        {"100 mass % NaCl", &kNaClCaCl2, {41, 0, 42, 0}, kAmountSeen, kMolalitySeen, EntryUnit::MassPercent, 1, 100,
+        {"100 mass % NaCl", &kNaClCaCl2, {41, 0, 42, 0}, kAmountSeen, kMolalitySeen, Unit::MassPercent, 1, 100,
          {0, 100, 42, 0}, kAmountSeen, kMolalitySeen, "VVEEEE"},
-        {"5 as % NaCl", &kNaClCaCl2, zero, zero, zero, EntryUnit::AmountPercent, 1, 5,
+        {"5 as % NaCl", &kNaClCaCl2, zero, zero, zero, Unit::AmountPercent, 1, 5,
          {100 - w5 - 0, w5, 0, 0}, {95, 5, 0, 0}, {0, w5 * (1000 / (100 - w5 - 0)) / N, 0, 0}, "VVVVVV"},
-        {"100 as % NaCl", &kNaClCaCl2, kMassSeen, {51, 0, 52, 0}, kMolalitySeen, EntryUnit::AmountPercent, 1, 100,
+        {"100 as % NaCl", &kNaClCaCl2, kMassSeen, {51, 0, 52, 0}, kMolalitySeen, Unit::AmountPercent, 1, 100,
          {(100 - all) - 0, all, 43, 0}, {0, 100, 52, 0}, kMolalitySeen, "VVVVEE"},
-        {"no positive grams", &kNaClCaCl2, kMassSeen, {51, 0, 52, 0}, kMolalitySeen, EntryUnit::AmountPercent, 1, -50,
+        {"no positive grams", &kNaClCaCl2, kMassSeen, {51, 0, 52, 0}, kMolalitySeen, Unit::AmountPercent, 1, -50,
          kMassSeen, {150, -50, 52, 0}, kMolalitySeen, "EEVVEE"},
         // The water parts keep what the last entry in the other units left.
-        {"2 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, EntryUnit::Molality, 1, 2,
+        {"2 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, Unit::Molality, 1, 2,
          {41, 5846.2468 * 2 / d2, 43, 11102.34 * 0 / d2}, {51, 100 * 2 / ((2 + 0) + kWaterMoles), 53, 0},
          {61, 2, 62, 0}, "VVVVVV"},
-        {"-20 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, EntryUnit::Molality, 1, -20,
+        {"-20 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, Unit::Molality, 1, -20,
          kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 53, 0}, {61, -20, 62, 0}, "EEVVVV"},
-        {"-60 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, EntryUnit::Molality, 1, -60,
+        {"-60 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, Unit::Molality, 1, -60,
          kMassSeen, kAmountSeen, {61, -60, 62, 0}, "EEEEVV"},
     };
     for (const Case& c : cases) check(c);
@@ -183,16 +183,16 @@ TEST(TwoSaltEntry, NaClCaCl2) {
 TEST(TwoSaltEntry, WorkedExamples) {
     // Rounded values, as one checks them by hand.
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClKCl, EntryUnit::MassPercent, 1, 10);
-    composition::EnterTwoSalts(composition::kNaClKCl, EntryUnit::MassPercent, 2, 5);
+    composition::EnterTwoSalts(composition::kNaClKCl, Unit::MassPercent, 1, 10);
+    composition::EnterTwoSalts(composition::kNaClKCl, Unit::MassPercent, 2, 5);
     EXPECT_NEAR(Globals::ASnumber[1], 3.45, 0.005);
     EXPECT_NEAR(Globals::ASnumber[2], 1.35, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.01, 0.005);
     EXPECT_NEAR(Globals::Mnumber[2], 0.79, 0.005);
 
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClCaCl2, EntryUnit::MassPercent, 1, 10);
-    composition::EnterTwoSalts(composition::kNaClCaCl2, EntryUnit::MassPercent, 3, 5);
+    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
+    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 3, 5);
     EXPECT_NEAR(Globals::ASnumber[1], 3.47, 0.005);
     EXPECT_NEAR(Globals::ASnumber[3], 0.91, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.01, 0.005);
@@ -200,14 +200,14 @@ TEST(TwoSaltEntry, WorkedExamples) {
 
     Globals::ResetModuleVariables();
     Globals::MASSnumber[3] = 20;
-    composition::EnterTwoSalts(composition::kNaClCaCl2, EntryUnit::MassPercent, 1, 10);
+    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
     EXPECT_NEAR(Globals::ASnumber[1], 4.04, 0.005);
     EXPECT_NEAR(Globals::ASnumber[3], 4.25, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.44, 0.005);
     EXPECT_NEAR(Globals::Mnumber[3], 2.57, 0.005);
 
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClCaCl2, EntryUnit::Molality, 1, -20);
+    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::Molality, 1, -20);
     EXPECT_NEAR(Globals::ASnumber[1], -56.3, 0.05);
 }
 
@@ -215,7 +215,7 @@ TEST(TwoSaltEntry, TheOtherSaltOfTheArraysNeverEntersNorChanges) {
     // KCl stored beside a CaCl2 entry, and the reverse, leave every result alike.
     for (const composition::TwoSaltWindow* window : {&composition::kNaClKCl, &composition::kNaClCaCl2}) {
         const std::size_t foreign = window->second == 2 ? 3 : 2;
-        for (EntryUnit unit : {EntryUnit::MassPercent, EntryUnit::AmountPercent, EntryUnit::Molality}) {
+        for (Unit unit : {Unit::MassPercent, Unit::AmountPercent, Unit::Molality}) {
             std::array<Arrays, 3> results[2];
             for (int pass = 0; pass < 2; ++pass) {
                 Globals::MASSnumber = {70, 10, 20, 20};
