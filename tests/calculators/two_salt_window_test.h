@@ -69,18 +69,6 @@ inline std::vector<QString> longestValues() {
             QStringLiteral("-INF"), QStringLiteral(" - ")};
 }
 
-// Hostile and ordinary texts for the entry fields.
-inline std::vector<QString> anyTexts() {
-    return {QString(), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral(" - "), QStringLiteral("abc"),
-            QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1e400"), QStringLiteral("-1e400"),
-            QStringLiteral("1e-400"), QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("100"),
-            QStringLiteral("99.99999999999999"), QStringLiteral("-20"), QStringLiteral("-60"),
-            QStringLiteral("-21,2"), QString::fromUtf8("\u221210"), QStringLiteral("23.2"), QStringLiteral("26.3"),
-            QStringLiteral("1.7976931348623157e308"), QStringLiteral("5e-324"), QString(5'000, QLatin1Char('9')),
-            QStringLiteral("12abc"), QStringLiteral("-55.5"), QStringLiteral("800"), QStringLiteral("30.4"),
-            QStringLiteral("20.36"), QStringLiteral("5.56"), QStringLiteral("-1e4")};
-}
-
 // A text that a label of converted values or of results may show: empty, a
 // placeholder, or a number as the default conversion or the temperature
 // patterns write it, with one of the given suffixes.
@@ -106,10 +94,11 @@ inline bool isShownValue(const QString& text, const std::vector<QString>& suffix
 // same walk every run, checking the given labels after every step.
 template <class W>
 void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labels, int steps = 600) {
-    support::walk<W>(seed, anyTexts(), steps, [&](W& window) {
+    W& window = fw::getWindow<W>();
+    ui::RandomWalk(window, seed, steps, [&] {
         for (const auto& [name, suffixes] : labels) {
             const QString shown = window.template control<fw::Label>(name.c_str()).Text();
-            ASSERT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
+            EXPECT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
         }
     });
 }

@@ -20,6 +20,7 @@ std::vector<QString> AnyTexts() {
         QStringLiteral("5e-324"), QString(10'000, QLatin1Char('9')), QString(10'000, QLatin1Char('x')),
         QStringLiteral("12abc"), QStringLiteral("-55.5"), QStringLiteral("800"), QStringLiteral("30.4"),
         QStringLiteral("-0.01"), QStringLiteral("0.0005"), QStringLiteral("5"), QStringLiteral("-5"),
+        QStringLiteral("20.36"), QStringLiteral("5.56"), QStringLiteral("-1e4"), QStringLiteral("-60"),
     };
 }
 
