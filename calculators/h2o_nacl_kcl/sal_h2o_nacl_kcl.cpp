@@ -67,9 +67,10 @@ QString messageText(const nacl_kcl::Outcome& outcome) {
 
 }  // namespace
 
-// The result cells are 82 points wide, not 75, so that seven significant
-// digits fit down to 0.001 ("0.008345163"); the solid's parts are 140 wide,
-// not 120, for "w(NaCl) = 0.0005172959" in the system font.
+// The result cells are 91 points wide, not 75, so that seven significant
+// digits with sign and exponent fit ("-1.234567e-05"); the columns move apart
+// to make room. The solid's parts are 145 wide, not 120, for
+// "w(NaCl) = 0.0005172959" in the system font.
 const fw::Layout& SalH2ONaClKCl::layout() {
     const fw::Font arial10 = fw::arial(10), arial11 = fw::arial(11), arial12 = fw::arial(12);
     const fw::Font arial14 = fw::arial(14), arial15 = fw::arial(15), arial16 = fw::arial(16);
@@ -89,22 +90,22 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::label      ("StaticText2",     380, 375,  30,  20)                       .text("˚C")                                              .font(arial14),
         fw::label      ("phase2",           80, 375, 180,  20)                                                                                .font(arial12),
         fw::pushButton ("calculate",       175, 485, 100,  30)                       .text("calculate")                                       .font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
-        fw::label      ("mass1",            85, 540,  75,  35)                       .text("cotectic\rmass%")                                 .font(arial12).multiline(),
-        fw::label      ("mass2",           177, 540,  75,  35)                       .text("final\rmass%")                                    .font(arial12).multiline(),
-        fw::label      ("molality",        262, 540,  75,  35)                       .text("as %")                                            .font(arial12).multiline(),
-        fw::line       ("Line1",           170, 535, 170, 645),
+        fw::label      ("mass1",            80, 540,  75,  35)                       .text("cotectic\rmass%")                                 .font(arial12).multiline(),
+        fw::label      ("mass2",           178, 540,  75,  35)                       .text("final\rmass%")                                    .font(arial12).multiline(),
+        fw::label      ("molality",        272, 540,  75,  35)                       .text("as %")                                            .font(arial12).multiline(),
+        fw::line       ("Line1",           174, 535, 174, 645),
         fw::label      ("NaCl",             20, 590,  50,  20)                       .text("NaCl")                                            .font(arial16),
         fw::label      ("KCl",              20, 620,  50,  20)                       .text("KCl")                                             .font(arial16),
-        fw::label      ("Result1c",         85, 590,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result2c",         85, 620,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result1",         177, 590,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result2",         177, 620,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result1a",        264, 590,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result2a",        262, 620,  82,  20)                                                                                .font(arial14),
+        fw::label      ("Result1c",         80, 590,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result2c",         80, 620,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result1",         178, 590,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result2",         178, 620,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result1a",        272, 590,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result2a",        272, 620,  91,  20)                                                                                .font(arial14),
         fw::pushButton ("clarification1",  330,  20, 120,  25)                       .text("phase diagram")                                   .font(arial12).defaultButton().on(&W::clarification1_Action),
-        fw::line       ("Line2",            25, 580, 425, 580),
-        fw::line       ("Line3",            25, 645, 425, 645),
-        fw::line       ("Line4",            25, 613, 425, 613),
+        fw::line       ("Line2",            25, 580, 460, 580),
+        fw::line       ("Line3",            25, 645, 460, 645),
+        fw::line       ("Line4",            25, 613, 460, 613),
         fw::line       ("Line5",            75, 535,  75, 645),
         fw::label      ("Maximum",          20, 460, 400,  20)                                                                                .font(arial12).multiline().color(0xFF0000),
         fw::groupBox   ("FluidSystem1",     20, 160, 210,  95)                       .text("Peritectic Phase changes")                        .font(arial16.italic()),
@@ -114,12 +115,12 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::label      ("phase3",           80, 405, 180,  20)                                                                                .font(arial12),
         fw::textField  ("dataEntry3",      270, 404, 100,  25)                                                                                .font(arial15).on(&W::dataEntry3_TextChange),
         fw::label      ("StaticText4",     150, 430, 110,  15)                                                                                .font(arial10).multiline(),
-        fw::label      ("molality1",       345, 540,  75,  35)                       .text("molality\r(mole/kg)")                             .font(arial12).multiline(),
-        fw::label      ("Result1b",        347, 590,  82,  20)                                                                                .font(arial14),
-        fw::label      ("Result2b",        347, 620,  82,  20)                                                                                .font(arial14),
+        fw::label      ("molality1",       366, 540,  75,  35)                       .text("molality\r(mole/kg)")                             .font(arial12).multiline(),
+        fw::label      ("Result1b",        366, 590,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result2b",        366, 620,  91,  20)                                                                                .font(arial14),
         fw::label      ("Solvus",           20, 655, 291,  15)                       .text("Composition remaining solid at cotectic temperature:").font(arial11).multiline(),
-        fw::label      ("SolvusRatioNaCl", 310, 655, 140,  15)                                                                                .font(system11),
-        fw::label      ("SolvusRatioKCl",  310, 675, 140,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioNaCl", 310, 655, 145,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioKCl",  310, 675, 145,  15)                                                                                .font(system11),
         fw::groupBox   ("GroupBox1",       300,  65, 145, 200)                       .text("Corrections")                                     .font(fw::font("Arial", 16).italic()).opaque(),
         fw::pushButton ("correction1",     330, 135,  80,  20).in("GroupBox1")       .text("isotherm")                                        .font(arial12).defaultButton().on(&W::correction1_Action),
         fw::pushButton ("correction2",     330, 165,  80,  20).in("GroupBox1")       .text("cotectic")                                        .font(arial12).defaultButton().on(&W::correction2_Action),

@@ -30,10 +30,6 @@ namespace {
 // further, as they stop below 1e7.
 const QString widestNumber = QStringLiteral("-1.234567e-05");
 
-// Windows whose result grids still clip the widest number: their rows are
-// their own authors' to widen. A window leaves this list when it passes.
-const char* const notYetWidened[] = {"SalH2ONaClKCl", "SalH2ONaClCaCl2"};
-
 class NoTextClipped : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { Globals::ResetModuleVariables(); }
@@ -70,14 +66,8 @@ int textWidth(const QWidget& widget, const QString& text) { return QFontMetrics(
 
 TEST_P(NoTextClipped, AtOurFonts) {
     const registry::Entry& entry = *registry::Find(GetParam());
-    const bool awaitsWidening = std::find_if(std::begin(notYetWidened), std::end(notYetWidened), [&](const char* name) {
-                                    return std::strcmp(name, entry.className) == 0;
-                                }) != std::end(notYetWidened);
-    std::vector<std::string> clipped;
     auto expectFits = [&](bool fits, const std::string& what) {
-        if (fits) return;
-        if (awaitsWidening) clipped.push_back(what);
-        else ADD_FAILURE() << what;
+        if (!fits) ADD_FAILURE() << what;
     };
     fw::Window& w = entry.open();
     std::map<fw::Label*, std::set<QString>> seen;
@@ -128,12 +118,6 @@ TEST_P(NoTextClipped, AtOurFonts) {
                        std::string(entry.className) + "." + row.name + " " + std::to_string(group->width()) + " for \"" +
                            group->title().toStdString() + "\"");
         }
-    }
-    if (awaitsWidening) {
-        ASSERT_FALSE(clipped.empty()) << entry.className << " fits now: take it off the list of windows to widen";
-        std::string list;
-        for (const std::string& what : clipped) list += "\n  " + what;
-        GTEST_SKIP() << "still clipped, to be widened:" << list;
     }
 }
 

@@ -75,16 +75,16 @@ TEST_F(SalWindowTest, ControlsStandWhereTheLayoutPutsThem) {
                            Place{&w.correction4(), &w.GroupBox1(), {330, 225, 80, 20}},
                            Place{&w.mass3(), &w.GroupBox1(), {315, 90, 120, 35}},
                            Place{&w.dataEntry3(), content, {270, 404, 100, 25}},
-                           Place{&w.Result1a(), content, {264, 590, 82, 20}},
-                           Place{&w.Result2a(), content, {262, 620, 82, 20}},
+                           Place{&w.Result1a(), content, {272, 590, 91, 20}},
+                           Place{&w.Result2a(), content, {272, 620, 91, 20}},
                            Place{&w.Maximum(), content, {20, 460, 400, 20}},
                            Place{&w.calculate(), content, {175, 485, 100, 30}}}) {
         const std::string name = p.control->objectName().toStdString();
         EXPECT_EQ(p.control->parentWidget(), p.parent) << name;
         EXPECT_EQ(QRect(p.control->mapTo(content, QPoint()), p.control->size()), p.at) << name;
     }
-    EXPECT_EQ(w.Line1().From(), QPoint(170, 535));
-    EXPECT_EQ(w.Line4().To(), QPoint(425, 613));
+    EXPECT_EQ(w.Line1().From(), QPoint(174, 535));
+    EXPECT_EQ(w.Line4().To(), QPoint(460, 613));
     EXPECT_TRUE(w.GroupBox1().autoFillBackground());
     EXPECT_FALSE(w.FluidSystem().autoFillBackground());
     // The keyboard goes through a group's buttons in their creation order.
