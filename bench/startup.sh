@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program beside a minimal Qt Widgets
-# program, both offscreen: each runs from process start until its first
-# window has been shown and painted, then quits. Prints the medians of
-# several runs, alternating the two programs.
-#   bash bench/startup.sh [runs]
-# Wall time is what the user waits; on a busy machine it also holds the time
-# spent waiting for a processor, so the processor time is shown beside it.
+# Start-up time and peak memory of the program beside a bare Qt Widgets
+# program with one window, both offscreen: each runs from process start until
+# its first window has been shown and painted, then quits. Medians of several
+# runs, alternating the two programs; prints two rows of the benchmark table.
+#   bash bench/startup.sh [runs]        (bench/run.sh builds the programs)
+# Wall time is what the user waits; on a busy machine it also holds time
+# spent waiting for a processor, so the processor time is compared as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-build=build/bench
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNINQ_BUILD_TESTS=OFF >/dev/null
-if ! log=$(cmake --build "$build" --target startup_probe minimal_window 2>&1); then
-    echo "$log" >&2
-    exit 1
-fi
+build=${NINQ_BENCH_BUILD:-build/bench}
+for p in minimal_window startup_probe; do
+    if [[ ! -x $build/bench/$p ]]; then echo "$build/bench/$p is missing: run bash bench/run.sh" >&2; exit 1; fi
+done
 
 export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
@@ -49,12 +46,16 @@ done
 
 awk -v runs="$runs" \
     -v t0="${result[minimal_window,1]}" -v c0="${result[minimal_window,2]}" -v m0="${result[minimal_window,3]}" \
-    -v t1="${result[startup_probe,1]}" -v c1="${result[startup_probe,2]}" -v m1="${result[startup_probe,3]}" 'BEGIN {
-    printf "medians of %d runs, offscreen, from process start to the first window shown\n", runs
-    printf "  %-16s %10s %12s %10s\n", "", "wall", "processor", "peak RSS"
-    printf "  %-16s %7.1f ms %9.0f ms %7.1f MB\n", "minimal window", t0, c0, m0 / 1024
-    printf "  %-16s %7.1f ms %9.0f ms %7.1f MB\n", "Ninq Jyx", t1, c1, m1 / 1024
-    ratio = t1 / t0; extra = (m1 - m0) / 1024
-    printf "  time   %.2fx the minimal window (target <= 1.20x): %s\n", ratio, ratio <= 1.2 ? "met" : "missed"
-    printf "  memory %+.1f MB beside it (target <= +10 MB): %s\n", extra, extra <= 10 ? "met" : "missed"
+    -v t1="${result[startup_probe,1]}" -v c1="${result[startup_probe,2]}" -v m1="${result[startup_probe,3]}" '
+function row(what, ours, base, unit, goal) {
+    printf "%-46s %10.1f %-2s %10.1f %-2s %7.2fx   <= %.2fx  %s\n", what, ours, unit, base, unit, ours / base, goal,
+           ours / base <= goal ? "pass" : "FAIL"
+}
+BEGIN {
+    printf "start-up to the first paint of the start window, against a bare Qt window (%d runs)\n", runs
+    row("  wall time", t1, t0, "ms", 1.2)
+    row("  processor time", c1, c0, "ms", 1.2)
+    extra = (m1 - m0) / 1024
+    printf "%-46s %10.1f MB %10.1f MB %+7.1fMB  <= +10MB  %s\n", "  peak memory", m1 / 1024, m0 / 1024, extra,
+           extra <= 10 ? "pass" : "FAIL"
 }'

@@ -1,8 +1,9 @@
-// Time to build a window from its layout table beside the time to build the
-// same widgets with plain Qt calls, for every calculator window, offscreen.
-// Prints the medians of several rounds and their ratio: what the toolkit's
-// machinery (lookups, palettes, handlers, tab order) adds to the widgets
-// themselves.
+// Time to open each window of the program, from its constructor to its
+// first paint, beside the time to build and paint the same widgets with
+// plain Qt calls (a walk over the same rows that calls the Qt constructors
+// and setters directly: no names looked up, no handlers bound, no tab order,
+// no checks), offscreen. What the ratio shows is what the toolkit's
+// machinery adds to the widgets themselves.
 //   window_build [rounds]
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
@@ -11,6 +12,27 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 #include "calculators/h2o_nacl/sal_h2o_nacl.h"
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
+#include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
+#include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
+#include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
+#include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
+#include "app/menubar1.h"
+#include "app/references.h"
+#include "app/start_window.h"
+#include "bench/quiet.h"
+#include "bench/table.h"
+#include "figure_windows/cor1.h"
+#include "figure_windows/cor2.h"
+#include "figure_windows/cor3.h"
+#include "figure_windows/cor4.h"
+#include "figure_windows/corrections.h"
+#include "figure_windows/data1.h"
+#include "figure_windows/data2.h"
+#include "figure_windows/data3.h"
+#include "figure_windows/details1.h"
+#include "figure_windows/details3.h"
+#include "figure_windows/details4.h"
+#include "figure_windows/details5.h"
 #include "toolkit/layout.h"
 #include "toolkit/look.h"
 
@@ -21,6 +43,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,9 +82,19 @@ Qt::Alignment alignmentOf(fw::Align a) {
 // The same widgets as the layout's, each made by the calls one would write
 // by hand: a palette only for text that is not black, no names looked up,
 // no handlers, no checks.
-QMainWindow* buildPlainly(const fw::Layout& layout) {
+QMainWindow* buildPlainly(const fw::Layout& layout, const fw::MenuBar* menus) {
     auto* window = new QMainWindow;
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(layout.title);
+    if (menus) {
+        for (const fw::MenuBar::Menu& menu : menus->Menus()) {
+            QMenu* shown = window->menuBar()->addMenu(menu.title);
+            for (QAction* item : menu.items) {
+                if (item) shown->addAction(item);
+                else shown->addSeparator();
+            }
+        }
+    }
     auto* content = new QWidget(window);
     content->setFixedSize(layout.width, layout.height);
     content->setAutoFillBackground(true);
@@ -155,68 +189,90 @@ QMainWindow* buildPlainly(const fw::Layout& layout) {
     return window;
 }
 
-using Clock = std::chrono::steady_clock;
+// Paints of the window's content seen so far.
+struct PaintSpy : QObject {
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
 
+// Builds a window, shows it and returns the microseconds until its content
+// has been painted for the first time; deletes it after.
 template <class Build>
-double microseconds(Build build) {
-    const auto start = Clock::now();
-    QWidget* window = build();
-    const auto end = Clock::now();
+double toFirstPaint(Build build) {
+    const auto start = bench::Clock::now();
+    auto* window = static_cast<QMainWindow*>(build());
+    PaintSpy spy;
+    window->centralWidget()->installEventFilter(&spy);
+    window->show();
+    // The paint comes with the window's first update; the loop returns once
+    // the whole window has been painted.
+    for (int i = 0; !spy.painted && i < 100000; ++i) QCoreApplication::processEvents();
+    const auto end = bench::Clock::now();
+    if (!spy.painted) std::fprintf(stderr, "%s was never painted\n", qPrintable(window->objectName()));
+    window->centralWidget()->removeEventFilter(&spy);
     delete window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return std::chrono::duration<double, std::micro>(end - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Subject {
     const char* name;
     const fw::Layout& (*layout)();
     QWidget* (*build)();
+    const fw::MenuBar* menus;  // the menu bar the window shows, if any
 };
 
 template <class W>
-Subject subject(const char* name) {
-    return {name, &W::layout, [] { return static_cast<QWidget*>(new W); }};
+Subject subject(const char* name, const fw::MenuBar* menus = nullptr) {
+    return {name, &W::layout, [] { return static_cast<QWidget*>(new W); }, menus};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::quietOffscreenWarnings();
     QApplication app(argc, argv);
     fw::ApplyLook(app);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+    const fw::MenuBar* menus = &MenuBar1::get();
 
     const Subject subjects[] = {
-        subject<SalH2ONaCl>("SalH2ONaCl"),   subject<TempH2ONaCl>("TempH2ONaCl"),
-        subject<SalH2OKCl>("SalH2OKCl"),     subject<TempH2OKCl>("TempH2OKCl"),
-        subject<SalH2OCaCl2>("SalH2OCaCl2"), subject<TempH2OCaCl2>("TempH2OCaCl2"),
+        subject<StartWindow>("StartWindow", menus), subject<References>("References", menus),
+        subject<SalH2ONaCl>("SalH2ONaCl"),           subject<TempH2ONaCl>("TempH2ONaCl"),
+        subject<SalH2OKCl>("SalH2OKCl"),             subject<TempH2OKCl>("TempH2OKCl"),
+        subject<SalH2OCaCl2>("SalH2OCaCl2"),         subject<TempH2OCaCl2>("TempH2OCaCl2"),
+        subject<SalH2ONaClKCl>("SalH2ONaClKCl"),     subject<TempH2ONaClKCl>("TempH2ONaClKCl"),
+        subject<SalH2ONaClCaCl2>("SalH2ONaClCaCl2"), subject<TempH2ONaClCaCl2>("TempH2ONaClCaCl2"),
+        subject<Data1>("Data1"),                     subject<Data2>("Data2"),
+        subject<Data3>("Data3"),                     subject<Cor1>("Cor1"),
+        subject<Cor2>("Cor2"),                       subject<Cor3>("Cor3"),
+        subject<Cor4>("Cor4"),                       subject<Details1>("Details1"),
+        subject<Details3>("Details3"),               subject<Details4>("Details4"),
+        subject<Details5>("Details5"),               subject<Corrections>("Corrections"),
     };
 
-    std::printf("medians of %d rounds, offscreen, building a window and its controls\n", rounds);
-    std::printf("  %-14s %8s %14s %8s %7s\n", "window", "controls", "from the table", "plain Qt", "ratio");
-    double table = 0, plain = 0;
+    bench::section("opening a window to its first paint, against the same widgets in plain Qt");
+    double ours = 0, plain = 0;
     for (const Subject& s : subjects) {
-        // Once each first: fonts and styles are loaded on first use.
-        microseconds(s.build);
-        microseconds([&] { return buildPlainly(s.layout()); });
-        std::vector<double> ours, theirs;
+        auto plainly = [&] { return buildPlainly(s.layout(), s.menus); };
+        // Once each first: fonts, styles and pictures are loaded on first use.
+        toFirstPaint(s.build);
+        toFirstPaint(plainly);
+        std::vector<double> a, b;
         for (int i = 0; i < rounds; ++i) {
-            // Alternating, a busy moment of the machine weighs on both alike.
-            ours.push_back(microseconds(s.build));
-            theirs.push_back(microseconds([&] { return buildPlainly(s.layout()); }));
+            a.push_back(toFirstPaint(s.build));
+            b.push_back(toFirstPaint(plainly));
         }
-        const double t = median(ours), p = median(theirs);
-        table += t;
+        const double t = bench::median(a), p = bench::median(b);
+        ours += t;
         plain += p;
-        std::printf("  %-14s %8zu %11.0f us %5.0f us %6.2fx\n", s.name, s.layout().controls.size(), t, p, t / p);
+        bench::ratioRow(std::string("  ") + s.name + " (" + std::to_string(s.layout().controls.size()) + " controls)",
+                        t, p, "us", 1.1);
     }
-    std::printf("  %-14s %8s %11.0f us %5.0f us %6.2fx the same widgets built with plain Qt calls\n", "all", "",
-                table, plain, table / plain);
+    bench::ratioRow("  all 24 windows", ours, plain, "us", 1.1);
     return 0;
 }
