@@ -19,13 +19,20 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # One run: wall time in ms, processor time (user + system) in ms, peak
-# resident set in kB.
+# resident set in kB, from the kernel's accounting of the child (to the
+# microsecond, where /usr/bin/time rounds processor time to 10 ms).
 measure() {
-    local start end
-    start=$(date +%s%N)
-    /usr/bin/time -f '%U %S %M' -o "$scratch/time" "$1" >/dev/null 2>&1
-    end=$(date +%s%N)
-    awk -v wall=$(( (end - start) / 1000 )) '{ printf "%.1f %.0f %d\n", wall / 1000, ($1 + $2) * 1000, $3 }' "$scratch/time"
+    python3 -c '
+import os, sys, time
+start = time.perf_counter()
+pid = os.posix_spawn(sys.argv[1], [sys.argv[1]], os.environ,
+                     file_actions=[(os.POSIX_SPAWN_OPEN, 1, "/dev/null", os.O_WRONLY, 0),
+                                   (os.POSIX_SPAWN_OPEN, 2, "/dev/null", os.O_WRONLY, 0)])
+_, status, usage = os.wait4(pid, 0)
+wall = time.perf_counter() - start
+if status != 0: sys.exit("%s failed" % sys.argv[1])
+print("%.2f %.2f %d" % (wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss))
+' "$1"
 }
 
 median() {
