@@ -3,11 +3,6 @@
 namespace engine {
 
 Cell KelvinCell(double T, const char* suffix) noexcept {
-    if (T == 0.0) return Cell::Fixed(kError);
-    return Cell::Celsius(T - 273.15, suffix);
-}
-
-Cell AboveZeroKelvinCell(double T, const char* suffix) noexcept {
     if (T > 0 || T != T) return Cell::Celsius(T - 273.15, suffix);
     return Cell::Fixed(kError);
 }

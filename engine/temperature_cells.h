@@ -5,14 +5,11 @@
 
 namespace engine {
 
-// A temperature T (K) from the equation library, shown in degrees Celsius;
-// "error" for 0 K, the value a failed search returns.
+// A temperature T (K) from the equation library, shown in degrees Celsius.
+// "error" wherever T is not above 0 K: the failed search's 0 K, and a fit
+// run below absolute zero by an absurd composition. A T that is not a number
+// is shown as such.
 Cell KelvinCell(double T, const char* suffix) noexcept;
-
-// A temperature T (K) of a fit that may run below absolute zero for an
-// absurd composition: "error" wherever T is not above 0 K, the failed
-// search's 0 K included; a T that is not a number is shown as such.
-Cell AboveZeroKelvinCell(double T, const char* suffix) noexcept;
 
 // A Davezarodev temperature t (degrees Celsius) of a brine of w mass % CaCl2.
 // Those equations fail with 0.0, which is a result only where there is no

@@ -11,7 +11,7 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
     double T = 0;
     if (phase == 1) T = Globals::FPD_Hall87(wNaCl, wKCl);
     if (phase == 2 || phase == 3 || phase == 4) T = Globals::FPD_Didodiv88(phase, wNaCl, wKCl);
-    return engine::AboveZeroKelvinCell(T, " ˚C");
+    return engine::KelvinCell(T, " ˚C");
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
@@ -20,11 +20,11 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
     if (phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7) {
         T = Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2);
     }
-    results.zadide = engine::AboveZeroKelvinCell(T, " ˚C  (Zadide et al., 2011)");
+    results.zadide = engine::KelvinCell(T, " ˚C  (Zadide et al., 2011)");
     if (phase != 1) return results;
 
     const double TO = Globals::FPD_Razud90(wNaCl, wCaCl2);
-    results.razud = engine::AboveZeroKelvinCell(TO, " ˚C  (Razud et al., 1990)");
+    results.razud = engine::KelvinCell(TO, " ˚C  (Razud et al., 1990)");
     const double salts = wNaCl + wCaCl2;
     if (salts > 0 && TO > 0) {
         const double rho = Globals::Density_Razud90(TO, wNaCl / salts);

@@ -29,6 +29,7 @@ const Cell kNone = Cell::Empty();
 
 TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
     EXPECT_EQ(engine::KelvinCell(0.0, " ˚C"), kError);
+    EXPECT_EQ(engine::KelvinCell(-5.0, " ˚C"), kError);
     EXPECT_EQ(engine::KelvinCell(273.15, " ˚C"), Cell::Celsius(0, " ˚C"));
     EXPECT_EQ(engine::KelvinCell(251.88624334335998, " ˚C "), Cell::Celsius(251.88624334335998 - 273.15, " ˚C "));
     EXPECT_EQ(engine::KelvinCell(NAN, " ˚C"), Cell::Celsius(NAN, " ˚C"));

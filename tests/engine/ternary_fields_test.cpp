@@ -141,10 +141,10 @@ TEST(TernaryFields, NaClCaCl2Failures) {
 }
 
 TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroIsAnErrorNotANumberIsShown) {
-    EXPECT_EQ(engine::AboveZeroKelvinCell(NAN, kCelsius), Cell::Celsius(NAN, kCelsius));
-    EXPECT_EQ(engine::AboveZeroKelvinCell(0.0, kCelsius), kError);
-    EXPECT_EQ(engine::AboveZeroKelvinCell(-5, kCelsius), kError);
-    EXPECT_EQ(engine::AboveZeroKelvinCell(1e-300, kCelsius), found(1e-300, kCelsius));
+    EXPECT_EQ(engine::KelvinCell(NAN, kCelsius), Cell::Celsius(NAN, kCelsius));
+    EXPECT_EQ(engine::KelvinCell(0.0, kCelsius), kError);
+    EXPECT_EQ(engine::KelvinCell(-5, kCelsius), kError);
+    EXPECT_EQ(engine::KelvinCell(1e-300, kCelsius), found(1e-300, kCelsius));
 }
 
 }  // namespace
