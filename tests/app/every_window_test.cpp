@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -131,30 +134,61 @@ TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
     }
 }
 
-// Whatever a user types or clicks, in any order, no window crashes or hangs,
-// and every label shows its layout's text or what a window may show: the
-// empty text, a placeholder, an error text or numbers written as the windows
-// write numbers.
-TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
-    fw::Window& w = entry().open();
-    std::vector<std::pair<const fw::Control*, fw::Label*>> labels;
-    QStringList layoutTexts;
-    for (const fw::Control& row : w.WindowLayout().controls) {
-        layoutTexts << row.caption;
-        if (auto* label = dynamic_cast<fw::Label*>(w.find(row.name, row.index))) labels.emplace_back(&row, label);
+// A number from the environment, or the default.
+unsigned fromEnvironment(const char* name, unsigned byDefault) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return byDefault;
+    return unsigned(std::strtoul(value, nullptr, 10));
+}
+
+// What a window's labels may show that is none of its layout's texts.
+QString faultInLabels(const fw::Window& w) {
+    static std::map<const fw::Layout*, QSet<QString>> layoutTexts;
+    const fw::Layout& layout = w.WindowLayout();
+    QSet<QString>& fixed = layoutTexts[&layout];
+    if (fixed.isEmpty()) {
+        for (const fw::Control& row : layout.controls) fixed.insert(row.caption);
     }
-    int step = 0;
-    ui::RandomWalk(w, unsigned(std::hash<std::string>()(entry().className)), 1500, [&] {
-        ++step;
-        for (const auto& [row, label] : labels) {
-            const QString text = label->Text();
-            if (layoutTexts.contains(text)) continue;
-            const QString fault = ui::FaultInShownText(text);
-            ASSERT_TRUE(fault.isEmpty()) << row->name << " after step " << step << ": \"" << text.toStdString()
-                                         << "\": " << fault.toStdString();
+    for (const fw::Control& row : layout.controls) {
+        auto* label = dynamic_cast<fw::Label*>(w.find(row.name, row.index));
+        if (!label) continue;
+        const QString text = label->Text();
+        if (fixed.contains(text)) continue;
+        const QString fault = ui::FaultInShownText(text);
+        if (!fault.isEmpty()) {
+            return w.objectName() + QLatin1Char('.') + QLatin1String(row.name) + QStringLiteral(": \"") +
+                   text.left(80) + QStringLiteral("\": ") + fault;
         }
-    });
-    EXPECT_TRUE(w.isVisible());
+    }
+    return QString();
+}
+
+// Whatever a user types or clicks, in any order, in this window and in the
+// windows it opens, opening and closing windows as he goes, no window
+// crashes or hangs, and every label of every open window shows its layout's
+// text or what a window may show: the empty text, a placeholder, an error
+// text or numbers written as the windows write numbers. NINQ_SOAK_STEPS sets
+// a longer walk for a soak run, NINQ_SOAK_SEED another walk.
+TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
+    ui::Moves moves;
+    for (const registry::Entry& other : registry::Windows()) {
+        for (const registry::Way& way : other.ways) {
+            if (std::strcmp(way.opener, entry().className) == 0) moves.opens.push_back({way.radios, way.button});
+        }
+    }
+    moves.reopen = entry().open;
+    const unsigned seed = unsigned(std::hash<std::string>()(entry().className)) + fromEnvironment("NINQ_SOAK_SEED", 0);
+    const int steps = int(fromEnvironment("NINQ_SOAK_STEPS", 2000));
+    int step = 0;
+    bool failed = false;  // the first fault tells, the walk goes on to find crashes
+    ui::RandomWalk(entry().open(), seed, steps, [&] {
+        ++step;
+        for (const fw::Window* w : ui::OpenWindows()) {
+            const QString fault = failed ? QString() : faultInLabels(*w);
+            failed = failed || !fault.isEmpty();
+            EXPECT_TRUE(fault.isEmpty()) << "after step " << step << ": " << fault.toStdString();
+        }
+    }, moves);
     // Whatever the walk opened is a window of the registry.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* other = dynamic_cast<fw::Window*>(top)) {

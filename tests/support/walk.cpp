@@ -3,8 +3,11 @@
 #include "support/ui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <random>
 
 namespace ui {
@@ -21,28 +24,126 @@ std::vector<QString> AnyTexts() {
         QStringLiteral("12abc"), QStringLiteral("-55.5"), QStringLiteral("800"), QStringLiteral("30.4"),
         QStringLiteral("-0.01"), QStringLiteral("0.0005"), QStringLiteral("5"), QStringLiteral("-5"),
         QStringLiteral("20.36"), QStringLiteral("5.56"), QStringLiteral("-1e4"), QStringLiteral("-60"),
+        // Lone signs and parts of a number.
+        QStringLiteral("+"), QStringLiteral("."), QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("-."),
+        QStringLiteral("+-"), QStringLiteral("--5"), QStringLiteral("1e"), QStringLiteral("1e+"),
+        QStringLiteral(".5"), QStringLiteral("-.5"), QStringLiteral("5."), QStringLiteral("+5"),
+        QStringLiteral("-0.0"), QStringLiteral("0e0"), QString::fromUtf8("\u2212"), QString::fromUtf8("\u22120"),
+        // Spellings of numbers that are not finite, or too large or small.
+        QStringLiteral("NaN"), QStringLiteral("-nan"), QStringLiteral("Inf"), QStringLiteral("-inf"),
+        QStringLiteral("Infinity"), QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("1e-308"),
+        QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("0x10"), QStringLiteral("1,000.5"),
+        QStringLiteral("0,5"), QStringLiteral("1 000"), QStringLiteral(" 5 "), QString::fromUtf8("\uff15"),
+        // Control characters, alone and within a number.
+        QStringLiteral("\t"), QStringLiteral("\r"), QStringLiteral("\n5"), QStringLiteral("5\r\n"),
+        QStringLiteral("\x01"), QStringLiteral("\x7f"), QStringLiteral("\x1b[2J"), QString(QChar(0)),
+        QStringLiteral("1") + QChar(0) + QStringLiteral("2"),
+        // Huge: the field takes it whole, at a cost to every step that pastes it.
+        QString(100'000, QLatin1Char('7')),
     };
 }
 
-void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep) {
+namespace {
+
+struct Controls {
     std::vector<fw::TextField*> fields;
     std::vector<QAbstractButton*> buttons;
+};
+
+Controls controlsOf(const fw::Window& window) {
+    Controls controls;
     for (const fw::Control& row : window.WindowLayout().controls) {
         QWidget* widget = window.find(row.name, row.index);
-        if (auto* field = dynamic_cast<fw::TextField*>(widget)) fields.push_back(field);
-        else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) buttons.push_back(button);
+        if (auto* field = dynamic_cast<fw::TextField*>(widget)) controls.fields.push_back(field);
+        else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) controls.buttons.push_back(button);
     }
-    if (fields.empty() && buttons.empty()) return;
+    return controls;
+}
+
+bool hasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// Types a short text key by key; a long one, or one with characters that no
+// key types, is pasted.
+void enter(fw::TextField& field, const QString& text) {
+    if (text.size() < 30 && !hasControlCharacter(text)) type(field, text);
+    else paste(field, text);
+}
+
+// One step in the window: a text into a field or a click on a button.
+// Returns false when the window has neither.
+bool act(const Controls& controls, std::mt19937& random, const std::vector<QString>& corpus) {
+    if (controls.fields.empty() && controls.buttons.empty()) return false;
+    if (!controls.fields.empty() && (controls.buttons.empty() || random() % 2 == 0)) {
+        fw::TextField& field = *controls.fields[random() % controls.fields.size()];
+        enter(field, corpus[random() % corpus.size()]);
+    } else {
+        click(*controls.buttons[random() % controls.buttons.size()]);
+    }
+    return true;
+}
+
+// Closes one window, as its close box does, and lets Qt delete it.
+void closeOne(std::mt19937& random) {
+    const std::vector<fw::Window*> open = OpenWindows();
+    if (open.empty()) return;
+    auto* active = dynamic_cast<fw::Window*>(QApplication::activeWindow());
+    fw::Window* window = active && random() % 2 == 0 ? active : open[random() % open.size()];
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void press(const fw::Window& window, const Moves::Press& way) {
+    for (const char* radio : way.radios) {
+        if (auto* button = dynamic_cast<QAbstractButton*>(window.find(radio))) click(*button);
+    }
+    if (auto* button = dynamic_cast<QAbstractButton*>(window.find(way.button))) click(*button);
+}
+
+}  // namespace
+
+std::vector<fw::Window*> OpenWindows() {
+    std::vector<fw::Window*> open;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<fw::Window*>(top);
+        if (window && window->isVisible()) open.push_back(window);
+    }
+    return open;
+}
+
+void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep) {
+    const Controls controls = controlsOf(window);
     const std::vector<QString> corpus = AnyTexts();
     std::mt19937 random(seed);
     for (int step = 0; step < steps; ++step) {
-        if (!fields.empty() && (buttons.empty() || random() % 2 == 0)) {
-            fw::TextField& field = *fields[random() % fields.size()];
-            const QString& text = corpus[random() % corpus.size()];
-            if (text.size() < 30) type(field, text);
-            else paste(field, text);
+        if (!act(controls, random, corpus)) return;
+        if (afterStep) afterStep();
+    }
+}
+
+void RandomWalk(fw::Window& start, unsigned seed, int steps, const std::function<void()>& afterStep,
+                const Moves& moves) {
+    const std::vector<QString> corpus = AnyTexts();
+    const QByteArray className = start.objectName().toLatin1();
+    QPointer<fw::Window> window(&start);
+    std::mt19937 random(seed);
+    for (int step = 0; step < steps; ++step) {
+        // A step closed the window under walk, or opened it afresh.
+        if (!window || fw::Window::Open(className.constData()) != window) {
+            window = fw::Window::Open(className.constData());
+            if (!window) window = &moves.reopen();
+        }
+        const unsigned move = random() % 100;
+        if (move < 3) {
+            closeOne(random);
+        } else if (move < 6 && !moves.opens.empty()) {
+            press(*window, moves.opens[random() % moves.opens.size()]);
+        } else if (move < 16) {
+            const std::vector<fw::Window*> open = OpenWindows();
+            act(controlsOf(*open[random() % open.size()]), random, corpus);
         } else {
-            click(*buttons[random() % buttons.size()]);
+            act(controlsOf(*window), random, corpus);
         }
         if (afterStep) afterStep();
     }

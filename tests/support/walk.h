@@ -11,12 +11,37 @@
 
 namespace ui {
 
-// Ordinary, hostile and huge texts for a field.
+// Ordinary, hostile and huge texts for a field: empty, letters, lone signs,
+// overflowing and not-a-number spellings, comma decimals, the minus sign
+// U+2212, control characters, 100,000 characters.
 std::vector<QString> AnyTexts();
 
 // Steps of the walk: a text typed or pasted into a field, or a click on a
 // push button, radio button or check box. After each step calls `afterStep`.
 void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep = {});
+
+// Where a walk may go beyond the window under walk.
+struct Moves {
+    // A button of the window under walk that opens another window, pressed
+    // after choosing the radio buttons named.
+    struct Press {
+        std::vector<const char*> radios;
+        const char* button;
+    };
+    std::vector<Press> opens;
+    // Opens the window under walk again once a step has closed it.
+    std::function<fw::Window&()> reopen;
+};
+
+// The walk above, with the steps of a user who also moves between windows:
+// pressing a button that opens another window, typing and clicking in any
+// other open window, closing the active window or any open one (the window
+// under walk too, which `moves.reopen` then opens again).
+void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep,
+                const Moves& moves);
+
+// The program's windows that are open and shown.
+std::vector<fw::Window*> OpenWindows();
 
 // What is wrong with a label's text as a window shows it, or the empty text:
 // no "-0", no not-a-number or infinity other than "NaN", "INF" and "-INF",
