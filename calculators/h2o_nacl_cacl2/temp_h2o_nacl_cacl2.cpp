@@ -44,7 +44,7 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         // The result lines widened to the right from 250 and 240, the density from
         // 146 and 130, for a temperature past 1e7 ˚C and any density.
         fw::rectangle  ("Rectangle5",     206, 493, 259,  24),
-        fw::label      ("Result1",        213, 495, 249,  20).in("Rectangle5")                         .font(arial(14)),
+        fw::label      ("Result1",        213, 495, 250,  20).in("Rectangle5")                         .font(arial(14)),
         fw::pushButton ("clarification",  325, 305, 110,  25)                  .text("phase diagram")  .font(arial(12)).defaultButton().on(&T::clarification_Action),
         fw::rectangle  ("Rectangle6",     275, 563, 148,  24),
         fw::label      ("Result2",        283, 565, 132,  20).in("Rectangle6")                         .font(arial(14)),
@@ -66,7 +66,7 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         fw::radioButton("field6",          45, 410, 110,  20).in("Field")      .text(" Tetrahydrate")  .font(arial(14)).on(&T::field6_Action),
         fw::radioButton("field7",          50, 435, 110,  20).in("Field")      .text(" Sinjarite")     .font(arial(14)).on(&T::field7_Action),
         fw::rectangle  ("Rectangle9",     206, 523, 259,  24),
-        fw::label      ("Result11",       213, 525, 249,  20).in("Rectangle9")                         .font(arial(14)),
+        fw::label      ("Result11",       213, 525, 250,  20).in("Rectangle9")                         .font(arial(14)),
         fw::label      ("Maximum2",       190, 365, 130,  72)                  .text("warning: limits of fields are not included in calculations (metastable extensions are calculated)").font(arial(10)).color(kRed).multiline(),
         fw::label      ("Maximum3",       235, 285, 210,  20)                  .text("consult phase diagram to identify the field").font(arial(10)).color(kRed).multiline(),
     }};

@@ -42,7 +42,7 @@ const fw::Layout& TempH2ONaClKCl::layout() {
         fw::label      ("Tm2",          200, 655,  90,  20)                  .text("Ice")                      .font(arial(14)).multiline(),
         // Widened to the right from 116 and 100, for a temperature past 1e7 ˚C.
         fw::rectangle  ("Rectangle5",   297, 653, 140,  27),
-        fw::label      ("Result1",      305, 654, 124,  25).in("Rectangle5")                                   .font(arial(15)),
+        fw::label      ("Result1",      305, 654, 125,  25).in("Rectangle5")                                   .font(arial(15)),
         fw::textField  ("dataEntry1",   135,  75, 100,  25)                                                    .font(arial(15)).on(&T::dataEntry1_TextChange),
         fw::label      ("StaticText3",  305, 170,  70,  20)                  .text("molality")                 .font(arial(14)),
         fw::rectangle  ("Rectangle6",   172, 198, 106,  24),

@@ -9,13 +9,10 @@
 
 #include "app/window_registry.h"
 #include "equations/globals.h"
+#include "support/fits.h"
 #include "support/ui.h"
 #include "support/walk.h"
 
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,25 +42,6 @@ std::vector<const char*> classNames() {
     return names;
 }
 
-// Where the text does not fit: the size its box would need, or an empty size.
-QSize labelNeeds(const fw::Label& label, const QString& text) {
-    QString shown = text;
-    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QFontMetrics metrics(label.font());
-    QSize needed;
-    if (label.wordWrap()) {
-        // Wrapped at the box's width; a word wider than the box still sticks out.
-        needed = metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | label.alignment(), shown)
-                     .size();
-    } else {
-        needed = metrics.size(0, shown);
-    }
-    return needed.width() <= label.width() && needed.height() <= label.height() ? QSize() : needed;
-}
-
-int textWidth(const QWidget& widget, const QString& text) { return QFontMetrics(widget.font()).horizontalAdvance(text); }
-
 TEST_P(NoTextClipped, AtOurFonts) {
     const registry::Entry& entry = *registry::Find(GetParam());
     auto expectFits = [&](bool fits, const std::string& what) {
@@ -90,33 +68,20 @@ TEST_P(NoTextClipped, AtOurFonts) {
                                  : text);
             }
             for (const QString& text : texts) {
-                const QSize needs = labelNeeds(*label, text);
+                const QSize needs = support::LabelNeeds(*label, text);
                 expectFits(needs.isEmpty(), std::string(entry.className) + "." + row.name + " " +
                                                 std::to_string(label->width()) + "x" + std::to_string(label->height()) +
                                                 " needs " + std::to_string(needs.width()) + "x" +
                                                 std::to_string(needs.height()) + " for \"" + text.toStdString() + "\"");
             }
         } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QStyle::SubElement contents = dynamic_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                : dynamic_cast<QCheckBox*>(button)  ? QStyle::SE_CheckBoxContents
-                                                                                    : QStyle::SE_PushButtonContents;
-            const QRect room = button->style()->subElementRect(contents, &option, button);
-            expectFits(textWidth(*button, button->text()) <= room.width(),
-                       std::string(entry.className) + "." + row.name + " " + std::to_string(button->width()) + " for \"" +
-                           button->text().toStdString() + "\"");
+            expectFits(support::CaptionFits(*button), std::string(entry.className) + "." + row.name + " " +
+                                                          std::to_string(button->width()) + " for \"" +
+                                                          button->text().toStdString() + "\"");
         } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {
-            if (group->title().isEmpty()) continue;
-            QStyleOptionGroupBox option;
-            option.initFrom(group);
-            option.text = group->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect caption = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-            expectFits(caption.right() <= group->width() - 1,
-                       std::string(entry.className) + "." + row.name + " " + std::to_string(group->width()) + " for \"" +
-                           group->title().toStdString() + "\"");
+            expectFits(support::CaptionFits(*group), std::string(entry.className) + "." + row.name + " " +
+                                                         std::to_string(group->width()) + " for \"" +
+                                                         group->title().toStdString() + "\"");
         }
     }
 }

@@ -3,16 +3,13 @@
 // common scaffolding: texts that must fit their boxes, and a random walk of
 // typing and clicking.
 
+#include "support/fits.h"
 #include "support/walk.h"
 #include "toolkit/convert.h"
 #include "toolkit/window.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,42 +19,21 @@
 namespace two_salt_test {
 
 // Every caption and label text of the window, and the further texts that a
-// control can be given (results, placeholders), fit its box at the font it
-// draws with: single lines in their width, wrapped texts in their height.
+// label can be given (results, placeholders), fit its box at the font it
+// draws with.
 inline void expectTextsFit(fw::Window& window, const std::map<std::string, std::vector<QString>>& further) {
     for (const fw::Control& row : window.WindowLayout().controls) {
         QWidget* widget = window.find(row.name, row.index);
         ASSERT_NE(widget, nullptr) << row.name;
-        const std::string name = row.name + (row.index >= 0 ? "(" + std::to_string(row.index) + ")" : "");
-        const QFontMetrics metrics(widget->font());
-        std::vector<QString> texts{row.caption};
-        if (auto it = further.find(row.name); it != further.end()) {
-            texts.insert(texts.end(), it->second.begin(), it->second.end());
-        }
-        for (QString text : texts) {
-            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            if (auto* label = dynamic_cast<fw::Label*>(widget)) {
-                const QRect box = label->contentsRect();
-                if (row.isMultiline) {
-                    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
-                    EXPECT_LE(needed.width(), box.width()) << name << ": " << text.toStdString();
-                    EXPECT_LE(needed.height(), box.height()) << name << ": " << text.toStdString();
-                } else {
-                    EXPECT_LE(metrics.horizontalAdvance(text), box.width()) << name << ": " << text.toStdString();
-                }
-            } else if (auto* button = dynamic_cast<QRadioButton*>(widget)) {
-                // The caption's room beside the indicator, as the style lays it out.
-                QStyleOptionButton option;
-                option.initFrom(button);
-                option.text = text;
-                const QRect room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-                EXPECT_LE(metrics.horizontalAdvance(text), room.width()) << name;
-            } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-                // Room for the button's frame and a few points either side.
-                EXPECT_LE(metrics.horizontalAdvance(text) + 12, button->width()) << name;
-            } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
-                EXPECT_LE(metrics.horizontalAdvance(text) + 16, group->width()) << name;
+        if (auto* label = dynamic_cast<fw::Label*>(widget)) {
+            support::expectFits(*label, row.caption);
+            if (auto it = further.find(row.name); it != further.end()) {
+                for (const QString& text : it->second) support::expectFits(*label, text);
             }
+        } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+            EXPECT_TRUE(support::CaptionFits(*button)) << row.name;
+        } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+            EXPECT_TRUE(support::CaptionFits(*group)) << row.name;
         }
     }
 }

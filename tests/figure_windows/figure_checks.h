@@ -2,6 +2,7 @@
 // Checks shared by the tests of the figure windows: labels and pictures in
 // creation order, and notes that must fit their boxes as the labels wrap them.
 
+#include "support/fits.h"
 #include "static_window_checks.h"
 
 #include <QFontMetrics>
@@ -73,18 +74,8 @@ void expectControls(const W& w, std::span<const ExpectedControl<W>> expected) {
 }
 
 // The label's text, wrapped at the label's width as the label wraps it, fits
-// its box: no line is cut off at the bottom or on the right. Empty lines at
-// the end show nothing and are left out.
-inline void expectTextFits(const fw::Label& label) {
-    SCOPED_TRACE(label.objectName().toStdString());
-    QString shown = label.Text();
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
-    const QRect needed = QFontMetrics(label.font()).boundingRect(
-        QRect(0, 0, label.width(), QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
-    EXPECT_LE(needed.width(), label.width());
-    EXPECT_LE(needed.height(), label.height());
-}
+// its box: no line is cut off at the bottom or on the right.
+inline void expectTextFits(const fw::Label& label) { support::expectFits(label); }
 
 // The lines of a text, split at its CRs.
 inline QStringList lines(const QString& text) { return text.split(QLatin1Char('\r')); }

@@ -1,35 +1,73 @@
 #pragma once
-// Whether a text stands whole in the control that shows it.
+// Whether a text stands whole in the control that shows it, measured once for
+// every test with the fonts the widgets really draw with.
 
 #include "toolkit/controls.h"
 
-#include <gtest/gtest.h>
-
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
-#include <QRegularExpression>
-#include <QStringList>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <gtest/gtest.h>
 
 #include <string>
 
 namespace support {
 
-// The label's text stands whole in its box.
-inline void expectFits(const fw::Label& label) {
-    const std::string name = label.objectName().toStdString();
+// Where the text does not fit the label: the size its box would need, or an
+// empty size. A wrapping label wraps it at its width, where a word wider than
+// the box still sticks out. Blanks and line breaks at the end show nothing.
+inline QSize LabelNeeds(const fw::Label& label, const QString& text) {
+    QString shown = text;
+    while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QFontMetrics metrics(label.font());
-    const QStringList lines = label.Text().split(QLatin1Char('\r'));
-    if (label.wordWrap()) {
-        // Wrapped at blanks: every word fits a line, and the lines fit the height.
-        EXPECT_LE(label.heightForWidth(label.width()), label.height()) << name << ": " << label.Text().toStdString();
-        for (const QString& word : label.Text().split(QRegularExpression(QStringLiteral("[\\r ]")))) {
-            EXPECT_LE(metrics.horizontalAdvance(word), label.width()) << name << ": " << word.toStdString();
-        }
-    } else {
-        EXPECT_LE(metrics.lineSpacing() * lines.size(), label.height()) << name;
-        for (const QString& line : lines) {
-            EXPECT_LE(metrics.horizontalAdvance(line), label.width()) << name << ": " << line.toStdString();
-        }
-    }
+    const QSize needed =
+        label.wordWrap()
+            ? metrics.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap | label.alignment(), shown).size()
+            : metrics.size(0, shown);
+    return needed.width() <= label.width() && needed.height() <= label.height() ? QSize() : needed;
 }
+
+// The button's caption stands in the room its style leaves beside the
+// indicator or inside the frame.
+inline bool CaptionFits(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement contents = dynamic_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
+                                        : dynamic_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
+                                                                                   : QStyle::SE_PushButtonContents;
+    const QRect room = button.style()->subElementRect(contents, &option, &button);
+    return QFontMetrics(button.font()).horizontalAdvance(button.text()) <= room.width();
+}
+
+// The group box's title stands within its width.
+inline bool CaptionFits(const QGroupBox& group) {
+    if (group.title().isEmpty()) return true;
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    return caption.right() <= group.width() - 1;
+}
+
+// The text stands whole in the label: a failure names the label, its size and
+// the size the text needs.
+inline void expectFits(const fw::Label& label, const QString& text) {
+    const QSize needs = LabelNeeds(label, text);
+    EXPECT_TRUE(needs.isEmpty()) << label.objectName().toStdString() << " " << label.width() << "x"
+                                 << label.height() << " needs " << needs.width() << "x" << needs.height()
+                                 << " for \"" << text.toStdString() << "\"";
+}
+
+// The label's own text stands whole in it.
+inline void expectFits(const fw::Label& label) { expectFits(label, label.Text()); }
 
 }  // namespace support

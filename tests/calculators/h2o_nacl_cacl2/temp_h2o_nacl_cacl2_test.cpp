@@ -125,8 +125,8 @@ TEST_F(TempH2ONaClCaCl2Test, BoxesSitInTheirFrames) {
                               Place{&w.asCaCl2(), &w.Rectangle2(), {175, 235, 100, 20}},
                               Place{&w.molNaCl(), &w.Rectangle3(), {305, 205, 100, 20}},
                               Place{&w.molCaCl2(), &w.Rectangle4(), {305, 235, 100, 20}},
-                              Place{&w.Result1(), &w.Rectangle5(), {213, 495, 249, 20}},
-                              Place{&w.Result11(), &w.Rectangle9(), {213, 525, 249, 20}},
+                              Place{&w.Result1(), &w.Rectangle5(), {213, 495, 250, 20}},
+                              Place{&w.Result11(), &w.Rectangle9(), {213, 525, 250, 20}},
                               Place{&w.Result2(), &w.Rectangle6(), {283, 565, 132, 20}}});
 }
 

@@ -117,7 +117,7 @@ TEST_F(TempH2ONaClKClTest, ValueBoxesSitInTheirFramesAndTabFollowsTheLayout) {
                               Place{&w.asKCl(), &w.Rectangle7(), {175, 230, 100, 20}},
                               Place{&w.molNaCl(), &w.Rectangle8(), {305, 200, 100, 20}},
                               Place{&w.molKCl(), &w.Rectangle9(), {305, 230, 100, 20}},
-                              Place{&w.Result1(), &w.Rectangle5(), {305, 654, 124, 25}},
+                              Place{&w.Result1(), &w.Rectangle5(), {305, 654, 125, 25}},
                               Place{&w.field4(), &w.Field(), {302, 400, 105, 20}},
                               Place{&w.Molality(), &w.GroupBox1(), {342, 105, 75, 20}}});
     auto nextTab = [](QWidget& from) {
