@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the program beside a bare Qt Widgets
-# program with one window, both offscreen: each runs from process start until
-# its first window has been shown and painted, then quits. Medians of several
-# runs, alternating the two programs; prints two rows of the benchmark table.
+# program with one window, both offscreen: each is timed from process start
+# to the end of its first window's first paint, then quits. The two programs
+# alternate over several runs; prints the start-up rows of the benchmark table.
 #   bash bench/startup.sh [runs]        (bench/run.sh builds the programs)
-# Wall time is what the user waits; on a busy machine it also holds time
-# spent waiting for a processor, so the processor time is compared as well.
+# Times are each program's fastest run: a shared machine only ever adds to a
+# start-up, and here it does so in spells of seconds that can catch one
+# program and spare the other, which medians would count. Peak memory is the
+# median. Wall time is what the user waits; the processor time is compared as
+# well, as it holds no time spent waiting for a processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -18,20 +21,25 @@ export QT_QPA_PLATFORM=offscreen
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# One run: wall time in ms, processor time (user + system) in ms, peak
-# resident set in kB, from the kernel's accounting of the child (to the
-# microsecond, where /usr/bin/time rounds processor time to 10 ms).
+# One run: wall time and processor time in ms from the process's start to
+# its first paint (the program stamps that moment itself, see
+# quit_when_shown.h), and its peak resident set in kB, from the kernel's
+# accounting of the child.
 measure() {
     python3 -c '
 import os, sys, time
-start = time.perf_counter()
+read, write = os.pipe()
+start = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000
 pid = os.posix_spawn(sys.argv[1], [sys.argv[1]], os.environ,
-                     file_actions=[(os.POSIX_SPAWN_OPEN, 1, "/dev/null", os.O_WRONLY, 0),
+                     file_actions=[(os.POSIX_SPAWN_DUP2, write, 1), (os.POSIX_SPAWN_CLOSE, read),
                                    (os.POSIX_SPAWN_OPEN, 2, "/dev/null", os.O_WRONLY, 0)])
+os.close(write)
+with os.fdopen(read) as output:
+    stamps = [line.split() for line in output if line.startswith("painted ")]
 _, status, usage = os.wait4(pid, 0)
-wall = time.perf_counter() - start
-if status != 0: sys.exit("%s failed" % sys.argv[1])
-print("%.2f %.2f %d" % (wall * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss))
+if status != 0 or len(stamps) != 1: sys.exit("%s failed" % sys.argv[1])
+painted, processor = float(stamps[0][1]), float(stamps[0][2])
+print("%.2f %.2f %d" % (painted - start, processor, usage.ru_maxrss))
 ' "$1"
 }
 
@@ -39,16 +47,21 @@ median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+fastest() {
+    sort -n | head -1
+}
+
 programs=(minimal_window startup_probe)
 for p in "${programs[@]}"; do measure "$build/bench/$p" >/dev/null; done  # warm the caches
 for ((i = 0; i < runs; i++)); do
-    # Alternating, a busy moment of the machine weighs on both alike.
+    # Alternating, so both meet the machine's quiet moments.
     for p in "${programs[@]}"; do measure "$build/bench/$p" >>"$scratch/$p"; done
 done
 
 declare -A result
 for p in "${programs[@]}"; do
-    for column in 1 2 3; do result[$p,$column]=$(cut -d' ' -f$column "$scratch/$p" | median); done
+    for column in 1 2; do result[$p,$column]=$(cut -d' ' -f$column "$scratch/$p" | fastest); done
+    result[$p,3]=$(cut -d' ' -f3 "$scratch/$p" | median)
 done
 
 awk -v runs="$runs" \

@@ -1,8 +1,9 @@
 #include "toolkit/window.h"
 
+#include "toolkit/look.h"
+
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
@@ -26,24 +27,11 @@ std::string key(const char* name, int index) {
     return k;
 }
 
-// Arial itself, or the font with its metrics that stands in for it on this
-// system. Naming that family directly spares every arial control a
-// substitution search of the font configuration.
-const QString& arialFamily() {
-    static const QString family = [] {
-        const QString arial = QStringLiteral("Arial");
-        if (QFontDatabase::hasFamily(arial)) return arial;
-        const QString liberation = QStringLiteral("Liberation Sans");
-        return QFontDatabase::hasFamily(liberation) ? liberation : arial;
-    }();
-    return family;
-}
-
 QFont toFont(const Font& f) {
     QFont font = QApplication::font();
     const QString name = QString::fromLatin1(f.name);
     if (name.compare(QLatin1String("arial"), Qt::CaseInsensitive) == 0) {
-        font.setFamilies({arialFamily()});
+        font.setFamilies({ArialFamily()});
     } else if (name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) {
         font.setFamilies({name});
     }
