@@ -17,10 +17,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #define NINQ_LEAK_CHECK 1
-
-// Fontconfig keeps a few hundred bytes once, out of LeakSanitizer's sight:
-// not a window's, and not growing with openings.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
 namespace {

@@ -3,6 +3,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps a few hundred bytes once, out of LeakSanitizer's sight:
+// not a window's, and not growing with openings.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 
 // The offscreen platform warns about window operations that it cannot do
