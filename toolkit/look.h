@@ -10,7 +10,9 @@ namespace fw {
 // one typeface, the Arial of the layouts, also for the system font.
 void ApplyLook(QApplication& app);
 
-// Arial itself, or the installed family with its metrics that stands in for it.
+// Arial itself, or the installed family with its metrics that stands in for
+// it. Named directly, it spares each control a substitution search of the
+// font configuration.
 const QString& ArialFamily();
 
 }  // namespace fw
