@@ -1,6 +1,6 @@
 #pragma once
-// Writing the cells that the engine decides into labels, and reading the
-// unit of a composition entry for it.
+// Writing the cells that the engine decides into labels, and reading which
+// of a window's radio buttons (unit, phase, field) is chosen for it.
 
 #include "engine/entry_outcome.h"
 #include "toolkit/controls.h"
@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace calc {
 
@@ -33,13 +35,22 @@ inline void ShowPair(const std::array<engine::Cell, 2>& salts, fw::Label& first,
     Show(second, salts[1]);
 }
 
+// What the button that is on stands for, of a group of radio buttons and
+// what each stands for; nothing while none is on.
+template <class Code>
+std::optional<Code> Chosen(std::initializer_list<std::pair<const fw::RadioButton*, Code>> buttons) {
+    for (const auto& [button, code] : buttons) {
+        if (button->Value()) return code;
+    }
+    return std::nullopt;
+}
+
 // The unit of a composition entry, by whichever of its three buttons is on.
 inline std::optional<engine::Unit> ChosenUnit(const fw::RadioButton& mass, const fw::RadioButton& amount,
                                               const fw::RadioButton& molality) {
-    if (mass.Value()) return engine::Unit::MassPercent;
-    if (amount.Value()) return engine::Unit::AmountPercent;
-    if (molality.Value()) return engine::Unit::Molality;
-    return std::nullopt;
+    return Chosen<engine::Unit>({{&mass, engine::Unit::MassPercent},
+                                 {&amount, engine::Unit::AmountPercent},
+                                 {&molality, engine::Unit::Molality}});
 }
 
 }  // namespace calc

@@ -8,7 +8,6 @@
 #include "figure_windows/data2.h"
 
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -111,25 +110,23 @@ void SalH2OCaCl2::Antarcticite_Action() {
 
 void SalH2OCaCl2::calculate_Action() {
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, std::int64_t>{&Ice(), 1},
-                                        {&Antarcticite(), 5},
-                                        {&Tetrahydrate(), 6},
-                                        {&Sinjarite(), 7}}) {
-        if (!button->Value()) continue;
-        const auto grid = engine::h2o_cacl2::Salinities(phase, T);
-        calc::Show(Result1(), grid.mass[0]);
-        calc::Show(Result1a(), grid.molality[0]);
-        calc::Show(Result1b(), grid.citation[0]);
-        calc::Show(Density1(), grid.densityText);
-        calc::Show(ResultDens(), grid.density);
-        calc::Show(Density2(), grid.densityUnit);
-        calc::Show(Result2(), grid.mass[1]);
-        calc::Show(Result2a(), grid.molality[1]);
-        calc::Show(Result2b(), grid.citation[1]);
-        showCurve(DavezarodevLabels{Result3(), Result5(), Result4()}, grid.davezarodev[0]);
-        showCurve(DavezarodevLabels{Result3a(), Result5a(), Result4a()}, grid.davezarodev[1]);
-        showCurve(DavezarodevLabels{Result3b(), Result5b(), Result4b()}, grid.davezarodev[2]);
-    }
+    // The equations' phase codes.
+    const std::optional<std::int64_t> phase = calc::Chosen<std::int64_t>(
+        {{&Ice(), 1}, {&Antarcticite(), 5}, {&Tetrahydrate(), 6}, {&Sinjarite(), 7}});
+    if (!phase) return;
+    const auto grid = engine::h2o_cacl2::Salinities(*phase, T);
+    calc::Show(Result1(), grid.mass[0]);
+    calc::Show(Result1a(), grid.molality[0]);
+    calc::Show(Result1b(), grid.citation[0]);
+    calc::Show(Density1(), grid.densityText);
+    calc::Show(ResultDens(), grid.density);
+    calc::Show(Density2(), grid.densityUnit);
+    calc::Show(Result2(), grid.mass[1]);
+    calc::Show(Result2a(), grid.molality[1]);
+    calc::Show(Result2b(), grid.citation[1]);
+    showCurve(DavezarodevLabels{Result3(), Result5(), Result4()}, grid.davezarodev[0]);
+    showCurve(DavezarodevLabels{Result3a(), Result5a(), Result4a()}, grid.davezarodev[1]);
+    showCurve(DavezarodevLabels{Result3b(), Result5b(), Result4b()}, grid.davezarodev[2]);
 }
 
 void SalH2OCaCl2::data_Action() { fw::getWindow<Data2>().Show(); }

@@ -6,8 +6,6 @@
 #include "engine/h2o_kcl.h"
 #include "figure_windows/data3.h"
 
-#include <utility>
-
 const fw::Layout& SalH2OKCl::layout() {
     using S = SalH2OKCl;
     static const fw::Layout l{"SalH2OKCl", "Salinity: H2O - KCl", 390, 300, {
@@ -49,14 +47,12 @@ void SalH2OKCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
 void SalH2OKCl::calculate_Action() {
     using engine::h2o_kcl::Phase;
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-    for (const auto& [button, phase] :
-         {std::pair<fw::RadioButton*, Phase>{&Ice(), Phase::Ice}, {&Sylvite(), Phase::Sylvite}}) {
-        if (!button->Value()) continue;
-        const auto row = engine::h2o_kcl::Salinity(phase, T);
-        calc::Show(Result1(), row.mass);
-        calc::Show(Result1a(), row.molality);
-        calc::Show(Result1b(), row.citation);
-    }
+    const std::optional<Phase> phase = calc::Chosen<Phase>({{&Ice(), Phase::Ice}, {&Sylvite(), Phase::Sylvite}});
+    if (!phase) return;
+    const auto row = engine::h2o_kcl::Salinity(*phase, T);
+    calc::Show(Result1(), row.mass);
+    calc::Show(Result1a(), row.molality);
+    calc::Show(Result1b(), row.citation);
 }
 
 void SalH2OKCl::data_Action() { fw::getWindow<Data3>().Show(); }

@@ -7,7 +7,6 @@
 #include "figure_windows/data1.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -77,22 +76,20 @@ const fw::Layout& SalH2ONaCl::layout() {
 void SalH2ONaCl::calculate_Action() {
     using engine::h2o_nacl::Phase;
     const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
-    for (const auto& [button, phase] : {std::pair<fw::RadioButton*, Phase>{&Ice(), Phase::Ice},
-                                        {&Hydrohalite(), Phase::Hydrohalite},
-                                        {&Halite(), Phase::Halite}}) {
-        if (!button->Value()) continue;
-        const auto grid = engine::h2o_nacl::Salinities(phase, T);
-        for (std::size_t i = 0; i < kRows.size(); ++i) {
-            calc::Show(control<fw::Label>(kRows[i].mass), grid.mass[i]);
-            calc::Show(control<fw::Label>(kRows[i].molality), grid.molality[i]);
-            calc::Show(control<fw::Label>(kRows[i].citation), grid.citation[i]);
-        }
-        calc::Show(Result5(), grid.comparisonMass);
-        calc::Show(Result5a(), grid.comparisonMolality);
-        calc::Show(Density1(), grid.densityText);
-        calc::Show(ResultDens(), grid.density);
-        calc::Show(Density2(), grid.densityUnit);
+    const std::optional<Phase> phase = calc::Chosen<Phase>(
+        {{&Ice(), Phase::Ice}, {&Hydrohalite(), Phase::Hydrohalite}, {&Halite(), Phase::Halite}});
+    if (!phase) return;
+    const auto grid = engine::h2o_nacl::Salinities(*phase, T);
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        calc::Show(control<fw::Label>(kRows[i].mass), grid.mass[i]);
+        calc::Show(control<fw::Label>(kRows[i].molality), grid.molality[i]);
+        calc::Show(control<fw::Label>(kRows[i].citation), grid.citation[i]);
     }
+    calc::Show(Result5(), grid.comparisonMass);
+    calc::Show(Result5a(), grid.comparisonMolality);
+    calc::Show(Density1(), grid.densityText);
+    calc::Show(ResultDens(), grid.density);
+    calc::Show(Density2(), grid.densityUnit);
 }
 
 void SalH2ONaCl::clearResults() {

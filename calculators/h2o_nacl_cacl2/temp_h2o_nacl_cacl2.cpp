@@ -8,9 +8,6 @@
 #include "figure_windows/details5.h"
 #include "toolkit/convert.h"
 
-#include <array>
-#include <utility>
-
 namespace {
 
 constexpr fw::Rgb kRed = 0xFF2600;
@@ -117,13 +114,13 @@ void TempH2ONaClCaCl2::calculate_Action() {
     const double wNaCl = Globals::MASSnumber[1];
     const double wCaCl2 = Globals::MASSnumber[3];
     // The field radios' names carry their phase codes.
-    const std::array<std::pair<const fw::RadioButton*, std::int64_t>, 6> radios{{
-        {&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field5(), 5}, {&field6(), 6}, {&field7(), 7},
-    }};
-    std::int64_t phase = 0;
-    for (const auto& [radio, code] : radios) {
-        if (radio->Value()) phase = code;
-    }
+    const std::int64_t phase = calc::Chosen<std::int64_t>({{&field1(), 1},
+                                                           {&field2(), 2},
+                                                           {&field3(), 3},
+                                                           {&field5(), 5},
+                                                           {&field6(), 6},
+                                                           {&field7(), 7}})
+                                   .value_or(0);
     const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
     calc::Show(Result1(), results.zadide);
     // Outside the ice field a field radio has emptied it already.

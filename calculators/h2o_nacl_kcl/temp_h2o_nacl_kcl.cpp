@@ -8,8 +8,6 @@
 #include "equations/globals.h"
 #include "toolkit/convert.h"
 
-#include <array>
-
 namespace {
 
 // The reference points; the KCl-side binary eutectic is set under the first.
@@ -116,10 +114,7 @@ void TempH2ONaClKCl::calculate_Action() {
     const double wNaCl = Globals::MASSnumber[1];
     const double wKCl = Globals::MASSnumber[2];
     // The field radios' names carry their phase codes.
-    std::int64_t phase = 0;
-    const std::array<const fw::RadioButton*, 4> radios{&field1(), &field2(), &field3(), &field4()};
-    for (std::size_t i = 0; i < radios.size(); ++i) {
-        if (radios[i]->Value()) phase = static_cast<std::int64_t>(i) + 1;
-    }
+    const std::int64_t phase =
+        calc::Chosen<std::int64_t>({{&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field4(), 4}}).value_or(0);
     calc::Show(Result1(), fields::NaClKClDissolution(phase, wNaCl, wKCl));
 }
