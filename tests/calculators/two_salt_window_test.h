@@ -1,10 +1,14 @@
 #pragma once
 // What the tests of the two-salt temperature windows share beyond the
-// common scaffolding: texts that must fit their boxes, and a random walk of
-// typing and clicking.
+// common scaffolding: a table of compositions typed one after the other,
+// texts that must fit their boxes, and a random walk of typing and clicking.
 
+#include "equations/globals.h"
 #include "support/fits.h"
+#include "support/near.h"
+#include "support/shown.h"
 #include "support/walk.h"
+#include "support/window_test.h"
 #include "toolkit/convert.h"
 #include "toolkit/window.h"
 
@@ -12,11 +16,69 @@
 #include <QGroupBox>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace two_salt_test {
+
+// What typing one value leaves in the arrays and the six boxes, from the
+// state that the earlier rows of the table left. Empty boxes: check the
+// numbers shown against the arrays.
+struct Typed {
+    support::Unit unit;
+    int field;  // 1 NaCl, 2 the other salt
+    const char* text;
+    std::array<double, 3> mass, amount, molality;  // water, NaCl, the other salt; molality 0 unused
+    QStringList boxes;
+};
+
+// The six boxes of a two-salt window, in the order of a Typed row's boxes:
+// mass % of NaCl and of the other salt, then as %, then molality.
+using Boxes = std::array<const fw::Label*, 6>;
+
+inline QStringList texts(const Boxes& boxes) {
+    QStringList shown;
+    for (const fw::Label* box : boxes) shown << box->Text();
+    return shown;
+}
+
+// Types the table's rows one after the other, choosing each row's unit, and
+// checks the arrays' elements of water and the two salts (element[0 to 2])
+// and the boxes after each. The element of the system's absent salt stays 0,
+// as does the molality of water.
+template <class W>
+void typeSteps(W& w, const Boxes& boxes, std::array<std::size_t, 3> element, std::size_t absent,
+               const std::vector<Typed>& steps) {
+    using support::Near;
+    using support::Shows;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        const Typed& t = steps[s];
+        if (!support::unitButton(w, t.unit).Value()) ui::click(support::unitButton(w, t.unit));
+        ui::paste(t.field == 1 ? w.dataEntry1() : w.dataEntry2(), support::u8(t.text));
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_TRUE(Near(Globals::MASSnumber[element[k]], t.mass[k])) << "step " << s << ", mass " << element[k];
+            EXPECT_TRUE(Near(Globals::ASnumber[element[k]], t.amount[k])) << "step " << s << ", as " << element[k];
+            if (k > 0) {
+                EXPECT_TRUE(Near(Globals::Mnumber[element[k]], t.molality[k]))
+                    << "step " << s << ", molality " << element[k];
+            }
+        }
+        if (t.boxes.isEmpty()) {
+            const std::array<double, 6> values{t.mass[1],   t.mass[2],     t.amount[1],
+                                               t.amount[2], t.molality[1], t.molality[2]};
+            for (std::size_t b = 0; b < boxes.size(); ++b) {
+                EXPECT_TRUE(Shows(boxes[b]->Text(), values[b])) << "step " << s << ", box " << b;
+            }
+        } else {
+            EXPECT_EQ(texts(boxes), t.boxes) << "step " << s;
+        }
+        EXPECT_EQ(Globals::MASSnumber[absent], 0);
+        EXPECT_EQ(Globals::Mnumber[0], 0);
+    }
+}
 
 // Every caption and label text of the window, and the further texts that a
 // label can be given (results, placeholders), fit its box at the font it

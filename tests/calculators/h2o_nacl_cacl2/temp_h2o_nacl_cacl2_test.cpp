@@ -32,10 +32,10 @@ class TempH2ONaClCaCl2Test : public support::WindowTest {
 protected:
     static TempH2ONaClCaCl2& window() { return fw::getWindow<TempH2ONaClCaCl2>(); }
 
-    static QStringList boxes(TempH2ONaClCaCl2& w) {
-        return {w.massNaCl().Text(), w.massCaCl2().Text(), w.asNaCl().Text(),
-                w.asCaCl2().Text(),  w.molNaCl().Text(),   w.molCaCl2().Text()};
+    static two_salt_test::Boxes boxesOf(TempH2ONaClCaCl2& w) {
+        return {&w.massNaCl(), &w.massCaCl2(), &w.asNaCl(), &w.asCaCl2(), &w.molNaCl(), &w.molCaCl2()};
     }
+    static QStringList boxes(TempH2ONaClCaCl2& w) { return two_salt_test::texts(boxesOf(w)); }
     static QStringList results(TempH2ONaClCaCl2& w) {
         return {w.Result1().Text(), w.Result11().Text(), w.Result2().Text()};
     }
@@ -130,17 +130,6 @@ TEST_F(TempH2ONaClCaCl2Test, BoxesSitInTheirFrames) {
                               Place{&w.Result2(), &w.Rectangle6(), {283, 565, 132, 20}}});
 }
 
-// What typing one value leaves in the arrays (elements 0, 1 and 3) and the
-// six boxes, from the state that the earlier rows left. Empty boxes: check
-// the numbers shown against the arrays.
-struct Typed {
-    Unit unit;
-    int field;  // 1 NaCl, 2 CaCl2
-    const char* text;
-    std::array<double, 3> mass, amount, molality;  // elements 0, 1, 3; molality 0 unused
-    QStringList boxes;
-};
-
 TEST_F(TempH2ONaClCaCl2Test, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     const double n10 = (90 / W + 10 / N) + 0 / C;
     const double n15 = (85 / W + 10 / N) + 5 / C;
@@ -148,7 +137,7 @@ TEST_F(TempH2ONaClCaCl2Test, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     const double w5 = 100 * 5 * N / g5;
     const double d2 = (1000 + 2 * N) + 0 * C;
     const double w2 = 5846.2468 * 2 / d2;
-    const std::vector<Typed> steps{
+    const std::vector<two_salt_test::Typed> steps{
         {Unit::Mass, 1, "10", {90, 10, 0}, {0, 100 * (10 / N) / n10, 0}, {0, 10 * (1000 / 90.0) / N, 0},
          {"10", "0", "3.310552", "0", "1.900555", "0"}},
         {Unit::Mass, 2, "5", {85, 10, 5}, {0, 100 * (10 / N) / n15, 100 * (5 / C) / n15},
@@ -163,33 +152,9 @@ TEST_F(TempH2ONaClCaCl2Test, EachEditConvertsBothSaltsIntoAllThreeUnits) {
         {Unit::Molality, 1, "-20", {(100 - w5) - 0, w2, 0}, {95, 100 * -20 / ((-20 + 0) + kWaterMoles), 0},
          {0, -20, 0}, {"", "", "-56.32465", "0", "-20", "0"}},
     };
+    // The arrays hold CaCl2 in element 3.
     TempH2ONaClCaCl2& w = window();
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-        const Typed& t = steps[s];
-        if (!support::unitButton(w, t.unit).Value()) ui::click(support::unitButton(w, t.unit));
-        ui::paste(t.field == 1 ? w.dataEntry1() : w.dataEntry2(), u8(t.text));
-        constexpr std::array<std::size_t, 3> element{0, 1, 3};
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_TRUE(Near(Globals::MASSnumber[element[k]], t.mass[k])) << "step " << s << ", mass " << element[k];
-            EXPECT_TRUE(Near(Globals::ASnumber[element[k]], t.amount[k])) << "step " << s << ", as " << element[k];
-            if (k > 0) {
-                EXPECT_TRUE(Near(Globals::Mnumber[element[k]], t.molality[k]))
-                    << "step " << s << ", molality " << element[k];
-            }
-        }
-        if (t.boxes.isEmpty()) {
-            EXPECT_TRUE(Shows(w.massNaCl().Text(), t.mass[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.massCaCl2().Text(), t.mass[2])) << "step " << s;
-            EXPECT_TRUE(Shows(w.asNaCl().Text(), t.amount[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.asCaCl2().Text(), t.amount[2])) << "step " << s;
-            EXPECT_TRUE(Shows(w.molNaCl().Text(), t.molality[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.molCaCl2().Text(), t.molality[2])) << "step " << s;
-        } else {
-            EXPECT_EQ(boxes(w), t.boxes) << "step " << s;
-        }
-        EXPECT_EQ(Globals::MASSnumber[2], 0);
-        EXPECT_EQ(Globals::Mnumber[0], 0);
-    }
+    two_salt_test::typeSteps(w, boxesOf(w), {0, 1, 3}, 2, steps);
 }
 
 TEST_F(TempH2ONaClCaCl2Test, AllSaltGivesNoAmountOrMolalityFromMassButMassFromAmount) {

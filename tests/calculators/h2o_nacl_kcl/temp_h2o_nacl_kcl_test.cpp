@@ -30,10 +30,10 @@ protected:
     static TempH2ONaClKCl& window() { return fw::getWindow<TempH2ONaClKCl>(); }
 
     static void choose(TempH2ONaClKCl& w, Unit unit) { ui::click(support::unitButton(w, unit)); }
-    static QStringList boxes(TempH2ONaClKCl& w) {
-        return {w.massNaCl().Text(), w.massKCl().Text(), w.asNaCl().Text(),
-                w.asKCl().Text(),    w.molNaCl().Text(), w.molKCl().Text()};
+    static two_salt_test::Boxes boxesOf(TempH2ONaClKCl& w) {
+        return {&w.massNaCl(), &w.massKCl(), &w.asNaCl(), &w.asKCl(), &w.molNaCl(), &w.molKCl()};
     }
+    static QStringList boxes(TempH2ONaClKCl& w) { return two_salt_test::texts(boxesOf(w)); }
 };
 
 const QStringList kNoBoxes{"", "", "", "", "", ""};
@@ -131,16 +131,6 @@ TEST_F(TempH2ONaClKClTest, ValueBoxesSitInTheirFramesAndTabFollowsTheLayout) {
     EXPECT_EQ(nextTab(w.Molality()), &w.dataEntry2());
 }
 
-// What typing one value leaves in the arrays and the six boxes, from the
-// state that the earlier rows of the table left.
-struct Typed {
-    Unit unit;
-    int field;  // 1 NaCl, 2 KCl
-    const char* text;
-    std::array<double, 3> mass, amount, molality;  // elements 0 to 2; molality 0 unused
-    QStringList boxes;
-};
-
 TEST_F(TempH2ONaClKClTest, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     const double n10 = 90 / W + 10 / N + 0 / K;
     const double n15 = 85 / W + 10 / N + 5 / K;
@@ -149,7 +139,7 @@ TEST_F(TempH2ONaClKClTest, EachEditConvertsBothSaltsIntoAllThreeUnits) {
     const double w5 = 100 * 5 * N / g5;
     const double n30 = (100 - w5 - 30) / W + w5 / N + 30 / K;
     const double n80 = -10 / W + 80 / N + 30 / K;
-    const std::vector<Typed> steps{
+    const std::vector<two_salt_test::Typed> steps{
         {Unit::Mass, 1, "10", {90, 10, 0}, {0, 100 * (10 / N) / n10, 0}, {0, 10 * (1000 / 90.0) / N, 0},
          {"10", "0", "3.310552", "0", "1.900555", "0"}},
         // The NaCl comes from the arrays, not from its field.
@@ -171,32 +161,7 @@ TEST_F(TempH2ONaClKClTest, EachEditConvertsBothSaltsIntoAllThreeUnits) {
          {"80", "30", "112.5686", "33.0943", " - ", " - "}},
     };
     TempH2ONaClKCl& w = window();
-    for (std::size_t s = 0; s < steps.size(); ++s) {
-        const Typed& t = steps[s];
-        if (!support::unitButton(w, t.unit).Value()) {
-            choose(w, t.unit);
-        }
-        ui::paste(t.field == 1 ? w.dataEntry1() : w.dataEntry2(), u8(t.text));
-        for (std::size_t k = 0; k < 3; ++k) {
-            EXPECT_TRUE(Near(Globals::MASSnumber[k], t.mass[k])) << "step " << s << ", mass " << k;
-            EXPECT_TRUE(Near(Globals::ASnumber[k], t.amount[k])) << "step " << s << ", as " << k;
-            if (k > 0) {
-                EXPECT_TRUE(Near(Globals::Mnumber[k], t.molality[k])) << "step " << s << ", molality " << k;
-            }
-        }
-        if (t.boxes.isEmpty()) {
-            EXPECT_TRUE(Shows(w.massNaCl().Text(), t.mass[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.massKCl().Text(), t.mass[2])) << "step " << s;
-            EXPECT_TRUE(Shows(w.asNaCl().Text(), t.amount[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.asKCl().Text(), t.amount[2])) << "step " << s;
-            EXPECT_TRUE(Shows(w.molNaCl().Text(), t.molality[1])) << "step " << s;
-            EXPECT_TRUE(Shows(w.molKCl().Text(), t.molality[2])) << "step " << s;
-        } else {
-            EXPECT_EQ(boxes(w), t.boxes) << "step " << s;
-        }
-        EXPECT_EQ(Globals::MASSnumber[3], 0);
-        EXPECT_EQ(Globals::Mnumber[0], 0);
-    }
+    two_salt_test::typeSteps(w, boxesOf(w), {0, 1, 2}, 3, steps);
 }
 
 TEST_F(TempH2ONaClKClTest, CommasAndTheMinusSignAreReadAsTyped) {
