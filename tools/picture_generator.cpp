@@ -7,13 +7,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <cstdio>
 #include <string>
 
 #include "tools/picture_list.h"
 #include "tools/pictures/drawings.h"
+#include "tools/plot/plot.h"
 
 namespace {
 
@@ -29,14 +29,7 @@ constexpr Picture kPictures[] = {NINQ_PICTURES(NINQ_PICTURE_ROW)};
 #undef NINQ_PICTURE_ROW
 
 bool write(const QString& folder, const Picture& picture) {
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        picture.draw(painter);
-    }
+    const QImage image = plot::Paint(QSize(picture.width, picture.height), picture.draw);
     return image.save(folder + '/' + QLatin1String(picture.name) + ".jpg", "JPG", 92);
 }
 

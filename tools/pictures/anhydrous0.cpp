@@ -2,6 +2,8 @@
 // fields, isotherms, the halite-sylvite cotectic with its temperatures,
 // the NaCl-KCl solvus on the anhydrous base, and the worked example.
 
+#include <QLineF>
+
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
@@ -37,10 +39,50 @@ Curve StableIsotherm(const Map& t, int solid, double T) {
         0, 1, 500);
 }
 
+// The NaCl-rich limb stays within 3 % of pure NaCl up to 300 degC: its dots
+// there stand on an enlargement of the base's NaCl end, from `left`.
+void DrawNaClEnd(QPainter& p, const Map& t, QPointF left) {
+    constexpr double kKCl = 5;     // % KCl the enlargement spans
+    constexpr double kTimes = 8;
+    const double length = kTimes * QLineF(t.at(100, 0), t.at(100 - kKCl, 0)).length();
+    const QPointF right = left + QPointF(length, 0);
+    auto at = [&](double x) { return left + QPointF(length * (1 - x) * 100 / kKCl, 0); };
+    const QPen dotted(QColor(0x70, 0x70, 0x70), 0.8, Qt::DotLine);
+    Line(p, t.at(100, 0), left, dotted);
+    Line(p, t.at(100 - kKCl, 0), right, dotted);
+    Line(p, left, right, QPen(QColor(0x55, 0x55, 0x55), 1.2));
+    p.setFont(Sans(9));
+    p.setPen(QColor(0x44, 0x44, 0x44));
+    Text(p, right + QPointF(5, 0), QStringLiteral("%1 % KCl").arg(kKCl), Qt::AlignLeft | Qt::AlignVCenter);
+    Text(p, left + QPointF(0, -22), QStringLiteral("NaCl end, enlarged \u00D7%1").arg(kTimes),
+         Qt::AlignLeft | Qt::AlignBottom);
+    std::vector<std::pair<QPointF, int>> dots;
+    for (int celsius = 100; celsius <= 300; celsius += 100) {
+        const double x = Globals::MassRatioSolvus_Zuvovo89(kHalite, celsius + 273.15);
+        if (!Usable(x) || x < 1 - kKCl / 100) continue;
+        dots.push_back({at(x), celsius});
+        Dot(p, dots.back().first, 3.5, kYellow);
+    }
+    p.setFont(Sans(9, true));
+    p.setPen(kRed);
+    for (const auto& [dot, celsius] : dots) {
+        Label(p, {{dot + QPointF(0, -6), Qt::AlignBottom | Qt::AlignHCenter}, {dot + QPointF(4, -5), Qt::AlignLeft | Qt::AlignBottom}},
+              QString::number(celsius));
+    }
+}
+
+// The places around a dot, near ones first.
+std::vector<Place> Beside(QPointF dot) {
+    std::vector<Place> places = Around(dot, 6);
+    for (const Place& place : Around(dot, 11)) places.push_back(place);
+    return places;
+}
+
 }  // namespace
 
 void Drawanhydrous0(QPainter& p) {
     const Map t = EquilateralTernary(QPointF(30, 384), 412);
+    auto at = [&](double x, double W) { return t.at(x * W, (1 - x) * W); };
     DrawFieldMap(p, TriangleBounds(t), t, FieldNaClKCl, {Pale, kEdge});
     DrawTernaryGrid(p, t, 10, 100, QPen(QColor(0xC4, 0xC4, 0xC4), 0.5));
 
@@ -54,45 +96,10 @@ void Drawanhydrous0(QPainter& p) {
     Curve cotectic(1);
     const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
     for (const auto& liquid : FollowCotectic(5, peritectic ? peritectic->T : 270.85, 490 + 273.15, 300, 0.75)) {
-        if (liquid) cotectic.back() << t.at(liquid->x * liquid->W, (1 - liquid->x) * liquid->W);
+        if (liquid) cotectic.back() << at(liquid->x, liquid->W);
         else if (!cotectic.back().isEmpty()) cotectic.emplace_back();
     }
     Draw(p, cotectic, QPen(Qt::black, 1.6));
-    p.setFont(Sans(10, true));
-    for (int celsius = 100; celsius <= 400; celsius += 100) {
-        const double W = Globals::MassCotectic_Zuvovo89(5, celsius + 273.15);
-        const double x = Globals::MassRatioCotectic_Zuvovo89(5, W);
-        if (!Usable(W) || !Usable(x)) continue;
-        const QPointF at = t.at(x * W, (1 - x) * W);
-        Dot(p, at, 3.5, Qt::white);
-        p.setPen(kRed);
-        HaloText(p, at + QPointF(7, 0), QString::number(celsius), Qt::AlignLeft | Qt::AlignVCenter);
-    }
-
-    // The solvus on the anhydrous base: the two solids at each temperature.
-    for (int celsius = 100; celsius <= 400; celsius += 100) {
-        for (const int limb : {kHalite, kSylvite}) {
-            const double x = Globals::MassRatioSolvus_Zuvovo89(limb, celsius + 273.15);
-            if (!Usable(x) || x >= 1) continue;
-            const QPointF at = t.at(100 * x, 100 * (1 - x));
-            Dot(p, at, 3.5, kYellow);
-            // The NaCl-rich limb stays within 3 % of pure NaCl up to 300 degC:
-            // there the dots alone.
-            if (x > 0.97) continue;
-            p.setPen(kRed);
-            p.setFont(Sans(9, true));
-            Text(p, at + QPointF(0, -6), QString::number(celsius), Qt::AlignBottom | Qt::AlignHCenter);
-        }
-    }
-    {
-        const double top = Globals::MassRatioSolvus_Zuvovo89(kSylvite, 489.5 + 273.15);
-        if (Usable(top)) {
-            const QPointF at = t.at(100 * top, 100 * (1 - top));
-            Dot(p, at, 3.5, kYellow);
-            p.setPen(kRed);
-            Text(p, at + QPointF(0, -6), QStringLiteral("490"), Qt::AlignBottom | Qt::AlignHCenter);
-        }
-    }
 
     // The example: at T1 the liquid is on the cotectic and the last crystal on
     // the KCl-rich limb; the bulk lies on the line between them, where it
@@ -101,39 +108,126 @@ void Drawanhydrous0(QPainter& p) {
     const double T2 = 450 + 273.15;
     const std::optional<CotecticLiquid> liquid = Cotectic(5, T1, 0.33);
     const double solid = Globals::MassRatioSolvus_Zuvovo89(kSylvite, T1);
+    std::optional<QPointF> c, s, b;
+    Curve T2Isotherm;
     if (liquid && Usable(solid)) {
-        const QPointF c = t.at(liquid->x * liquid->W, (1 - liquid->x) * liquid->W);
-        const QPointF s = t.at(100 * solid, 100 * (1 - solid));
-        p.setPen(QPen(Qt::black, 1.2, Qt::DashLine));
-        p.drawLine(c, s);
-        Draw(p, StableIsotherm(t, kSylvite, T2), QPen(QColor(0x00, 0x80, 0x30), 1.6));
+        c = at(liquid->x, liquid->W);
+        s = at(solid, 100);
+        Line(p, *c, *s, QPen(Qt::black, 1.2, Qt::DashLine));
+        T2Isotherm = StableIsotherm(t, kSylvite, T2);
+        Draw(p, T2Isotherm, QPen(QColor(0x00, 0x80, 0x30), 1.6));
         const double xb = Globals::FinalRatio_Zuvovo89(kSylvite, T2, liquid->x, liquid->W, solid, 100);
-        p.setFont(Sans(11, true));
-        p.setPen(Qt::black);
-        Dot(p, c, 3.5, Qt::black);
-        HaloText(p, c + QPointF(-7, 0), QStringLiteral("T1"), Qt::AlignRight | Qt::AlignVCenter);
-        HaloText(p, s + QPointF(8, 12), QStringLiteral("T1"), Qt::AlignLeft | Qt::AlignVCenter);
-        if (Usable(xb)) {
-            const double Wb = Globals::Mass_Didodiv88(kSylvite, T2, xb);
-            const QPointF b = t.at(xb * Wb, (1 - xb) * Wb);
-            Dot(p, b, 4, QColor(0x00, 0x80, 0x30));
-            p.setPen(QColor(0x00, 0x60, 0x20));
-            HaloText(p, b + QPointF(6, 6), QStringLiteral("T2: bulk"), Qt::AlignLeft | Qt::AlignTop);
-        }
+        if (Usable(xb)) b = at(xb, Globals::Mass_Didodiv88(kSylvite, T2, xb));
     }
 
     p.setPen(Qt::black);
     DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("KCl"));
-    p.setFont(Sans(12, false, true));
-    HaloText(p, t.at(45, 8), SolidName(kHalite), Qt::AlignCenter);
-    HaloText(p, t.at(6, 30), SolidName(kSylvite), Qt::AlignCenter);
-    p.setFont(Sans(10));
-    p.setPen(QColor(0x55, 0x55, 0x55));
-    HaloText(p, t.at(55, 37), QStringLiteral("above 500 \u02DAC"), Qt::AlignCenter);
+
+    // The dots: white on the cotectic, yellow on the solvus (the NaCl-rich
+    // limb's first three on the enlargement), black and green for the example.
+    std::vector<std::pair<QPointF, int>> cotecticDots, solvusDots;
+    for (int celsius = 100; celsius <= 400; celsius += 100) {
+        const double W = Globals::MassCotectic_Zuvovo89(5, celsius + 273.15);
+        const double x = Globals::MassRatioCotectic_Zuvovo89(5, W);
+        if (!Usable(W) || !Usable(x)) continue;
+        cotecticDots.push_back({at(x, W), celsius});
+        Dot(p, cotecticDots.back().first, 3.5, Qt::white);
+    }
+    for (int celsius = 100; celsius <= 400; celsius += 100) {
+        for (const int limb : {kHalite, kSylvite}) {
+            const double x = Globals::MassRatioSolvus_Zuvovo89(limb, celsius + 273.15);
+            if (!Usable(x) || x >= 1) continue;
+            Dot(p, at(x, 100), 3.5, kYellow);
+            if (x < 0.95) solvusDots.push_back({at(x, 100), celsius});
+        }
+    }
+    const double top = Globals::MassRatioSolvus_Zuvovo89(kSylvite, 489.5 + 273.15);
+    if (Usable(top)) {
+        Dot(p, at(top, 100), 3.5, kYellow);
+        solvusDots.push_back({at(top, 100), 490});
+    }
+    if (c) Dot(p, *c, 3.5, Qt::black);
+    if (s) Dot(p, *s, 2.5, Qt::black);
+    if (b) Dot(p, *b, 4, QColor(0x00, 0x80, 0x30));
+    DrawNaClEnd(p, t, QPointF(72, 350));
+
+    // The names, numbers and notes, each where it stands clear.
     p.setPen(Qt::black);
     p.setFont(Sans(10));
-    Text(p, QPointF(330, 8), QStringLiteral("isotherms every 100 \u02DAC"), Qt::AlignLeft | Qt::AlignTop);
-    Text(p, QPointF(330, 22), QStringLiteral("temperatures in \u02DAC"), Qt::AlignLeft | Qt::AlignTop);
+    Text(p, QPointF(330, 8),
+         QStringLiteral("isotherms every 100 \u02DAC\ntemperatures in \u02DAC\nexample: T1 = 350 \u02DAC,\n"
+                        "T2 = 450 \u02DAC"),
+         Qt::AlignLeft | Qt::AlignTop);
+    p.setFont(Sans(10, true));
+    p.setPen(kRed);
+    for (const auto& [dot, celsius] : cotecticDots) Label(p, Beside(dot), QString::number(celsius));
+    p.setFont(Sans(9, true));
+    for (const auto& [dot, celsius] : solvusDots) {
+        Label(p, {{dot + QPointF(0, 6), Qt::AlignTop | Qt::AlignHCenter}, {dot + QPointF(0, -6), Qt::AlignBottom | Qt::AlignHCenter}},
+              QString::number(celsius));
+    }
+    p.setFont(Sans(11, true));
+    p.setPen(Qt::black);
+    if (c) {
+        std::vector<Place> places = Beside(*c);
+        std::swap(places[0], places[1]);  // left of the cotectic first
+        Label(p, places, QStringLiteral("T1"));
+    }
+    if (s) {
+        Label(p, {{*s + QPointF(-5, -6), Qt::AlignRight | Qt::AlignBottom}, {*s + QPointF(5, -6), Qt::AlignLeft | Qt::AlignBottom},
+                  {*s + QPointF(0, -8), Qt::AlignBottom | Qt::AlignHCenter}},
+              QStringLiteral("T1"));
+    }
+    if (b) {
+        p.setPen(QColor(0x00, 0x60, 0x20));
+        // Near the dot where there is room, further out with a leader where
+        // the lines crowd it.
+        std::vector<Place> near = Beside(*b);
+        for (const double gap : {16.0, 21.0}) {
+            for (const Place& place : Around(*b, gap)) near.push_back(place);
+        }
+        const Place taken = Label(p, near, QStringLiteral("bulk"));
+        const QLineF leader(*b, taken.at);
+        if (leader.length() > 12) {
+            Line(p, leader.pointAt(5 / leader.length()), leader.pointAt(1 - 2 / leader.length()),
+                 QPen(QColor(0x00, 0x60, 0x20), 0.8));
+        }
+        // On its isotherm, between the bulk and the triangle's edge.
+        std::vector<Place> places;
+        for (const QPolygonF& piece : T2Isotherm) {
+            for (const double along : {0.7, 0.6, 0.8, 0.5, 0.3}) {
+                places.push_back({Along(piece, along * Length(piece)), Qt::AlignCenter});
+            }
+        }
+        Label(p, places, QStringLiteral("T2"));
+    }
+    p.setFont(Sans(12, false, true));
+    p.setPen(Qt::black);
+    struct Name {
+        int solid;
+        std::vector<QPointF> at;  // w(NaCl), w(KCl) where it may stand
+    };
+    const Name names[] = {
+        {kIce, {{5, 5}, {4, 6}, {6, 3}}},
+        {kHalite, {{45, 8}, {42, 10}, {48, 6}, {40, 8}, {44, 12}}},
+        {kSylvite, {{6, 30}, {8, 34}, {5, 40}, {10, 45}}},
+    };
+    for (const Name& name : names) {
+        std::vector<Place> places;
+        for (const QPointF& composition : name.at) places.push_back({t.at(composition), Qt::AlignCenter});
+        Label(p, places, SolidName(name.solid));
+    }
+    // Hydrohalite's field is a sliver: named outside the triangle, with a
+    // leader.
+    p.setFont(Sans(11, false, true));
+    const QPointF sliver = t.at(23.1, 3.2);
+    const QPointF name = QPointF(sliver.x() - 48, sliver.y() - 26);
+    Line(p, sliver, name + QPointF(2, 2), QPen(Qt::black, 0.8));
+    Label(p, {{name, Qt::AlignRight | Qt::AlignBottom}}, SolidName(kHydrohalite));
+    p.setFont(Sans(10));
+    p.setPen(QColor(0x55, 0x55, 0x55));
+    Label(p, {{t.at(55, 25), Qt::AlignCenter}, {t.at(58, 22), Qt::AlignCenter}, {t.at(52, 28), Qt::AlignCenter}},
+          QStringLiteral("above 500 \u02DAC"));
 }
 
 }  // namespace drawings

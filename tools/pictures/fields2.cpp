@@ -2,6 +2,7 @@
 // with the reference points that window lists.
 
 #include "tools/pictures/drawings.h"
+#include "tools/pictures/field_pictures.h"
 #include "tools/plot/layouts.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
@@ -12,15 +13,16 @@ void Drawfields2(QPainter& p) {
     using namespace plot;
     const Map map = Fields2Map();
     DrawFieldMap(p, kFields2Area.toAlignedRect(), map, FieldNaClKCl, {Pale, kEdge});
-    DrawAxes(p, kFields2Area, {0, 30, 5, 0, 25, 5, QStringLiteral("w(NaCl) mass %"), QStringLiteral("w(KCl) mass %")});
+    DrawAxes(p, kFields2Area,
+             {0, 30, 5, kNoValuesLo, kNoValuesHi, kNoValuesStep, QStringLiteral("w(NaCl) mass %"), QString()});
+    LeftScale(p, kFields2Area, 0, 25, 5, QStringLiteral("w(KCl) mass %"), 2);
 
-    p.setPen(Qt::black);
-    p.setFont(Sans(12, false, true));
-    Text(p, map.at(9, 7), SolidName(kIce), Qt::AlignCenter);
-    Text(p, map.at(12, 19), SolidName(kSylvite), Qt::AlignCenter);
-    Text(p, map.at(27.5, 17), SolidName(kHalite), Qt::AlignCenter);
-    p.setFont(Sans(10, false, true));
-    HaloText(p, map.at(17.5, 1.6), SolidName(kHydrohalite), Qt::AlignCenter);
+    NameIn(p, map, kIce, {9, 7}, 12);
+    NameIn(p, map, kSylvite, {12, 19}, 12);
+    NameIn(p, map, kHalite, {27.5, 17}, 12);
+    // The hydrohalite strip is narrower than its name: named in the ice
+    // field beside it.
+    NameBeside(p, map, kHydrohalite, {23.2, 3}, {-22, -2}, 10);
 
     const NaClKClReferencePoints points = ReferencePointsNaClKCl();
     struct Mark {

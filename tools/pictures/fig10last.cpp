@@ -1,6 +1,7 @@
-// Fig10LAST: the halite-sylvite cotectic by exact intersection, its minimum
-// and the peritectic at the top of the solvus, with tielines from the
-// cotectic liquid to the two solids.
+// Fig10LAST: the halite-sylvite cotectic by exact intersection from the
+// peritectic with hydrohalite up to the top of the solvus, where the two
+// solids become one and the cotectic ends, with tielines from the cotectic
+// liquid to the two solids.
 
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
@@ -15,31 +16,39 @@ namespace drawings {
 using namespace plot;
 
 void DrawFig10LAST(QPainter& p) {
-    const QRectF area(48, 24, 470, 130);
+    const QRectF area(60, 22, 458, 134);
     const Map map = Cartesian(area, 0, 600, 0, 1);
-    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
-    const auto cotectic = FollowCotectic(5, peritectic ? peritectic->T : 270.85, 273.15 + 545, 400, 0.75);
+    const double endT = kSolvusEndCelsius + 273.15;
+
+    // Above the top of the solvus there are no two solids for a tieline.
+    Hatch(p, QPolygonF(QRectF(map.at(kSolvusEndCelsius, 1), map.at(600, 0))));
+
     // Tielines first, under the curves: from the cotectic liquid to the two
     // solids of the solvus limbs at the same temperature.
-    p.setPen(QPen(QColor(0x88, 0x88, 0x88), 0.8, Qt::DashLine));
+    const QPen tieline(kTielineInk, 0.8, Qt::DashLine);
     for (int celsius = 50; celsius <= 450; celsius += 50) {
         const double T = celsius + 273.15;
         const auto liquid = Cotectic(5, T, 0.35);
         if (!liquid) continue;
         for (const int limb : {kHalite, kSylvite}) {
             const double solid = Globals::MassRatioSolvus_Zuvovo89(limb, T);
-            if (Usable(solid)) p.drawLine(map.at(celsius, liquid->x), map.at(celsius, solid));
+            if (Usable(solid)) Line(p, map.at(celsius, liquid->x), map.at(celsius, solid), tieline);
         }
     }
+
+    // The cotectic liquid, up to where the solvus ends: beyond, the two
+    // surfaces still meet, but no longer with two solids.
+    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
     Curve liquidCurve(1);
-    std::optional<CotecticLiquid> minimum;
-    for (const auto& point : cotectic) {
+    std::optional<CotecticLiquid> minimum, top;
+    for (const auto& point : FollowCotectic(5, peritectic ? peritectic->T : 270.85, endT, 400, 0.75)) {
         if (!point) {
             if (!liquidCurve.back().isEmpty()) liquidCurve.emplace_back();
             continue;
         }
         liquidCurve.back() << map.at(point->T - 273.15, point->x);
-        if (point->T < 273.15 + 490 && (!minimum || point->x < minimum->x)) minimum = point;
+        if (!minimum || point->x < minimum->x) minimum = point;
+        top = point;
     }
     Draw(p, liquidCurve, QPen(Qt::black, 1.6));
     for (const int limb : {kHalite, kSylvite}) {
@@ -49,50 +58,37 @@ void DrawFig10LAST(QPainter& p) {
                 if (!Usable(x)) return std::nullopt;
                 return map.at(celsius, x);
             },
-            0.5, 489.8, 400);
+            0.5, kSolvusEndCelsius, 400);
         Draw(p, solvus, QPen(limb == kHalite ? kHaliteInk : kSylviteInk, 1.4));
     }
-    p.setFont(Sans(10));
-    p.setPen(Qt::black);
     for (int celsius = 100; celsius <= 400; celsius += 100) {
         const auto liquid = Cotectic(5, celsius + 273.15, 0.35);
-        if (!liquid) continue;
-        const QPointF at = map.at(celsius, liquid->x);
-        Dot(p, at, 2.5, Qt::white);
+        if (liquid) Dot(p, map.at(celsius, liquid->x), 2.5, Qt::white);
     }
-    if (minimum) {
-        const QPointF at = map.at(minimum->T - 273.15, minimum->x);
-        Dot(p, at, 3.5, Qt::black);
-        p.setPen(Qt::black);
-        HaloText(p, at + QPointF(0, 6), QStringLiteral("minimum ") + Celsius(minimum->T, 0), Qt::AlignTop | Qt::AlignHCenter);
-    }
+    if (minimum) Dot(p, map.at(minimum->T - 273.15, minimum->x), 3.5, Qt::black);
+    p.setFont(Sans(10));
     // Where the two solids become one at the top of the solvus, the cotectic
     // liquid meets a single solid: the peritectic.
-    constexpr double kSolvusTop = 489.8;
-    if (const auto top = Cotectic(5, kSolvusTop + 273.15, 0.38)) {
-        const QPointF peritectic = map.at(kSolvusTop, top->x);
-        Dot(p, peritectic, 3.5, QColor(0xFF, 0xD7, 0x00));
+    if (top && std::abs(top->T - endT) < 1e-6) {
+        const QPointF at = map.at(kSolvusEndCelsius, top->x);
+        Dot(p, at, 3.5, kPeritecticFill);
         p.setPen(Qt::black);
-        HaloText(p, peritectic + QPointF(-4, 10), QStringLiteral("peritectic ") + Celsius(top->T, 0),
-                 Qt::AlignRight | Qt::AlignTop);
+        Label(p, Around(at, 6), QStringLiteral("peritectic ") + Celsius(top->T, 0));
     }
-    DrawAxes(p, area, {0, 600, 100, 0, 1, 0.5, QStringLiteral("T \u02DAC"), QStringLiteral("NaCl fraction"), 0, 1});
+    p.setFont(Sans(10, false, true));
+    p.setPen(QColor(0x44, 0x44, 0x44));
+    Label(p, {{map.at(545, 0.78), Qt::AlignCenter}}, QStringLiteral("one solid:\nno tielines"));
+
+    DrawAxes(p, area, {0, 600, 100, 0, 1, 0.5, QStringLiteral("T \u02DAC"), QStringLiteral("NaCl/(NaCl+KCl) by mass"), 0, 1});
     p.setFont(Sans(10));
-    const double lx = 530;
-    p.setPen(QPen(Qt::black, 1.6));
-    p.drawLine(QPointF(lx, 40), QPointF(lx + 18, 40));
-    p.setPen(QPen(kHaliteInk, 1.4));
-    p.drawLine(QPointF(lx, 62), QPointF(lx + 18, 62));
-    p.setPen(QPen(kSylviteInk, 1.4));
-    p.drawLine(QPointF(lx, 84), QPointF(lx + 18, 84));
-    p.setPen(QPen(QColor(0x88, 0x88, 0x88), 0.8, Qt::DashLine));
-    p.drawLine(QPointF(lx, 106), QPointF(lx + 18, 106));
-    p.setPen(Qt::black);
-    Text(p, QPointF(lx + 22, 40), QStringLiteral("cotectic liquid"), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, QPointF(lx + 22, 62), QStringLiteral("NaCl-rich solid"), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, QPointF(lx + 22, 84), QStringLiteral("KCl-rich solid"), Qt::AlignLeft | Qt::AlignVCenter);
-    Text(p, QPointF(lx + 22, 106), QStringLiteral("tielines"), Qt::AlignLeft | Qt::AlignVCenter);
-    Title(p, QPointF(48, 2), QStringLiteral("Halite - sylvite cotectic (exact) and tielines to the solvus"));
+    const double lx = 528;
+    LineKey(p, QPointF(lx, 34), QPen(Qt::black, 1.6), QStringLiteral("cotectic liquid"));
+    LineKey(p, QPointF(lx, 52), QPen(kHaliteInk, 1.4), QStringLiteral("NaCl-rich solid"));
+    LineKey(p, QPointF(lx, 70), QPen(kSylviteInk, 1.4), QStringLiteral("KCl-rich solid"));
+    LineKey(p, QPointF(lx, 88), tieline, QStringLiteral("tielines"));
+    if (minimum) DotKey(p, QPointF(lx, 106), 3.5, Qt::black, QStringLiteral("minimum ") + Celsius(minimum->T, 0));
+    DotKey(p, QPointF(lx, 124), 2.5, Qt::white, QStringLiteral("100 to 400 \u02DAC"));
+    Title(p, QPointF(60, 2), QStringLiteral("Halite - sylvite cotectic (exact) and tielines to the solvus"));
 }
 
 }  // namespace drawings

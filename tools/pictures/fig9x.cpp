@@ -1,31 +1,62 @@
 // Fig9x: the heating sequence of the metastability example on a temperature
-// axis, with the bulk composition the 2011 surfaces give for its ice-melting
-// and halite-dissolution temperatures.
+// axis, with the bulk composition that the H2O-NaCl-CaCl2 salinity window
+// computes for the example's temperatures.
 
+#include "engine/assemblage_rules/assemblage_rules.h"
+#include "engine/nacl_cacl2_salinity.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
+
+#include <cmath>
 
 namespace drawings {
 
 using namespace plot;
 
+namespace {
+
+// The example's temperatures, degC.
+constexpr double kStart = -60, kEnd = 180;
+constexpr double kStable = -52;
+constexpr double kIceMelts = -42.2;
+constexpr double kPeritecticFrom = -15.4, kPeritecticTo = -13.4;
+constexpr double kHaliteDissolves = 160;
+
+// The salinity window's answer for the example: ice and hydrohalite left at
+// the eutectic, hydrohalite turning into halite, ice melting and halite
+// dissolving at the example's temperatures. The last ice melts beside
+// hydrohalite, so the bulk lies on the line from hydrohalite through the
+// cotectic liquid, not on ice's own liquidus.
+nacl_cacl2::SalinityOutcome Example() {
+    assemblage::Ticked ticked;
+    ticked.hydrohaliteToHalite = true;
+    const assemblage::Decision choice = assemblage::Decide(assemblage::Eutectic::IceHydrohalite, ticked);
+    nacl_cacl2::Entries entries;
+    entries.first = kIceMelts;
+    entries.third = kHaliteDissolves;
+    return nacl_cacl2::Salinity(choice.number, entries);
+}
+
+QString Percent(double w) { return QString::number(w, 'f', 2) + QStringLiteral(" %"); }
+
+}  // namespace
+
 void DrawFig9x(QPainter& p) {
-    // A temperature axis stretched below 0 degC, where the changes crowd.
+    // A temperature axis stretched below 0 degC, where the changes crowd; the
+    // scale changes at 0 degC, where the axis and the bars are broken.
     const double left = 96, zeroAt = 300, right = 388;
-    auto x = [&](double celsius) {
-        return celsius <= 0 ? zeroAt + (celsius / 60.0) * (zeroAt - left) : zeroAt + (celsius / 180.0) * (right - zeroAt);
-    };
+    const double below = (zeroAt - left) / -kStart, above = (right - zeroAt) / kEnd;  // px per K
+    auto x = [&](double celsius) { return zeroAt + celsius * (celsius <= 0 ? below : above); };
     struct Bar {
         QString name;
         double from, to;
         QColor fill;
     };
-    constexpr double kStart = -60, kEnd = 180;
     const Bar bars[] = {
-        {SolidName(kIce), kStart, -42.2, Pale(kIce)},
-        {SolidName(kHydrohalite), kStart, -13.4, Pale(kHydrohalite)},
-        {SolidName(kHalite), -15.4, 160, Pale(kHalite)},
+        {SolidName(kIce), kStart, kIceMelts, Pale(kIce)},
+        {SolidName(kHydrohalite), kStart, kPeritecticTo, Pale(kHydrohalite)},
+        {SolidName(kHalite), kPeritecticFrom, kHaliteDissolves, Pale(kHalite)},
         {QStringLiteral("brine"), kStart, kEnd, QColor(0xE4, 0xF1, 0xFB)},
         {QStringLiteral("vapour"), kStart, kEnd, QColor(0xF2, 0xF2, 0xF2)},
     };
@@ -33,7 +64,7 @@ void DrawFig9x(QPainter& p) {
     // Below -52 degC the assemblage is metastable.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xF6, 0xF0, 0xE0));
-    p.drawRect(QRectF(QPointF(x(kStart), top - 4), QPointF(x(-52), top + 5 * rowHeight)));
+    p.drawRect(QRectF(QPointF(x(kStart), top - 4), QPointF(x(kStable), top + 5 * rowHeight)));
     for (int i = 0; i < 5; ++i) {
         const Bar& bar = bars[i];
         const QRectF box(QPointF(x(bar.from), top + i * rowHeight + 3), QPointF(x(bar.to), top + (i + 1) * rowHeight - 5));
@@ -47,7 +78,7 @@ void DrawFig9x(QPainter& p) {
     // The peritectic change: hydrohalite turning into halite.
     p.setPen(Qt::NoPen);
     p.setBrush(QBrush(QColor(0x70, 0x70, 0x70), Qt::BDiagPattern));
-    p.drawRect(QRectF(QPointF(x(-15.4), top + rowHeight + 3), QPointF(x(-13.4), top + 3 * rowHeight - 5)));
+    p.drawRect(QRectF(QPointF(x(kPeritecticFrom), top + rowHeight + 3), QPointF(x(kPeritecticTo), top + 3 * rowHeight - 5)));
 
     struct Event {
         double celsius;
@@ -55,15 +86,15 @@ void DrawFig9x(QPainter& p) {
         double above;  // pixels above the bars
     };
     const Event events[] = {
-        {-52, QStringLiteral("-52: stable assemblage"), 24},
-        {-42.2, QStringLiteral("-42.2: ice melts"), 10},
-        {-15.4, QStringLiteral("-15.4 to -13.4: peritectic"), 24},
-        {160, QStringLiteral("160: halite dissolves"), 10},
+        {kStable, QStringLiteral("-52: stable assemblage"), 24},
+        {kIceMelts, QStringLiteral("-42.2: ice melts"), 10},
+        {kPeritecticFrom, QStringLiteral("-15.4 to -13.4: peritectic"), 24},
+        {kHaliteDissolves, QStringLiteral("160: halite dissolves"), 10},
     };
     p.setFont(Sans(10));
     for (const Event& event : events) {
-        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 0.8, Qt::DashLine));
-        p.drawLine(QPointF(x(event.celsius), top - 4), QPointF(x(event.celsius), top + 5 * rowHeight));
+        Line(p, QPointF(x(event.celsius), top - 4), QPointF(x(event.celsius), top + 5 * rowHeight),
+             QPen(QColor(0x40, 0x40, 0x40), 0.8, Qt::DashLine));
         p.setPen(Qt::black);
         const bool rightEdge = event.celsius > 100;
         Text(p, QPointF(x(event.celsius) + (rightEdge ? 2 : -2), top - event.above), event.text,
@@ -73,29 +104,51 @@ void DrawFig9x(QPainter& p) {
     p.setPen(QColor(0x80, 0x60, 0x20));
     Text(p, QPointF(x(kStart), top - 38), QStringLiteral("metastable"), Qt::AlignLeft | Qt::AlignBottom);
 
-    // The axis.
+    // The axis, in two scales.
     const double axisY = top + 5 * rowHeight + 4;
-    p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(x(kStart), axisY), QPointF(x(kEnd), axisY));
+    const double gap = 3;  // half the break, px
+    const QPen axisPen(Qt::black, 1);
+    Line(p, QPointF(x(kStart), axisY), QPointF(zeroAt - gap, axisY), axisPen);
+    Line(p, QPointF(zeroAt + gap, axisY), QPointF(x(kEnd), axisY), axisPen);
+    // The break: a white cut through the bars that cross 0 degC and two
+    // slanted strokes on each side of it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(QPointF(zeroAt - gap, top + 2 * rowHeight), QPointF(zeroAt + gap, axisY - 1)));
+    for (const double side : {-gap, gap}) {
+        for (int row = 2; row <= 5; ++row) {
+            const double y = row < 5 ? top + row * rowHeight + 3 : axisY;
+            const double half = row < 5 ? (rowHeight - 8) / 2 : 4;
+            const double mid = row < 5 ? y + half : y;
+            p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+            p.drawLine(QPointF(zeroAt + side - 2, mid + half), QPointF(zeroAt + side + 2, mid - half));
+        }
+    }
     p.setFont(Sans(10));
     for (const double tick : {-60.0, -50.0, -40.0, -30.0, -20.0, -10.0, 0.0, 50.0, 100.0, 150.0}) {
-        p.drawLine(QPointF(x(tick), axisY), QPointF(x(tick), axisY + 4));
+        if (tick != 0) Line(p, QPointF(x(tick), axisY), QPointF(x(tick), axisY + 4), axisPen);
+        p.setPen(Qt::black);
         Text(p, QPointF(x(tick), axisY + 5), QString::number(tick), Qt::AlignTop | Qt::AlignHCenter);
     }
     p.setFont(Sans(11));
-    Text(p, QPointF(x(kEnd), axisY + 20), QStringLiteral("T \u02DAC (heating \u2192)"), Qt::AlignTop | Qt::AlignRight);
+    const long squeeze = std::lround(below / above);
+    Text(p, QPointF(x(kEnd), axisY + 20),
+         QStringLiteral("T \u02DAC (heating \u2192); scale %1\u00D7 shorter above 0 \u02DAC").arg(squeeze),
+         Qt::AlignTop | Qt::AlignRight);
 
-    // The bulk composition that the 2011 surfaces give for these two
-    // temperatures, with the phases as the example names them.
-    const std::optional<Composition> bulk =
-        BrineNaClCaCl2(kIce, 273.15 - 42.2, kHalite, 273.15 + 160, {15, 18, 0});
+    // What the salinity window gives for the same entries.
+    const nacl_cacl2::SalinityOutcome example = Example();
     p.setFont(Sans(10));
     p.setPen(QColor(0x20, 0x20, 0x20));
-    if (bulk) {
-        Text(p, QPointF(8, 270),
-             QStringLiteral("Bulk from the 2011 surfaces: w(NaCl) = %1 %, w(CaCl2) = %2 %")
-                 .arg(bulk->wNaCl, 0, 'f', 1)
-                 .arg(bulk->wOther, 0, 'f', 1),
+    if (example.final && example.cotectic) {
+        Text(p, QPointF(8, 258),
+             QStringLiteral("Salinity window, same entries: bulk w(NaCl) = %1, w(CaCl2) = %2")
+                 .arg(Percent(example.final->mass.nacl), Percent(example.final->mass.cacl2)),
+             Qt::AlignLeft | Qt::AlignVCenter);
+        Text(p, QPointF(8, 274),
+             QStringLiteral("brine on the ice + hydrohalite cotectic at %1 \u02DAC: %2 NaCl, %3 CaCl2")
+                 .arg(kIceMelts)
+                 .arg(Percent(example.cotectic->nacl), Percent(example.cotectic->cacl2)),
              Qt::AlignLeft | Qt::AlignVCenter);
     }
     p.setFont(Sans(12, true));

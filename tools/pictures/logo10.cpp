@@ -35,14 +35,12 @@ void DrawLogo10(QPainter& p) {
     p.setBrush(QColor(0xF4, 0xF4, 0xF4));
     p.drawRect(QRectF(30, 38, 13, 13));
 
-    const int height = p.device()->height();
     p.setPen(ink);
     p.setFont(plot::Sans(34, true));
-    p.drawText(QRectF(108, 4, 240, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ninq Jyx"));
+    plot::Text(p, QPointF(108, 26), QStringLiteral("Ninq Jyx"), Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QColor(0x55, 0x66, 0x80));
     p.setFont(plot::Sans(12, false, true));
-    p.drawText(QRectF(110, 46, 240, height - 50), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("microthermometry of fluid inclusions"));
+    plot::Text(p, QPointF(110, 46), QStringLiteral("microthermometry of fluid inclusions"), Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace drawings

@@ -4,11 +4,13 @@
 
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
+#include "tools/pictures/field_pictures.h"
 #include "tools/plot/layouts.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace drawings {
 namespace {
@@ -58,56 +60,65 @@ void DrawIsotherms(QPainter& p, const Map& map, const std::vector<Isotherm>& iso
 struct Invariant {
     int a, b, c;
     Composition start;
-    QPointF offset;
 };
 
 const Invariant kInvariants[] = {
-    {kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221}, {8, 4}},
-    {kHydrohalite, kHalite, kAntarcticite, {1, 32, 250}, {8, -4}},
-    {kHalite, kAntarcticite, kTetrahydrate, {0.3, 49, 303}, {8, 0}},
-    {kHalite, kTetrahydrate, kSinjarite, {0.3, 55, 318}, {8, 0}},
+    {kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221}},
+    {kHydrohalite, kHalite, kAntarcticite, {1, 32, 250}},
+    {kHalite, kAntarcticite, kTetrahydrate, {0.3, 49, 303}},
+    {kHalite, kTetrahydrate, kSinjarite, {0.3, 55, 318}},
 };
 
-// Labels to the right of their dots, or to the left where `left`.
-void DrawInvariants(QPainter& p, const Map& map, double size, bool eutecticLeft) {
-    p.setFont(Sans(size, true));
-    for (const Invariant& point : kInvariants) {
+// Each point as a dot, with its temperature `beside[i]` pixels to the right
+// of it, and a line to the dot where the temperature stands off it.
+void DrawInvariants(QPainter& p, const Map& map, double size, const QPointF (&beside)[std::size(kInvariants)]) {
+    for (std::size_t i = 0; i < std::size(kInvariants); ++i) {
+        const Invariant& point = kInvariants[i];
         const std::optional<Composition> at = TriplePointNaClCaCl2(point.a, point.b, point.c, point.start);
         if (!at) continue;
-        const QPointF pixel = map.at(at->wNaCl, at->wOther);
-        Dot(p, pixel, 3, Qt::white);
+        const QPointF dot = map.at(at->wNaCl, at->wOther);
+        Dot(p, dot, 3, Qt::white);
+        const QPointF label = dot + beside[i];
+        if (std::hypot(beside[i].x(), beside[i].y()) > 10) {
+            Line(p, dot, label - QPointF(2, 0), QPen(Qt::black, 0.6));
+        }
+        p.save();
+        p.setFont(Sans(size, true));
         p.setPen(Qt::black);
-        const bool left = eutecticLeft && point.a == kIce;
-        HaloText(p, pixel + (left ? QPointF(-8, 2) : point.offset), Celsius(at->T),
-                 (left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        HaloText(p, label, Celsius(at->T), Qt::AlignLeft | Qt::AlignVCenter);
+        p.restore();
     }
 }
 
 }  // namespace
 
 void DrawSte2y(QPainter& p) {
-    const Map t = EquilateralTernary(QPointF(15, 330), 320);
+    const Map t = Ste2yMap();
     DrawFieldMap(p, TriangleBounds(t), t, FieldNaClCaCl2, {Pale, kEdge});
     Hatch(p, QPolygonF() << t.at(75, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, 75));
     DrawTernaryGrid(p, t, 10, 100, QPen(QColor(0xBB, 0xBB, 0xBB), 0.5));
     DrawIsotherms(p, t, {{kIce, -20}, {kHalite, 100}, {kHalite, 200}, {kHalite, 300}, {kHalite, 400}}, 9);
     p.setPen(Qt::black);
     DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("CaCl2"));
-    DrawInvariants(p, t, 9, true);
+    // The points crowd along the CaCl2 edge: their temperatures stand outside
+    // the triangle, the two lowest points' apart, each with a line to its dot.
+    DrawInvariants(p, t, 9, {{14, -6}, {16, 5}, {14, 0}, {14, 0}});
     p.setFont(Sans(10));
     p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, t.at(47, 43), QStringLiteral("w(H2O) < 25 mass %: not applicable"), Qt::AlignCenter);
-    p.setFont(Sans(11, false, true));
-    p.setPen(Qt::black);
-    HaloText(p, t.at(6, 6), SolidName(kIce), Qt::AlignCenter);
-    HaloText(p, t.at(50, 12), SolidName(kHalite), Qt::AlignCenter);
+    NameIn(p, t, kIce, {6, 6}, 11);
+    NameIn(p, t, kHalite, {50, 12}, 11);
 
     Legend(p, QPointF(15, 372), {kIce, kHydrohalite, kHalite});
     Legend(p, QPointF(175, 372), {kAntarcticite, kTetrahydrate, kSinjarite});
     p.setFont(Sans(10));
     p.setPen(Qt::black);
-    Text(p, QPointF(15, 426), QStringLiteral("Isotherms in \u02DAC; dots: eutectic and peritectic"), Qt::AlignLeft | Qt::AlignTop);
-    Text(p, QPointF(15, 440), QStringLiteral("points where three fields meet. Lines every 10 mass %."), Qt::AlignLeft | Qt::AlignTop);
+    Text(p, QPointF(15, 424), QStringLiteral("Isotherms in \u02DAC; dots: eutectic and peritectic points."),
+         Qt::AlignLeft | Qt::AlignTop);
+    Text(p, QPointF(15, 438), QStringLiteral("Antarcticite, tetrahydrate, sinjarite: thin strips along"),
+         Qt::AlignLeft | Qt::AlignTop);
+    Text(p, QPointF(15, 452), QStringLiteral("the CaCl2 edge, enlarged on the right. Lines every 10 %."),
+         Qt::AlignLeft | Qt::AlignTop);
 }
 
 void DrawSte1y(QPainter& p) {
@@ -119,27 +130,30 @@ void DrawSte1y(QPainter& p) {
     DrawIsotherms(p, map, {{kIce, -10}, {kIce, -20}, {kIce, -30}, {kIce, -40}}, 9);
     DrawIsotherms(p, map, {{kHalite, 100}, {kHalite, 200}}, 9, 0.3);
     p.restore();
-    DrawAxes(p, kSte1yArea, {0, 30, 5, 0, 100, 10, QStringLiteral("w(NaCl) mass %"), QStringLiteral("w(CaCl2) mass %")});
-    DrawInvariants(p, map, 9, false);
+    DrawAxes(p, kSte1yArea, {0, 30, 5, kNoValuesLo, kNoValuesHi, kNoValuesStep, QStringLiteral("w(NaCl) mass %"), QString()});
+    LeftScale(p, kSte1yArea, 0, 100, 10, QStringLiteral("w(CaCl2) mass %"), 4);
 
     // The experimental points of the window's list (Linke, 1958), and where
     // the 2011 surfaces put the binary ones (the ternary ones carry their
-    // temperatures above).
+    // temperatures).
     for (const ListedPoint& point : ReferencePointsNaClCaCl2()) {
         const QPointF at = map.at(point.wNaCl, point.wCaCl2);
-        p.setPen(QPen(Qt::red, 1.6));
-        p.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
-        p.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
+        const QPen cross(Qt::red, 1.6);
+        Line(p, at + QPointF(-4, -4), at + QPointF(4, 4), cross);
+        Line(p, at + QPointF(-4, 4), at + QPointF(4, -4), cross);
         if (point.computed && (point.computed->wNaCl == 0 || point.computed->wOther == 0)) {
             Dot(p, map.at(point.computed->wNaCl, point.computed->wOther), 2.5, Qt::white);
         }
     }
-    p.setFont(Sans(11, false, true));
-    p.setPen(Qt::black);
-    HaloText(p, map.at(7, 8), SolidName(kIce), Qt::AlignCenter);
-    HaloText(p, map.at(18, 40), SolidName(kHalite), Qt::AlignCenter);
+    NameIn(p, map, kIce, {14, 4.5}, 11);
+    NameIn(p, map, kHalite, {18, 40}, 11);
     p.setFont(Sans(10));
+    p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, map.at(15, 85), QStringLiteral("not applicable"), Qt::AlignCenter);
+    // Between the CaCl2 axis and the 100 degC isotherm there is room beside
+    // the dots but at 27.8 degC, which stands beyond the isotherm.
+    DrawInvariants(p, map, 9, {{6, 3}, {6, 4}, {26, 0}, {6, 0}});
+    p.setFont(Sans(10));
     p.setPen(Qt::red);
     Text(p, QPointF(kSte1yArea.left(), 384), QStringLiteral("\u00D7 experimental (Linke, 1958)"), Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Qt::black);

@@ -2,13 +2,12 @@
 // against the cotectic of the 2011 surfaces, three of them carried on past
 // it.
 
-#include <QLineF>
-
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace drawings {
@@ -22,7 +21,7 @@ const QColor kDarkHalo(0x30, 0x30, 0x30);
 }  // namespace
 
 void Drawoaks1(QPainter& p) {
-    const QRectF area(42, 12, 340, 300);
+    const QRectF area(42, 10, 340, 286);
     const Map map = Cartesian(area, 0, 25, 0, 32);
     p.save();
     p.setClipRect(area);
@@ -39,6 +38,7 @@ void Drawoaks1(QPainter& p) {
         std::int64_t code;
         double fromCelsius, toCelsius, x0;
     };
+    QPolygonF hydrohaliteSide;
     for (const Pair pair : {Pair{10, -21.2, -51.8, 0.999}, Pair{11, -49.9, -51.8, 0.001}}) {
         Curve cotectic(1);
         for (const auto& liquid : FollowCotectic(pair.code, pair.fromCelsius + 273.15, pair.toCelsius + 273.15, 300, pair.x0)) {
@@ -46,11 +46,16 @@ void Drawoaks1(QPainter& p) {
             else if (!cotectic.back().isEmpty()) cotectic.emplace_back();
         }
         Draw(p, cotectic, QPen(Qt::black, 2.2));
+        if (pair.code == 10) hydrohaliteSide = cotectic.front();
     }
 
     // The 1990 isotherms: solid inside the ice field; three of them carried on
     // past the cotectic, red and dashed.
-    p.setFont(Sans(10, true));
+    struct Isotherm {
+        int celsius;
+        QPolygonF stable;
+    };
+    std::vector<Isotherm> labelled;
     for (int celsius = -5; celsius >= -50; celsius -= 5) {
         const double T = celsius + 273.15;
         const bool carried = celsius == -35 || celsius == -30 || celsius == -25;
@@ -86,20 +91,12 @@ void Drawoaks1(QPainter& p) {
         if (beyond.back().size() < 2) beyond.clear();
         Draw(p, stable, QPen(QColor(0x20, 0x20, 0x20), 1.0));
         if (carried) Draw(p, beyond, QPen(Qt::red, 1.4, Qt::DashLine));
-        // The label where the isotherm leaves the CaCl2 side, for an
-        // isotherm long enough to carry one.
-        if (!stable.empty() && QLineF(stable.front().front(), stable.front().back()).length() > 20) {
-            p.setPen(Qt::black);
-            HaloText(p, stable.front().front() + QPointF(10, -6), QString::number(celsius) + QStringLiteral("\u02DA"),
-                     Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        if (!stable.empty()) labelled.push_back({celsius, stable.front()});
     }
     p.restore();
 
     // The frame, with mass % in yellow on a dark halo.
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(area);
+    Draw(p, Curve{QPolygonF(area)}, QPen(Qt::black, 1));
     p.setFont(Sans(11, true));
     p.setPen(kYellowText);
     for (int w = 5; w <= 25; w += 5) {
@@ -110,14 +107,31 @@ void Drawoaks1(QPainter& p) {
     }
     p.setFont(Sans(11));
     p.setPen(Qt::black);
-    Text(p, QPointF(area.center().x(), area.bottom() + 22), QStringLiteral("w(NaCl) mass %"), Qt::AlignHCenter | Qt::AlignTop);
+    Text(p, QPointF(area.center().x(), area.bottom() + 20), QStringLiteral("w(NaCl) mass %"), Qt::AlignHCenter | Qt::AlignTop);
     p.save();
     p.translate(6, area.center().y());
     p.rotate(-90);
     Text(p, QPointF(0, 0), QStringLiteral("w(CaCl2) mass %"), Qt::AlignHCenter | Qt::AlignTop);
     p.restore();
+
+    // Each isotherm's temperature on the isotherm near the CaCl2 side; where
+    // it is too short for that, beyond its end at the cotectic.
+    p.setFont(Sans(10, true));
+    p.setPen(Qt::black);
+    for (const Isotherm& isotherm : labelled) {
+        std::vector<Place> places;
+        for (const double along : {24.0, 34.0, 46.0, 60.0}) places.push_back({Along(isotherm.stable, along), Qt::AlignCenter});
+        for (const Place& beside : Around(isotherm.stable.back(), 6)) places.push_back(beside);
+        Label(p, places, QString::number(isotherm.celsius) + QStringLiteral("\u02DA"));
+    }
     p.setFont(Sans(11, false, true));
-    HaloText(p, map.at(15.5, 13), QStringLiteral("cotectic (2011)"), Qt::AlignLeft | Qt::AlignVCenter);
+    // Named beside its upper part, where the ice field ends in white.
+    std::reverse(hydrohaliteSide.begin(), hydrohaliteSide.end());
+    std::vector<Place> places;
+    for (const double along : {50.0, 65.0, 80.0, 100.0}) {
+        places.push_back({Along(hydrohaliteSide, along) + QPointF(8, 0), Qt::AlignLeft | Qt::AlignVCenter});
+    }
+    Label(p, places, QStringLiteral("cotectic (2011)"));
 }
 
 }  // namespace drawings

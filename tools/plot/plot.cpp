@@ -1,11 +1,44 @@
 #include "tools/plot/plot.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace plot {
+
+namespace {
+
+// The drawing that Paint notes for its painter; other painters (a test's, a
+// field map's scratch image) are not noted.
+struct Recorder {
+    const QPainter* painter;
+    Drawing drawing;
+};
+thread_local Recorder* recorder = nullptr;
+
+Drawing* Noted(const QPainter& p) { return recorder && recorder->painter == &p ? &recorder->drawing : nullptr; }
+
+// The part of the canvas where what the painter draws shows.
+QRectF Shown(const QPainter& p, const Drawing& drawing) {
+    const QRectF canvas(QPointF(0, 0), QSizeF(drawing.canvas));
+    if (!p.hasClipping()) return canvas;
+    return p.combinedTransform().mapRect(p.clipBoundingRect()).intersected(canvas);
+}
+
+void NoteCurve(const QPainter& p, const QPolygonF& points, const QPen& pen) {
+    Drawing* drawing = Noted(p);
+    if (!drawing || points.size() < 2) return;
+    drawing->curves.push_back({p.combinedTransform().map(points), std::max(1.0, pen.widthF()), Shown(p, *drawing)});
+}
+
+void NoteMark(const QPainter& p, const QRectF& box) {
+    if (Drawing* drawing = Noted(p)) drawing->marks.push_back(p.combinedTransform().mapRect(box));
+}
+
+}  // namespace
 
 Map::Map(QPointF origin, QPointF perA, QPointF perB) : origin_(origin), perA_(perA), perB_(perB) {}
 
@@ -63,7 +96,10 @@ void Draw(QPainter& p, const Curve& curve, const QPen& pen) {
     p.save();
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    for (const QPolygonF& piece : curve) p.drawPolyline(piece);
+    for (const QPolygonF& piece : curve) {
+        p.drawPolyline(piece);
+        NoteCurve(p, piece, pen);
+    }
     p.restore();
 }
 
@@ -124,35 +160,70 @@ QFont Sans(double pixels, bool bold, bool italic) {
 
 namespace {
 
-QRectF Placed(const QFontMetricsF& metrics, QPointF at, const QString& text, Qt::Alignment align) {
-    const QRectF box = metrics.boundingRect(QRectF(0, 0, 1000, 1000), Qt::AlignLeft | Qt::AlignTop, text);
-    double x = at.x() - box.width() / 2;
-    if (align & Qt::AlignLeft) x = at.x();
-    if (align & Qt::AlignRight) x = at.x() - box.width();
-    double y = at.y() - box.height() / 2;
-    if (align & Qt::AlignTop) y = at.y();
-    if (align & Qt::AlignBottom) y = at.y() - box.height();
-    return QRectF(x, y, box.width(), box.height());
+// A text's lines as they stand at a place: the baseline's start of each, and
+// the box of its glyphs, in the painter's coordinates. Lines line up on the
+// side the alignment names.
+struct Laid {
+    QString line;
+    QPointF baseline;
+    QRectF ink;
+};
+
+std::vector<Laid> Lay(const QFont& font, QPointF at, const QString& text, Qt::Alignment align) {
+    const QFontMetricsF metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const double height = metrics.height() + metrics.lineSpacing() * static_cast<double>(lines.size() - 1);
+    double left = at.x() - width / 2;
+    if (align & Qt::AlignLeft) left = at.x();
+    if (align & Qt::AlignRight) left = at.x() - width;
+    double top = at.y() - height / 2;
+    if (align & Qt::AlignTop) top = at.y();
+    if (align & Qt::AlignBottom) top = at.y() - height;
+    std::vector<Laid> laid;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double advance = metrics.horizontalAdvance(lines[i]);
+        double x = left + (width - advance) / 2;
+        if (align & Qt::AlignLeft) x = left;
+        if (align & Qt::AlignRight) x = left + width - advance;
+        const QPointF baseline(x, top + metrics.ascent() + metrics.lineSpacing() * static_cast<double>(i));
+        QPainterPath path;
+        path.addText(baseline, font, lines[i]);
+        laid.push_back({lines[i], baseline, path.boundingRect()});
+    }
+    return laid;
+}
+
+void Put(QPainter& p, QPointF at, const QString& text, Qt::Alignment align, const std::optional<QColor>& halo) {
+    const std::vector<Laid> laid = Lay(p.font(), at, text, align);
+    if (halo) {
+        p.save();
+        p.setPen(QPen(*halo, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (const Laid& line : laid) {
+            QPainterPath path;
+            path.addText(line.baseline, p.font(), line.line);
+            p.drawPath(path);
+        }
+        p.restore();
+    }
+    Drawing* drawing = Noted(p);
+    const QTransform toCanvas = p.combinedTransform();
+    for (const Laid& line : laid) {
+        p.drawText(line.baseline, line.line);
+        if (drawing && !line.ink.isEmpty()) {
+            drawing->texts.push_back({line.line, toCanvas.mapRect(line.ink), toCanvas.map(at), align, halo.has_value()});
+        }
+    }
 }
 
 }  // namespace
 
-void Text(QPainter& p, QPointF at, const QString& text, Qt::Alignment align) {
-    const QRectF box = Placed(QFontMetricsF(p.font()), at, text, align);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
-}
+void Text(QPainter& p, QPointF at, const QString& text, Qt::Alignment align) { Put(p, at, text, align, std::nullopt); }
 
 void HaloText(QPainter& p, QPointF at, const QString& text, Qt::Alignment align, QColor halo) {
-    const QRectF box = Placed(QFontMetricsF(p.font()), at, text, align);
-    QPainterPath path;
-    const QFontMetricsF metrics(p.font());
-    path.addText(box.left(), box.top() + metrics.ascent(), p.font(), text);
-    p.save();
-    p.setPen(QPen(halo, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.restore();
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    Put(p, at, text, align, halo);
 }
 
 namespace {
@@ -170,6 +241,7 @@ void DrawAxes(QPainter& p, const QRectF& area, const Axes& axes) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(area);
+    NoteCurve(p, QPolygonF(area), p.pen());
     p.setFont(Sans(10));
     const double eps = 1e-9 * (std::abs(axes.aHi) + std::abs(axes.bHi) + 1);
     for (double a = std::ceil(axes.aLo / axes.aStep) * axes.aStep; a <= axes.aHi + eps; a += axes.aStep) {
@@ -216,7 +288,9 @@ void DrawTernaryOutline(QPainter& p, const Map& t, const QString& firstSalt, con
     p.save();
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100));
+    const QPolygonF triangle = QPolygonF() << t.at(0, 0) << t.at(100, 0) << t.at(0, 100) << t.at(0, 0);
+    p.drawPolygon(triangle);
+    NoteCurve(p, triangle, p.pen());
     p.setFont(Sans(13, true));
     Text(p, t.at(0, 0) + QPointF(0, -4), QStringLiteral("H2O"), Qt::AlignBottom | Qt::AlignHCenter);
     Text(p, t.at(100, 0) + QPointF(0, 16), firstSalt, Qt::AlignTop | Qt::AlignLeft);
@@ -237,6 +311,7 @@ void Dot(QPainter& p, QPointF at, double radius, QColor fill, QColor outline) {
     p.setPen(QPen(outline, 1));
     p.setBrush(fill);
     p.drawEllipse(at, radius, radius);
+    NoteMark(p, QRectF(at - QPointF(radius + 0.5, radius + 0.5), QSizeF(2 * radius + 1, 2 * radius + 1)));
     p.restore();
 }
 
@@ -306,11 +381,170 @@ void Legend(QPainter& p, QPointF topLeft, const std::vector<int>& solids, double
         const QPointF at = topLeft + QPointF(0, rowHeight * static_cast<double>(i));
         p.setPen(QPen(kEdge, 1));
         p.setBrush(Pale(solids[i]));
-        p.drawRect(QRectF(at, QSizeF(18, rowHeight - 4)));
+        const QRectF swatch(at, QSizeF(18, rowHeight - 4));
+        p.drawRect(swatch);
+        NoteMark(p, swatch);
         p.setPen(Qt::black);
         Text(p, at + QPointF(24, (rowHeight - 4) / 2), SolidName(solids[i]), Qt::AlignLeft | Qt::AlignVCenter);
     }
     p.restore();
+}
+
+}  // namespace plot
+
+namespace plot {
+
+QImage Paint(QSize size, const std::function<void(QPainter&)>& draw, Drawing* drawing) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        Recorder noting{&painter, Drawing{size, {}, {}, {}}};
+        Recorder* outer = recorder;
+        recorder = &noting;
+        draw(painter);
+        recorder = outer;
+        if (drawing) *drawing = std::move(noting.drawing);
+    }
+    return image;
+}
+
+void Line(QPainter& p, QPointF from, QPointF to, const QPen& pen) {
+    Draw(p, Curve{QPolygonF() << from << to}, pen);
+}
+
+namespace {
+
+// Whether the segment from a to b meets the box (Liang-Barsky clipping).
+bool SegmentMeets(QPointF a, QPointF b, const QRectF& box) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Crosses(const DrawnCurve& curve, const QRectF& box) {
+    const double half = curve.width / 2;
+    const QRectF reach = box.adjusted(-half, -half, half, half).intersected(curve.clip);
+    if (reach.isEmpty()) return false;
+    for (qsizetype i = 1; i < curve.points.size(); ++i) {
+        if (SegmentMeets(curve.points[i - 1], curve.points[i], reach)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF nearest = a + t * d;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+}  // namespace
+
+const DrawnCurve* LabelledCurve(const Drawing& drawing, const DrawnText& text) {
+    if (!text.halo || text.align != Qt::AlignCenter) return nullptr;
+    const DrawnCurve* labelled = nullptr;
+    for (const DrawnCurve& curve : drawing.curves) {
+        for (qsizetype i = 1; i < curve.points.size(); ++i) {
+            if (DistanceToSegment(text.anchor, curve.points[i - 1], curve.points[i]) <= 1.5) {
+                if (labelled) return nullptr;
+                labelled = &curve;
+                break;
+            }
+        }
+    }
+    return labelled;
+}
+
+QPointF Along(const QPolygonF& line, double distance) {
+    if (line.isEmpty()) return {};
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF step = line[i] - line[i - 1];
+        const double length = std::hypot(step.x(), step.y());
+        if (length >= distance && length > 0) return line[i - 1] + step * (distance / length);
+        distance -= length;
+    }
+    return line.back();
+}
+
+double Length(const QPolygonF& line) {
+    double length = 0;
+    for (qsizetype i = 1; i < line.size(); ++i) length += QLineF(line[i - 1], line[i]).length();
+    return length;
+}
+
+std::vector<Place> Around(QPointF at, double gap) {
+    const double d = gap * 0.75;
+    return {
+        {at + QPointF(gap, 0), Qt::AlignLeft | Qt::AlignVCenter},
+        {at - QPointF(gap, 0), Qt::AlignRight | Qt::AlignVCenter},
+        {at - QPointF(0, gap), Qt::AlignBottom | Qt::AlignHCenter},
+        {at + QPointF(0, gap), Qt::AlignTop | Qt::AlignHCenter},
+        {at + QPointF(d, -d), Qt::AlignLeft | Qt::AlignBottom},
+        {at + QPointF(-d, -d), Qt::AlignRight | Qt::AlignBottom},
+        {at + QPointF(d, d), Qt::AlignLeft | Qt::AlignTop},
+        {at + QPointF(-d, d), Qt::AlignRight | Qt::AlignTop},
+    };
+}
+
+namespace {
+
+bool Clear(const Drawing& drawing, const DrawnText& label) {
+    const QRectF box = label.box.adjusted(-1, -1, 1, 1);
+    if (!QRectF(QPointF(0, 0), QSizeF(drawing.canvas)).contains(label.box)) return false;
+    for (const DrawnText& text : drawing.texts) {
+        if (text.box.intersects(box)) return false;
+    }
+    for (const QRectF& mark : drawing.marks) {
+        if (mark.intersects(box)) return false;
+    }
+    const DrawnCurve* own = LabelledCurve(drawing, label);
+    for (const DrawnCurve& curve : drawing.curves) {
+        if (&curve != own && Crosses(curve, box)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Place Label(QPainter& p, const std::vector<Place>& places, const QString& text, QColor halo) {
+    if (places.empty()) return {};
+    Place chosen = places.front();
+    if (const Drawing* drawing = Noted(p)) {
+        const QTransform toCanvas = p.combinedTransform();
+        for (const Place& place : places) {
+            bool clear = true;
+            for (const Laid& line : Lay(p.font(), place.at, text, place.align)) {
+                clear = clear && Clear(*drawing, {line.line, toCanvas.mapRect(line.ink), toCanvas.map(place.at),
+                                                  place.align, true});
+            }
+            if (clear) {
+                chosen = place;
+                break;
+            }
+        }
+    }
+    HaloText(p, chosen.at, text, chosen.align, halo);
+    return chosen;
 }
 
 }  // namespace plot

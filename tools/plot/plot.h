@@ -136,3 +136,70 @@ inline const QColor kEdge(0x55, 0x55, 0x55);
 void Legend(QPainter& p, QPointF topLeft, const std::vector<int>& solids, double rowHeight = 16);
 
 }  // namespace plot
+
+namespace plot {
+
+// What the drawing functions above put on a canvas, in its pixels: each line
+// of text by the box of its glyphs, each curve and line by its polyline, and
+// the dots and swatches. The layout code finds free room in it, and the
+// pictures' checks read it.
+struct DrawnText {
+    QString text;          // one line
+    QRectF box;            // the glyphs' ink
+    QPointF anchor;        // the point the text was placed against
+    Qt::Alignment align;   // and how
+    bool halo;
+};
+struct DrawnCurve {
+    QPolygonF points;
+    double width;     // of the pen
+    QRectF clip;      // the part of the canvas where it shows
+};
+struct Drawing {
+    QSize canvas;
+    std::vector<DrawnText> texts;
+    std::vector<DrawnCurve> curves;
+    std::vector<QRectF> marks;
+};
+
+// Paints `draw` on a white image of `size`, antialiased, noting what the
+// functions of this file draw with that painter; `drawing`, when given,
+// receives the notes.
+QImage Paint(QSize size, const std::function<void(QPainter&)>& draw, Drawing* drawing = nullptr);
+
+// A straight line, noted as a curve.
+void Line(QPainter& p, QPointF from, QPointF to, const QPen& pen);
+
+// Whether the curve's stroke reaches into `box` where the curve shows.
+bool Crosses(const DrawnCurve& curve, const QRectF& box);
+
+// The curve a text labels by standing on it: centred on a point of it, on a
+// halo that interrupts it (as isotherms are labelled); none where the point
+// lies on no curve or where curves meet. Such a label may cross that curve,
+// and no other.
+const DrawnCurve* LabelledCurve(const Drawing& drawing, const DrawnText& text);
+
+// Where a text may stand: at `at`, touching it with the side `align` names
+// (as Text takes them).
+struct Place {
+    QPointF at;
+    Qt::Alignment align;
+};
+// The point `distance` pixels along a polyline from its start; its end where
+// it is shorter.
+QPointF Along(const QPolygonF& line, double distance);
+// A polyline's length in pixels.
+double Length(const QPolygonF& line);
+
+// The eight places around a point `gap` pixels away: right, left, above,
+// below, then the corners.
+std::vector<Place> Around(QPointF at, double gap);
+
+// `text` in the painter's font and pen, on a halo, at the first of `places`
+// where its glyphs stand inside the canvas and clear of every text, mark and
+// curve drawn so far (by a pixel; a place centred on a curve labels it, as
+// LabelledCurve says); at the first place where none is clear. Returns the
+// place taken.
+Place Label(QPainter& p, const std::vector<Place>& places, const QString& text, QColor halo = Qt::white);
+
+}  // namespace plot

@@ -12,6 +12,10 @@ namespace {
 
 using Liquidus = double (*)(double T, double x, int solid);
 
+// The most NaCl, as a fraction of the salts, of a brine whose last solid may
+// be a CaCl2 hydrate.
+constexpr double kMostNaClWithCaCl2Hydrates = 0.1;
+
 double NaClKClLiquidus(double T, double x, int solid) {
     return solid == kIce ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(solid, T, x);
 }
@@ -20,21 +24,32 @@ double NaClCaCl2Liquidus(double T, double x, int solid) {
     return Globals::Mass_Zadide2011(solid, T, x);
 }
 
-// Where each solid can exist at all, in kelvin: the hydrates decompose (ice
-// and hydrohalite near 0 degC, antarcticite near 30, tetrahydrate near 45), and
-// tetrahydrate and sinjarite form only above the transitions that make them.
+// The temperatures, K, over which a solid's liquidus holds. In H2O-NaCl-KCl:
+// the hydrates decompose near 0 degC. In H2O-NaCl-CaCl2: the limits the
+// salinity window puts on each solid's entry, from the eutectic (-51.75 degC)
+// or the peritectic that makes the solid up to where it decomposes or, for
+// sinjarite, turns into CaCl2.2H2O, which the 2011 surfaces do not hold.
 // Beyond, the fits extrapolate to solids that no brine holds.
 struct Range {
     double lo, hi;
 };
-Range Stable(int solid) {
+Range NaClKClRange(int solid) {
     switch (solid) {
         case kIce: return {0, 273.16};
         case kHydrohalite: return {0, 273.65};
-        case kAntarcticite: return {0, 303.65};
-        case kTetrahydrate: return {302.15, 319.15};
-        case kSinjarite: return {317.15, 1e9};
         default: return {0, 1e9};
+    }
+}
+Range NaClCaCl2Range(int solid) {
+    constexpr double eutectic = 273.15 - 51.75;
+    switch (solid) {
+        case kIce: return {eutectic, 273.15};
+        case kHydrohalite: return {eutectic, 273.15 + 0.15};
+        case kHalite: return {273.15 - 22.4, 273.15 + 801};
+        case kAntarcticite: return {eutectic, 273.15 + 30.43};
+        case kTetrahydrate: return {273.15 + 27.8, 273.15 + 44.81};
+        case kSinjarite: return {273.15 + 43.7, 273.15 + 175.5};
+        default: return {0, 0};
     }
 }
 
@@ -43,8 +58,10 @@ Range Stable(int solid) {
 // it came from, for a salt over the 25 K below, and over the 100 K below a
 // root above 200 degC, where the fits swing (2 K for ice, whose fits steepen
 // fast below their eutectics). A fit's far extrapolation (a second root past
-// a dip or a swing) fails the test.
-bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W) {
+// a dip or a swing) fails the test. The look stays within the solid's range:
+// below it the fits of tetrahydrate (under its peritectic) and hydrohalite
+// (under the eutectic) turn back, and a brine there holds another solid.
+bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W, double lowest) {
     if (solid == kIce) {
         const double below = liquidus(T - 2, x, solid);
         return std::isfinite(below) && below > W;
@@ -52,6 +69,7 @@ bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W) 
     double above = W;
     for (const double step : {2.0, 10.0, 25.0, 50.0, 100.0}) {
         if (step > 25 && T < 473.15) break;
+        if (T - step < lowest) break;
         const double below = liquidus(T - step, x, solid);
         if (!std::isfinite(below) || !(below > 0) || !(below < above)) return false;
         above = below;
@@ -59,13 +77,13 @@ bool OnRisingBranch(Liquidus liquidus, int solid, double T, double x, double W) 
     return true;
 }
 
-std::optional<double> Checked(double T, Liquidus liquidus, int solid, double wNaCl, double wOther,
-                              bool needsNaCl, bool needsOther) {
+std::optional<double> Checked(double T, Liquidus liquidus, int solid, Range range, double wNaCl,
+                              double wOther, bool needsNaCl, bool needsOther) {
     const double W = wNaCl + wOther;
     if (!IsSalinity(W) || wNaCl < 0 || wOther < 0) return std::nullopt;
     if ((needsNaCl && !(wNaCl > 0)) || (needsOther && !(wOther > 0))) return std::nullopt;
-    if (!Usable(T) || T < Stable(solid).lo || T > Stable(solid).hi) return std::nullopt;
-    if (!OnRisingBranch(liquidus, solid, T, wNaCl / W, W)) return std::nullopt;
+    if (!Usable(T) || T < range.lo || T > range.hi) return std::nullopt;
+    if (!OnRisingBranch(liquidus, solid, T, wNaCl / W, W, range.lo)) return std::nullopt;
     return T;
 }
 
@@ -149,21 +167,28 @@ std::optional<double> DissolutionNaClKCl(int solid, double wNaCl, double wKCl) {
         case kSylvite: T = Globals::FPD_Didodiv88(solid, wNaCl, wKCl); break;
         default: return std::nullopt;
     }
-    return Checked(T, NaClKClLiquidus, solid, wNaCl, wKCl, solid == kHydrohalite || solid == kHalite,
-                   solid == kSylvite);
+    return Checked(T, NaClKClLiquidus, solid, NaClKClRange(solid), wNaCl, wKCl,
+                   solid == kHydrohalite || solid == kHalite, solid == kSylvite);
 }
 
-std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl2) {
+namespace {
+
+std::optional<double> NaClCaCl2Dissolution(int solid, double wNaCl, double wCaCl2, Range range) {
     if (!(wNaCl + wCaCl2 <= kMaxSaltsNaClCaCl2)) return std::nullopt;
-    const double T = Globals::FPD_Zadide2011(solid, wNaCl, wCaCl2);
     const bool needsNaCl = solid == kHydrohalite || solid == kHalite;
     const bool needsCaCl2 = solid == kAntarcticite || solid == kTetrahydrate || solid == kSinjarite;
-    // The fits of the two CaCl2-richest hydrates rest on NaCl-poor brines
-    // alone; in NaCl-rich ones they extrapolate far above halite.
-    if ((solid == kTetrahydrate || solid == kSinjarite) && wNaCl > 0.1 * (wNaCl + wCaCl2)) {
-        return std::nullopt;
-    }
-    return Checked(T, NaClCaCl2Liquidus, solid, wNaCl, wCaCl2, needsNaCl, needsCaCl2);
+    // The fits of the CaCl2 hydrates rest on NaCl-poor brines alone (their
+    // fields end below 6 % NaCl in the salts); in NaCl-rich ones they
+    // extrapolate above hydrohalite and halite.
+    if (needsCaCl2 && wNaCl > kMostNaClWithCaCl2Hydrates * (wNaCl + wCaCl2)) return std::nullopt;
+    const double T = Globals::FPD_Zadide2011(solid, wNaCl, wCaCl2);
+    return Checked(T, NaClCaCl2Liquidus, solid, range, wNaCl, wCaCl2, needsNaCl, needsCaCl2);
+}
+
+}  // namespace
+
+std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl2) {
+    return NaClCaCl2Dissolution(solid, wNaCl, wCaCl2, NaClCaCl2Range(solid));
 }
 
 int FieldNaClKCl(double wNaCl, double wKCl) {
@@ -175,8 +200,18 @@ int FieldNaClKCl(double wNaCl, double wKCl) {
 }
 
 int FieldNaClCaCl2(double wNaCl, double wCaCl2) {
-    return Highest(DissolutionNaClCaCl2, kNaClCaCl2Solids.data(), kNaClCaCl2Solids.size(), wNaCl,
-                   wCaCl2);
+    const int field = Highest(DissolutionNaClCaCl2, kNaClCaCl2Solids.data(), kNaClCaCl2Solids.size(),
+                              wNaCl, wCaCl2);
+    // Above its range sinjarite gives way to CaCl2.2H2O, which the 2011
+    // surfaces do not hold: where sinjarite would dissolve above its range
+    // and above every other solid, that hydrate dissolves last.
+    const Range sinjarite{NaClCaCl2Range(kSinjarite).lo, 1e9};
+    const std::optional<double> T = NaClCaCl2Dissolution(kSinjarite, wNaCl, wCaCl2, sinjarite);
+    if (T && *T > NaClCaCl2Range(kSinjarite).hi &&
+        (field == kNoField || *T > *DissolutionNaClCaCl2(field, wNaCl, wCaCl2))) {
+        return kNoField;
+    }
+    return field;
 }
 
 std::optional<Composition> TriplePointNaClKCl(int a, int b, int c, Composition start) {
@@ -227,36 +262,6 @@ std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, dou
         if (liquids.back()) x0 = std::clamp(liquids.back()->x, 0.001, 0.999);
     }
     return liquids;
-}
-
-std::optional<Composition> BrineNaClCaCl2(int a, double Ta, int b, double Tb, Composition start) {
-    double u = start.wNaCl;
-    double v = start.wOther;
-    auto residual = [&](double wn, double wc, double* r) {
-        const std::optional<double> A = DissolutionNaClCaCl2(a, wn, wc);
-        const std::optional<double> B = DissolutionNaClCaCl2(b, wn, wc);
-        if (!A || !B) return false;
-        r[0] = *A - Ta;
-        r[1] = *B - Tb;
-        return true;
-    };
-    constexpr double h = 1e-6;
-    for (int iteration = 0; iteration < 50; ++iteration) {
-        double r[2], ru[2], rv[2];
-        if (!residual(u, v, r) || !residual(u + h, v, ru) || !residual(u, v + h, rv)) return std::nullopt;
-        const double j11 = (ru[0] - r[0]) / h, j12 = (rv[0] - r[0]) / h;
-        const double j21 = (ru[1] - r[1]) / h, j22 = (rv[1] - r[1]) / h;
-        const double det = j11 * j22 - j12 * j21;
-        if (!std::isfinite(det) || det == 0) return std::nullopt;
-        const double du = (r[0] * j22 - r[1] * j12) / det;
-        const double dv = (j11 * r[1] - j21 * r[0]) / det;
-        const double scale = std::max(1.0, std::hypot(du, dv) / 2);
-        u -= du / scale;
-        v -= dv / scale;
-    }
-    double r[2];
-    if (!residual(u, v, r) || std::abs(r[0]) > 1e-6 || std::abs(r[1]) > 1e-6) return std::nullopt;
-    return Composition{u, v, Ta};
 }
 
 NaClKClReferencePoints ReferencePointsNaClKCl() {

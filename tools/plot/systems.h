@@ -24,15 +24,20 @@ enum Solid : int {
 // Dissolution temperature of `solid` in a brine of wNaCl and wOther (KCl or
 // CaCl2), as the temperature windows compute it (FPD_Hall87 and
 // FPD_Didodiv88, FPD_Zadide2011), or none where the library fails, the
-// solid's salt is absent, or the root found is not on the rising branch of
-// the solid's solubility (a fit's far extrapolation).
+// solid's salt is absent, the temperature lies outside those over which the
+// solid exists (in H2O-NaCl-CaCl2 the ranges the salinity window gives each
+// solid), the brine is a CaCl2 hydrate's with more than 10 % NaCl in its
+// salts, or the root found is not on the rising branch of the solid's
+// solubility within that range (a fit's far extrapolation).
 std::optional<double> DissolutionNaClKCl(int solid, double wNaCl, double wKCl);
 std::optional<double> DissolutionNaClCaCl2(int solid, double wNaCl, double wCaCl2);
 
 // The solid with the highest dissolution temperature there; kNoField outside
 // the salinities the fits take (total salts 0 to 100 %, and at most 75 % in
-// H2O-NaCl-CaCl2, where the 2011 surfaces end) and, in H2O-NaCl-KCl, where
-// the last solid would dissolve above 500 degC.
+// H2O-NaCl-CaCl2, where the 2011 surfaces end), in H2O-NaCl-KCl where the
+// last solid would dissolve above 500 degC, and in H2O-NaCl-CaCl2 where
+// sinjarite would dissolve above its range and above every other solid (the
+// last solid is then CaCl2.2H2O, which the 2011 surfaces do not hold).
 int FieldNaClKCl(double wNaCl, double wKCl);
 int FieldNaClCaCl2(double wNaCl, double wCaCl2);
 inline constexpr double kMaxSaltsNaClCaCl2 = 75.0;
@@ -69,10 +74,6 @@ std::optional<CotecticLiquid> Cotectic(std::int64_t pair, double T, double x0);
 // from the last ratio found.
 std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, double T0, double T1,
                                                           int steps, double x0);
-
-// The H2O-NaCl-CaCl2 brine in which solid a dissolves at Ta and solid b at
-// Tb (kelvin), searched from `start`; none where the search fails.
-std::optional<Composition> BrineNaClCaCl2(int a, double Ta, int b, double Tb, Composition start);
 
 // The reference points of the H2O-NaCl-KCl temperature window, computed: 1 the
 // ternary eutectic (ice, hydrohalite, sylvite), 2 the peritectic
