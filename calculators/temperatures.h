@@ -3,10 +3,14 @@
 
 #include "toolkit/controls.h"
 
+#include <optional>
+
 namespace calc {
 
 // The typed temperature in kelvin: the entry read as degrees Celsius or as
-// kelvin, by whichever unit button is on; 0 with neither on.
-double EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin, const fw::TextField& entry);
+// kelvin, by whichever unit button is on; 0 with neither on. None where the
+// entry holds no number: a temperature left out is no temperature, not 0.
+std::optional<double> EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin,
+                                    const fw::TextField& entry);
 
 }  // namespace calc

@@ -3,7 +3,10 @@
 // Each box or result label gets a Cell; the window turns the Cell into text
 // (the number conversions are the toolkit's) and writes it, nothing more.
 
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 
 namespace engine {
 
@@ -42,6 +45,32 @@ inline constexpr const char* kError = "error";
 
 // What a box or result shows where a window says there is no value to show.
 inline constexpr const char* kNoValue = " - ";
+
+// A salt content (mass %) smaller than this in magnitude is round-off of
+// zero: the equations never resolve so little salt.
+inline constexpr double kRoundOffZero = 1e-9;
+
+// Whether salt contents (mass % of the solution) describe a brine: each salt
+// at zero or above and all together at most 100 % (pure salt, 100 %, is a
+// composition: the salt's melt), round-off counted as neither.
+inline bool IsBrine(std::initializer_list<double> salts) {
+    double sum = 0;
+    for (const double w : salts) {
+        if (!(w >= -kRoundOffZero) || !std::isfinite(w)) return false;
+        sum += w;
+    }
+    return sum <= 100 + kRoundOffZero;
+}
+
+// A salt content as a result: round-off of zero shows as 0.
+inline Cell SaltCell(double w, const char* suffix = "", const char* prefix = "") {
+    return Cell::Number(std::fabs(w) < kRoundOffZero ? 0.0 : w, suffix, prefix);
+}
+
+// A result that is none shows the failure text in its own label.
+inline Cell ResultCell(std::optional<double> value, const char* suffix = "", const char* prefix = "") {
+    return value ? Cell::Number(*value, suffix, prefix) : Cell::Fixed(kError);
+}
 
 // The unit a content is typed in.
 enum class Unit { MassPercent, AmountPercent, Molality };

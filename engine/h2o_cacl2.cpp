@@ -1,6 +1,7 @@
 #include "engine/h2o_cacl2.h"
 
 #include "engine/composition.h"
+#include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
 
@@ -27,42 +28,52 @@ constexpr std::array<Band, 4> kBands{{
 
 constexpr const char* kZadide = "(Zadide et al., 2011)";
 
-// No guard against a salinity of 100 % or more: the curves are shown as they
-// extrapolate, and a division by no water shows as INF or NaN.
-DavezarodevRow davezarodevRow(double w) {
+constexpr DavezarodevRow kNoCurve{Cell::Fixed("-"), Cell::Fixed("-"), Cell::Fixed("-")};
+constexpr DavezarodevRow kFailedCurve{Cell::Fixed(kError), Cell::Fixed(kError), Cell::Fixed(kError)};
+
+// A curve's brine; where there is none (no temperature, or the curve runs
+// past 0 or 100 %), its three cells show the failure text.
+DavezarodevRow davezarodevRow(std::optional<double> brine) {
+    if (!brine) return kFailedCurve;
+    const double w = *brine;
     const composition::Salt salt{w, Globals::kMolarMassCaCl2};
     const double water = composition::WaterPart({w});
     const double amount = composition::AmountPercentFromMass(salt, composition::MolesPer100g(water, {salt}));
-    return {Cell::Number(w), Cell::Number(composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
+    return {SaltCell(w), Cell::Number(composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
 }
-
-constexpr DavezarodevRow kNoCurve{Cell::Fixed("-"), Cell::Fixed("-"), Cell::Fixed("-")};
 
 }  // namespace
 
-SalinityGrid Salinities(std::int64_t phase, double T) noexcept {
-    Globals::Tbv = T;
-    Globals::Pbv = phase;
+SalinityGrid Salinities(std::int64_t phase, std::optional<double> T) noexcept {
     SalinityGrid grid;
-    auto row = [&](std::size_t i, double w, const char* citation) {
-        grid.mass[i] = Cell::Number(w);
-        grid.molality[i] = Cell::Number(Globals::Molality(3, w, 100 - w));
+    auto row = [&](std::size_t i, double (*equation)(std::int64_t, double), const char* citation) {
+        const SalinityCells cells = OneSaltSalinity(3, T ? Brine(equation(phase, *T)) : std::nullopt);
+        grid.mass[i] = cells.mass;
+        grid.molality[i] = cells.molality;
         grid.citation[i] = Cell::Fixed(citation);
     };
     if (phase == 1) {
-        row(0, Globals::Mass_Razud90(T, 0.0), "(Razud et al., 1990)*");
+        row(0, [](std::int64_t, double t) { return Globals::Mass_Razud90(t, 0.0); }, "(Razud et al., 1990)*");
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
-        grid.density = Cell::Number(Globals::Density_Razud90(T, 0.0));
+        grid.density = ResultCell(T ? std::optional(Globals::Density_Razud90(*T, 0.0)) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
-        row(1, Globals::Mass_Zadide2011(1, T, 0.0), kZadide);
+        row(1, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
     } else {
         // Each salt hydrate has one published equation.
-        row(0, Globals::Mass_Zadide2011(phase, T, 0.0), kZadide);
+        row(0, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
     }
-    grid.davezarodev[0] = davezarodevRow(Globals::Mass_Davezarodev(Globals::Pbv, T));
+    if (!T) {
+        // Nothing was calculated, so the shared phase and temperature stay.
+        grid.davezarodev[0] = kFailedCurve;
+        grid.davezarodev[1] = grid.davezarodev[2] = phase == 6 ? kFailedCurve : kNoCurve;
+        return grid;
+    }
+    Globals::Tbv = *T;
+    Globals::Pbv = phase;
+    grid.davezarodev[0] = davezarodevRow(Brine(Globals::Mass_Davezarodev(Globals::Pbv, *T)));
     if (Globals::Pbv == 6) {
-        grid.davezarodev[1] = davezarodevRow(Globals::Mass_Davezarodev(61, T));
-        grid.davezarodev[2] = davezarodevRow(Globals::Mass_Davezarodev(62, Globals::Tbv));
+        grid.davezarodev[1] = davezarodevRow(Brine(Globals::Mass_Davezarodev(61, *T)));
+        grid.davezarodev[2] = davezarodevRow(Brine(Globals::Mass_Davezarodev(62, Globals::Tbv)));
     } else {
         grid.davezarodev[1] = grid.davezarodev[2] = kNoCurve;
     }
@@ -71,18 +82,26 @@ SalinityGrid Salinities(std::int64_t phase, double T) noexcept {
 
 TemperatureGrid Temperatures(double w) noexcept {
     TemperatureGrid grid;
+    if (!IsBrine({w})) {
+        grid.phase = Cell::Fixed(kError);
+        return grid;
+    }
     const auto band = std::find_if(kBands.begin(), kBands.end(), [w](const Band& b) { return b.upTo >= w; });
-    if (band != kBands.end()) {
-        Globals::Pbv = band->phase;
-        grid.phase = Cell::Fixed(band->name);
-        if (band->phase == 1) {
-            grid.temperature = {KelvinCell(Globals::FPD_Razud90(0.0, w), " ˚C"),
-                                KelvinCell(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
-            grid.citation = {Cell::Fixed("(Razud et al., 1990)"), Cell::Fixed(kZadide)};
-        } else {
-            grid.temperature[0] = KelvinCell(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
-            grid.citation[0] = Cell::Fixed(kZadide);
-        }
+    if (band == kBands.end()) {
+        // No phase of ours melts there: the same failure text whatever
+        // phase an earlier calculation left in Pbv.
+        grid.davezarodevTemperature[0] = Cell::Fixed(kError);
+        return grid;
+    }
+    Globals::Pbv = band->phase;
+    grid.phase = Cell::Fixed(band->name);
+    if (band->phase == 1) {
+        grid.temperature = {KelvinCell(Globals::FPD_Razud90(0.0, w), " ˚C"),
+                            KelvinCell(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
+        grid.citation = {Cell::Fixed("(Razud et al., 1990)"), Cell::Fixed(kZadide)};
+    } else {
+        grid.temperature[0] = KelvinCell(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
+        grid.citation[0] = Cell::Fixed(kZadide);
     }
 
     const std::int64_t phase = Globals::Pbv;

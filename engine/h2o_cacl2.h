@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine::h2o_cacl2 {
 
@@ -13,9 +14,11 @@ namespace engine::h2o_cacl2 {
 // tetrahydrate up to 56.6, sinjarite up to 75.492, each bound included)
 // names the dissolving phase, stores its code in Globals::Pbv and gives the
 // published temperatures with their citations (the second row for ice only).
-// Above the last band, or for a content that is not a number, no phase and
-// no row is shown and Pbv keeps the code of the last calculation of either
-// H2O-CaCl2 window.
+// Above the last band no phase and no row is shown, Pbv keeps the code of
+// the last calculation of either H2O-CaCl2 window, and the Davezarodev grid
+// shows "error": the same screen whatever came before. A content that is no
+// brine (below 0, above 100 %, not finite) shows "error" as its phase and
+// nothing else.
 //
 // The Davezarodev rows then compare w with the curve of the code in Pbv,
 // the tetrahydrate with its three curves (rows a, b, c).
@@ -37,6 +40,9 @@ struct DavezarodevRow {
 // The salinity of the brine whose phase (1 ice, 5 antarcticite,
 // 6 tetrahydrate, 7 sinjarite) dissolved at T (K). Stores T in Globals::Tbv
 // and the phase in Globals::Pbv, which the temperature window reads back.
+// No T (an entry without a number) calculates nothing and stores nothing:
+// every salinity shows "error". A salinity that is no brine shows "error"
+// in its own cells.
 // One or (for ice) two rows of published equations with the molality of
 // their salinity and their citation, the density line for ice, and the
 // Davezarodev curve of the phase; the beta and gamma tetrahydrate curves, or
@@ -46,6 +52,6 @@ struct SalinityGrid {
     Cell densityText, density, densityUnit;
     std::array<DavezarodevRow, 3> davezarodev;  // the phase's curve, beta, gamma
 };
-SalinityGrid Salinities(std::int64_t phase, double T) noexcept;
+SalinityGrid Salinities(std::int64_t phase, std::optional<double> T) noexcept;
 
 }  // namespace engine::h2o_cacl2

@@ -1,5 +1,6 @@
 #include "engine/h2o_kcl.h"
 
+#include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
 
@@ -9,14 +10,16 @@ namespace {
 constexpr double kIceUpTo = 19.6;  // mass % KCl
 }  // namespace
 
-SalinityRow Salinity(Phase phase, double T) noexcept {
+SalinityRow Salinity(Phase phase, std::optional<double> T) noexcept {
     const bool ice = phase == Phase::Ice;
-    const double w = ice ? Globals::Mass_Hall87(T, 0.0) : Globals::Mass_Didodiv88(4, T, 0.0);
-    return {Cell::Number(w), Cell::Number(Globals::Molality(2, w, 100 - w)),
-            Cell::Fixed(ice ? "(Reva et al., 1988)" : "(Didodiv et al., 1988)")};
+    std::optional<double> w;
+    if (T) w = Brine(ice ? Globals::Mass_Hall87(*T, 0.0) : Globals::Mass_Didodiv88(4, *T, 0.0));
+    const SalinityCells cells = OneSaltSalinity(2, w);
+    return {cells.mass, cells.molality, Cell::Fixed(ice ? "(Reva et al., 1988)" : "(Didodiv et al., 1988)")};
 }
 
 TemperatureRow Temperature(double w) noexcept {
+    if (!IsBrine({w})) return {Cell::Fixed(kError), Cell::Empty(), Cell::Empty()};
     if (kIceUpTo >= w) {
         return {Cell::Fixed("Ice"), KelvinCell(Globals::FPD_Hall87(0.0, w), " ˚C"),
                 Cell::Fixed("(Reva et al., 1988)")};

@@ -4,11 +4,13 @@
 
 #include "engine/entry_outcome.h"
 
+#include <optional>
+
 namespace engine::h2o_kcl {
 
 // Ice melts last up to 19.6 mass % KCl (the bound included), sylvite above
-// it and for a content that is not a number; its dissolution temperature and
-// the citation of the equation.
+// it; its dissolution temperature and the citation of the equation. A
+// content that is no brine shows "error" as its phase and no temperature.
 struct TemperatureRow {
     Cell phase, temperature, citation;
 };
@@ -19,10 +21,12 @@ enum class Phase { Ice, Sylvite };
 
 // The KCl content (mass %) of the brine whose ice or sylvite dissolved at T
 // (K), its molality and the citation of the equation. Nothing is checked
-// against the limits: the equations answer for any T.
+// against the limits: the equations answer for any T. No T (an entry without
+// a number), or a salinity that is no brine, shows "error" for the salinity
+// and its molality.
 struct SalinityRow {
     Cell mass, molality, citation;
 };
-SalinityRow Salinity(Phase phase, double T) noexcept;
+SalinityRow Salinity(Phase phase, std::optional<double> T) noexcept;
 
 }  // namespace engine::h2o_kcl

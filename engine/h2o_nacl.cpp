@@ -1,5 +1,6 @@
 #include "engine/h2o_nacl.h"
 
+#include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
 
@@ -63,30 +64,33 @@ constexpr std::array<SalinityEquation, 2> kSaltSalinity{{
     {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
 }};
 
-// The molality is taken from the salinity itself, not from its text.
-double molality(double w) { return Globals::Molality(1, w, 100 - w); }
+// The salinity of an equation at T, where there is a T and it gives a brine.
+std::optional<double> salinity(double (*equation)(double), std::optional<double> T) {
+    return T ? Brine(equation(*T)) : std::nullopt;
+}
 
 template <std::size_t rows>
-void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equations, double T) {
+void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equations, std::optional<double> T) {
     for (std::size_t i = 0; i < rows; ++i) {
-        const double w = equations[i].salinity(T);
-        grid.mass[i] = Cell::Number(w);
-        grid.molality[i] = Cell::Number(molality(w));
+        const SalinityCells cells = OneSaltSalinity(1, salinity(equations[i].salinity, T));
+        grid.mass[i] = cells.mass;
+        grid.molality[i] = cells.molality;
         grid.citation[i] = Cell::Fixed(equations[i].citation);
     }
 }
 
 }  // namespace
 
-SalinityGrid Salinities(Phase phase, double T) noexcept {
+SalinityGrid Salinities(Phase phase, std::optional<double> T) noexcept {
     SalinityGrid grid;
     if (phase == Phase::Ice) {
         fill(grid, kIceSalinity, T);
-        const double w = Globals::Mass_Potter78(T);
-        grid.comparisonMass = Cell::Number(w, " %", "w = ");
-        grid.comparisonMolality = Cell::Number(molality(w), " mol/kgH2O", "m = ");
+        const SalinityCells comparison =
+            OneSaltSalinity(1, salinity(Globals::Mass_Potter78, T), " %", "w = ", " mol/kgH2O", "m = ");
+        grid.comparisonMass = comparison.mass;
+        grid.comparisonMolality = comparison.molality;
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
-        grid.density = Cell::Number(Globals::Density_Razud90(T, 1.0));
+        grid.density = ResultCell(T ? std::optional(Globals::Density_Razud90(*T, 1.0)) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
         return grid;
     }
@@ -97,6 +101,11 @@ SalinityGrid Salinities(Phase phase, double T) noexcept {
 }
 
 TemperatureGrid Temperatures(double w) noexcept {
+    TemperatureGrid grid;
+    if (!IsBrine({w})) {
+        grid.phase = Cell::Fixed(kError);
+        return grid;
+    }
     const Field* field = &kHalite;
     for (const Field& f : kFields) {
         if (f.upTo >= w) {
@@ -104,7 +113,6 @@ TemperatureGrid Temperatures(double w) noexcept {
             break;
         }
     }
-    TemperatureGrid grid;
     grid.phase = Cell::Fixed(field->phase);
     for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
         const Equation& equation = field->rows[i];

@@ -3,6 +3,8 @@
 #include "equations/globals.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -10,15 +12,36 @@ namespace nacl_cacl2 {
 namespace {
 
 constexpr double kIcePoint = 273.15;
+constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
-// The entry temperatures in K (an entry that the code does not read stays 0)
-// and which of them is the cotectic and which the final one.
+// The entry temperatures in K (an entry that the code does not read is
+// not-a-number, equal to no other) and which of them is the cotectic and
+// which the final one.
 struct Temperatures {
-    double T1 = 0, T2 = 0, T3 = 0;
+    double T1 = kNotRead, T2 = kNotRead, T3 = kNotRead;
     double Tc = 0, Tf = 0;
 };
 
 enum class Slot { Any, T1, T2, T3 };
+
+// The two entries each code 1 to 10 reads, in the order of the rows, and
+// the solid each takes.
+struct Read {
+    Slot slot;
+    Solid solid;
+};
+constexpr std::array<std::array<Read, 2>, 10> kEntriesRead{{
+    {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Hydrohalite}}},
+    {{{Slot::T1, Solid::Ice}, {Slot::T3, Solid::Halite}}},
+    {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Antarcticite}}},
+    {{{Slot::T1, Solid::Ice}, {Slot::T3, Solid::Tetrahydrate}}},
+    {{{Slot::T1, Solid::Ice}, {Slot::T3, Solid::Sinjarite}}},
+    {{{Slot::T1, Solid::Hydrohalite}, {Slot::T2, Solid::Antarcticite}}},
+    {{{Slot::T1, Solid::Antarcticite}, {Slot::T3, Solid::Halite}}},
+    {{{Slot::T1, Solid::Hydrohalite}, {Slot::T3, Solid::Tetrahydrate}}},
+    {{{Slot::T2, Solid::Tetrahydrate}, {Slot::T3, Solid::Halite}}},
+    {{{Slot::T2, Solid::Sinjarite}, {Slot::T3, Solid::Halite}}},
+}};
 
 double in(const Temperatures& t, Slot slot) {
     switch (slot) {
@@ -74,6 +97,19 @@ struct Group {
 // + antarcticite, 14 halite + antarcticite, 16 halite + tetrahydrate, 18
 // halite + sinjarite. Phases: 1 ice, 2 hydrohalite, 3 halite, 5
 // antarcticite, 6 tetrahydrate, 7 sinjarite.
+
+// Whether a solid is one of the two whose liquidus surfaces meet in a pair.
+bool inPair(std::int64_t pair, std::int64_t phase) {
+    struct Phases {
+        std::int64_t pair, first, second;
+    };
+    constexpr Phases kPairs[] = {{10, 1, 2}, {11, 1, 5}, {13, 2, 5}, {14, 3, 5}, {16, 3, 6}, {18, 3, 7}};
+    for (const Phases& p : kPairs) {
+        if (p.pair == pair) return phase == p.first || phase == p.second;
+    }
+    return false;
+}
+
 constexpr std::int64_t kIceHydrohaliteCodes[] = {1, 2};
 constexpr CotecticLine kIceHydrohaliteLines[] = {
     // slot      lo      hi      pair
@@ -167,25 +203,37 @@ void lowerFirst(Temperatures& t, double a, double b) {
     }
 }
 
-Temperatures read(std::int64_t code, const Entries& typed) {
+// The kelvin of the two entries the code reads, or the first of them that
+// holds no number.
+struct Reading {
     Temperatures t;
+    std::optional<Solid> missing;
+};
+
+Reading read(std::int64_t code, const Entries& typed) {
+    Reading reading;
+    Temperatures& t = reading.t;
+    for (const Read& entry : kEntriesRead[std::size_t(code - 1)]) {
+        const std::optional<double>& celsius = entry.slot == Slot::T1   ? typed.first
+                                               : entry.slot == Slot::T2 ? typed.second
+                                                                        : typed.third;
+        if (!celsius || std::isnan(*celsius)) {
+            reading.missing = entry.solid;
+            return reading;
+        }
+        (entry.slot == Slot::T1 ? t.T1 : entry.slot == Slot::T2 ? t.T2 : t.T3) = kelvin(*celsius);
+    }
     switch (code) {
         case 1: case 3: case 6:
-            t.T1 = kelvin(typed.first);
-            t.T2 = kelvin(typed.second);
             lowerFirst(t, t.T1, t.T2);
             break;
         case 2: case 4: case 5: case 8:
             // The prerequisite that the first melts lower is the user's.
-            t.T1 = kelvin(typed.first);
-            t.T3 = kelvin(typed.third);
             t.Tc = t.T1;
             t.Tf = t.T3;
             break;
         case 7:
             // Antarcticite below the peritectic can only have melted first.
-            t.T1 = kelvin(typed.first);
-            t.T3 = kelvin(typed.third);
             if (t.T1 < 250.75) {
                 t.Tc = t.T1;
                 t.Tf = t.T3;
@@ -195,8 +243,6 @@ Temperatures read(std::int64_t code, const Entries& typed) {
             break;
         case 9: case 10: {
             // Halite below the peritectic of the other salt melted first.
-            t.T2 = kelvin(typed.second);
-            t.T3 = kelvin(typed.third);
             const double peritectic = code == 9 ? 300.95 : 316.85;
             if (t.T3 < peritectic) {
                 t.Tc = t.T3;
@@ -208,7 +254,7 @@ Temperatures read(std::int64_t code, const Entries& typed) {
         }
         default: break;
     }
-    return t;
+    return reading;
 }
 
 struct FinalStep {
@@ -227,7 +273,13 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
         outcome.message = Message::NoAssemblage;
         return outcome;
     }
-    const Temperatures t = read(code, typedCelsius);
+    const Reading reading = read(code, typedCelsius);
+    if (reading.missing) {
+        outcome.message = Message::MissingEntry;
+        outcome.missing = *reading.missing;
+        return outcome;
+    }
+    const Temperatures& t = reading.t;
 
     // Each line is tested on its own, in order: where two hold (equal
     // temperatures), the later one decides the range and the pair.
@@ -239,7 +291,7 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
         outcome.message = Message::NoSolution;
         return outcome;
     }
-    const bool outOfRange = t.Tc < line->lo || t.Tc > line->hi;
+    outcome.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
     const std::int64_t pair = t.Tc < line->switchAt ? line->pair : line->pairAbove;
     const double r = Globals::MassRatioCotectic_Exact(pair, t.Tc, group->startRatio);
     if (r == 0.0) {
@@ -247,7 +299,12 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
         return outcome;
     }
     const double W = Globals::Mass_Zadide2011(group->phaseForW, t.Tc, r);
-    outcome.cotectic = Salts{r * W, (1 - r) * W};
+    const Salts cotectic{r * W, (1 - r) * W};
+    if (!engine::IsBrine({cotectic.nacl, cotectic.cacl2})) {
+        outcome.message = Message::CotecticNoBrine;
+        return outcome;
+    }
+    outcome.cotectic = cotectic;
 
     // Every row whose slot holds Tf runs; the last one decides.
     std::optional<FinalStep> last;
@@ -261,17 +318,31 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
             step.maximum = Globals::FPD_Zadide2011(row.phase, end.ratio * end.salt, (1 - end.ratio) * end.salt);
         }
         const bool accepted = row.strict ? t.Tf < step.maximum : t.Tf <= step.maximum;
-        if (accepted) {
-            if (row.lineEnd) {
+        if (!accepted) {
+            step.rejected = true;
+        } else if (!row.lineEnd) {
+            step.ratio = r;
+            step.salt = Globals::Mass_Zadide2011(row.phase, t.Tf, r);
+        } else {
+            // Where the last solid is one of the cotectic, the line starts on
+            // its liquidus at Tc: the cotectic liquid is the final one until
+            // the liquidus passes it.
+            const bool cotecticSolid = inPair(pair, row.phase);
+            if (cotecticSolid && (t.Tf == t.Tc || !(Globals::Mass_Zadide2011(row.phase, t.Tf, r) > W))) {
+                step.ratio = r;
+                step.salt = W;
+            } else {
                 const LineEnd& end = *row.lineEnd;
                 step.ratio = Globals::FinalRatio_Zadide(row.phase, t.Tf, r, W, end.ratio, end.salt);
+                // The search's steps shrink with the point it stands on: a
+                // root close to the cotectic end drowns in round-off, seen
+                // from the line's other end it does not.
+                if (step.ratio == 0.0 && cotecticSolid) {
+                    step.ratio = Globals::FinalRatio_Zadide(row.phase, t.Tf, end.ratio, end.salt, r, W);
+                }
                 step.failed = step.ratio == 0.0;
-            } else {
-                step.ratio = r;
+                step.salt = Globals::Mass_Zadide2011(row.phase, t.Tf, step.ratio);
             }
-            step.salt = Globals::Mass_Zadide2011(row.phase, t.Tf, step.ratio);
-        } else {
-            step.rejected = true;
         }
         last = step;
     }
@@ -285,10 +356,14 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
         outcome.maximumTemperature = last->maximum;
         return outcome;
     }
-    outcome.message = outOfRange ? Message::CotecticOutOfRange : Message::None;
 
     const double wN = last->ratio * last->salt;
     const double wC = (1 - last->ratio) * last->salt;
+    if (!engine::IsBrine({wN, wC})) {
+        outcome.message = Message::FinalNoBrine;
+        return outcome;
+    }
+    outcome.message = outcome.cotecticOutOfRange ? Message::CotecticOutOfRange : Message::None;
     const double wH = (100 - wN) - wC;
     FinalBrine brine;
     brine.mass = {wN, wC};
@@ -300,21 +375,22 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
 
 ResultCells Cells(const SalinityOutcome& outcome) noexcept {
     using engine::Cell;
-    const auto pair = [](const Salts& s) {
-        return std::array<Cell, 2>{Cell::Number(s.nacl), Cell::Number(s.cacl2)};
+    // A salt content that is round-off of zero shows as 0, in every unit.
+    const auto salts = [](const Salts& w) {
+        return std::array<Cell, 2>{engine::SaltCell(w.nacl), engine::SaltCell(w.cacl2)};
     };
     const Cell none = Cell::Fixed(engine::kNoValue);
     ResultCells cells{{none, none}, {none, none}, {none, none}, {none, none}};
     if (outcome.cotectic) {
-        cells.cotectic = pair(*outcome.cotectic);
+        cells.cotectic = salts(*outcome.cotectic);
     } else if (outcome.message == Message::NoAssemblage) {
         // Without an assemblage there is no cotectic to speak of.
         cells.cotectic = {Cell::Empty(), Cell::Empty()};
     }
     if (const auto& f = outcome.final) {
-        cells.mass = pair(f->mass);
-        cells.amount = pair(f->amount);
-        cells.molality = pair(f->molality);
+        cells.mass = salts(f->mass);
+        cells.amount = salts(f->amount);
+        cells.molality = salts(f->molality);
     }
     return cells;
 }

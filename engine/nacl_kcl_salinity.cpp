@@ -2,7 +2,10 @@
 
 #include "equations/globals.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace nacl_kcl {
 namespace {
@@ -32,6 +35,24 @@ Range cotecticRange(Solids solids, bool peritecticChange) {
         case Solids::NotChosen: break;
     }
     return {250.24, 250.24};
+}
+
+// The rows (0 to 2) a road reads, and the solid each takes.
+struct Row {
+    int index;
+    Solid solid;
+};
+std::array<Row, 2> rowsRead(Solids solids, bool peritecticChange) {
+    switch (solids) {
+        case Solids::IceHydrohalite:
+            return peritecticChange ? std::array<Row, 2>{{{0, Solid::Ice}, {2, Solid::Halite}}}
+                                    : std::array<Row, 2>{{{0, Solid::Ice}, {1, Solid::Hydrohalite}}};
+        case Solids::IceSylvite: return {{{0, Solid::Ice}, {1, Solid::Sylvite}}};
+        case Solids::HydrohaliteSylvite:
+        case Solids::NotChosen: break;
+    }
+    return peritecticChange ? std::array<Row, 2>{{{1, Solid::Sylvite}, {2, Solid::Halite}}}
+                            : std::array<Row, 2>{{{0, Solid::Hydrohalite}, {1, Solid::Sylvite}}};
 }
 
 enum class Error { None, MaximumTemperature, MassOver100, NoLiquidusSolution };
@@ -75,8 +96,11 @@ struct Calculation {
     }
 
     // The last solid is a salt: the final liquid lies on the line from the
-    // cotectic liquid toward the solid (x, W) left at Tc.
-    void salt(std::int64_t phase, double limit, double x, double W) {
+    // cotectic liquid toward the solid (x, W) left at Tc. Where that salt
+    // is one of the cotectic solids, the line starts on its liquidus at Tc:
+    // both gone at one reading leave the cotectic liquid, and so does a Tf
+    // at which the liquidus does not yet reach the cotectic liquid.
+    void salt(std::int64_t phase, double limit, double x, double W, bool cotecticSolid) {
         Tmax = limit;
         xs = x;
         Ws = W;
@@ -84,27 +108,42 @@ struct Calculation {
             error = Error::MaximumTemperature;
             return;
         }
-        const double ratio = FinalRatio_Zuvovo89(phase, Tf, xc, Wc, xs, Ws);
+        error = Error::None;
+        if (cotecticSolid && (Tf == Tc || !(Mass_Didodiv88(phase, Tf, xc) > Wc))) {
+            xf = xc;
+            Wf = Wc;
+            return;
+        }
         // 0 is the search's failure value, unless the whole line is KCl
         // without NaCl (ice + sylvite at its H2O-KCl end): then it is the answer.
-        if (ratio == 0.0 && !(xc == 0.0 && xs == 0.0)) {
+        const auto found = [&](double ratio) { return ratio != 0.0 || (xc == 0.0 && xs == 0.0); };
+        double ratio = FinalRatio_Zuvovo89(phase, Tf, xc, Wc, xs, Ws);
+        // The search's steps shrink with the point it stands on: a root close
+        // to the cotectic end drowns in round-off, seen from the solid's end
+        // it does not.
+        if (!found(ratio) && cotecticSolid) ratio = FinalRatio_Zuvovo89(phase, Tf, xs, Ws, xc, Wc);
+        if (!found(ratio)) {
             error = Error::NoLiquidusSolution;
             return;
         }
-        error = Error::None;
         xf = ratio;
         Wf = Mass_Didodiv88(phase, Tf, xf);
     }
 
-    void hydrohalite() { salt(kHydrohalitePhase, 273.25, 1.0, kHydrohalite); }
-    void sylvite() { salt(kSylvitePhase, 1043.15, 0.0, 100.0); }
+    void hydrohalite() { salt(kHydrohalitePhase, 273.25, 1.0, kHydrohalite, true); }
+    void sylvite() { salt(kSylvitePhase, 1043.15, 0.0, 100.0, true); }
     // Hydrohalite left at Tc turns to halite at the peritectic; the limit is
     // where halite dissolves in a liquid of hydrohalite's composition.
+    // Halite is no cotectic solid here: it forms after Tc.
     void haliteAfterPeritectic() {
-        salt(kHalitePhase, FPD_Didodiv88(kHalitePhase, kHydrohalite, 0.0), 1.0, kHydrohalite);
+        salt(kHalitePhase, FPD_Didodiv88(kHalitePhase, kHydrohalite, 0.0), 1.0, kHydrohalite, false);
     }
-    void haliteSolidSolution() { salt(kHalitePhase, 1073.23, MassRatioSolvus_Zuvovo89(kHalitePhase, Tc), 100.0); }
-    void sylviteSolidSolution() { salt(kSylvitePhase, 1045.48, MassRatioSolvus_Zuvovo89(kSylvitePhase, Tc), 100.0); }
+    void haliteSolidSolution() {
+        salt(kHalitePhase, 1073.23, MassRatioSolvus_Zuvovo89(kHalitePhase, Tc), 100.0, true);
+    }
+    void sylviteSolidSolution() {
+        salt(kSylvitePhase, 1045.48, MassRatioSolvus_Zuvovo89(kSylvitePhase, Tc), 100.0, true);
+    }
 };
 
 Message messageOf(Error error) {
@@ -123,7 +162,8 @@ bool IsError(Message message) noexcept {
     return message != Message::None && message != Message::CotecticOutOfRange;
 }
 
-Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, double T3) noexcept {
+Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1, std::optional<double> T2,
+                 std::optional<double> T3) noexcept {
     Outcome outcome;
     if (solids == Solids::NotChosen) {
         outcome.message = Message::NoSolidsChosen;
@@ -134,48 +174,81 @@ Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, dou
         return outcome;
     }
 
+    // A row the road does not read stays not-a-number: equal to no Tf.
+    const std::array<const std::optional<double>*, 3> typed{&T1, &T2, &T3};
+    std::array<double, 3> T;
+    T.fill(std::numeric_limits<double>::quiet_NaN());
+    for (const Row& row : rowsRead(solids, peritecticChange)) {
+        const std::optional<double>& t = *typed[row.index];
+        if (!t || std::isnan(*t)) {
+            outcome.message = Message::MissingEntry;
+            outcome.missing = row.solid;
+            return outcome;
+        }
+        T[row.index] = *t;
+    }
+
     Calculation c;
     if (peritecticChange) {
-        c.Tc = solids == Solids::HydrohaliteSylvite ? T2 : T1;
-        c.Tf = T3;
+        c.Tc = solids == Solids::HydrohaliteSylvite ? T[1] : T[0];
+        c.Tf = T[2];
     } else {
-        c.lowerAndHigher(T1, T2);
+        c.lowerAndHigher(T[0], T[1]);
+    }
+    // On the roads where halite forms from hydrohalite after Tc.
+    const bool haliteFromHydrohalite =
+        peritecticChange && (solids == Solids::IceHydrohalite || c.Tc < kPeritecticCotectic);
+    if (peritecticChange && !haliteFromHydrohalite) c.lowerAndHigher(T[1], T[2]);
+
+    switch (solids) {
+        case Solids::IceHydrohalite: c.cotectic(kIceHydrohalite); break;
+        case Solids::IceSylvite: c.cotectic(kIceSylvite); break;
+        case Solids::HydrohaliteSylvite:
+            c.cotectic(haliteFromHydrohalite || !peritecticChange ? kHydrohaliteSylvite : kHaliteSylvite);
+            break;
+        case Solids::NotChosen: break;
+    }
+    const Pair cotectic{c.xc * c.Wc, (1 - c.xc) * c.Wc};
+    if (!engine::IsBrine({cotectic.nacl, cotectic.kcl})) {
+        outcome.message = Message::CotecticNoBrine;
+        return outcome;
+    }
+    outcome.cotectic = cotectic;
+    if (haliteFromHydrohalite && c.Tf < c.Tc) {
+        outcome.message = Message::HaliteBelowCotectic;
+        return outcome;
     }
 
     // A step tied to a row runs only when that row holds the final
-    // temperature; where several run, the last decides.
+    // temperature; where both run, the last decides.
     switch (solids) {
         case Solids::IceHydrohalite:
-            c.cotectic(kIceHydrohalite);
-            if (T1 == c.Tf) c.ice();
-            if (T2 == c.Tf) c.hydrohalite();
-            if (peritecticChange) c.haliteAfterPeritectic();
+            if (peritecticChange) {
+                c.haliteAfterPeritectic();
+            } else {
+                if (T[0] == c.Tf) c.ice();
+                if (T[1] == c.Tf) c.hydrohalite();
+            }
             break;
         case Solids::IceSylvite:
-            c.cotectic(kIceSylvite);
-            if (T1 == c.Tf) c.ice();
-            if (T2 == c.Tf) c.sylvite();
+            if (T[0] == c.Tf) c.ice();
+            if (T[1] == c.Tf) c.sylvite();
             break;
         case Solids::HydrohaliteSylvite:
             if (!peritecticChange) {
-                c.cotectic(kHydrohaliteSylvite);
-                if (T2 == c.Tf) c.sylvite();
-                if (T1 == c.Tf) c.hydrohalite();
-            } else if (T2 < kPeritecticCotectic) {
-                c.cotectic(kHydrohaliteSylvite);
+                if (T[1] == c.Tf) c.sylvite();
+                if (T[0] == c.Tf) c.hydrohalite();
+            } else if (haliteFromHydrohalite) {
                 c.haliteAfterPeritectic();
             } else {
-                c.lowerAndHigher(T2, T3);
-                c.cotectic(kHaliteSylvite);
-                if (T3 == c.Tf) c.haliteSolidSolution();
-                if (T2 == c.Tf) c.sylviteSolidSolution();
+                if (T[2] == c.Tf) c.haliteSolidSolution();
+                if (T[1] == c.Tf) c.sylviteSolidSolution();
                 if (c.Wf > 100) c.error = Error::MassOver100;
             }
             break;
         case Solids::NotChosen: break;
     }
 
-    outcome.cotectic = Pair{c.xc * c.Wc, (1 - c.xc) * c.Wc};
     if (c.error != Error::None) {
         outcome.message = messageOf(c.error);
         if (c.error == Error::MaximumTemperature) outcome.maximumTemperature = c.Tmax;
@@ -184,6 +257,10 @@ Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, dou
 
     const double wN = c.xf * c.Wf;
     const double wK = (1 - c.xf) * c.Wf;
+    if (!engine::IsBrine({wN, wK})) {
+        outcome.message = Message::FinalNoBrine;
+        return outcome;
+    }
     const double water = 100 - wN - wK;
     Final final;
     final.mass = {wN, wK};
@@ -199,18 +276,23 @@ Outcome Salinity(Solids solids, bool peritecticChange, double T1, double T2, dou
 
 ResultCells Cells(const Outcome& outcome) noexcept {
     using engine::Cell;
-    const auto pair = [](const Pair& p, const char* naclPrefix = "", const char* kclPrefix = "") {
-        return std::array<Cell, 2>{Cell::Number(p.nacl, "", naclPrefix), Cell::Number(p.kcl, "", kclPrefix)};
+    // A salt content that is round-off of zero shows as 0, in every unit.
+    const auto salts = [](const Pair& w) {
+        return std::array<Cell, 2>{engine::SaltCell(w.nacl), engine::SaltCell(w.kcl)};
     };
+    const Cell none = Cell::Fixed(engine::kNoValue);
     ResultCells cells;
-    if (outcome.cotectic) cells.cotectic = pair(*outcome.cotectic);
+    if (outcome.cotectic) {
+        cells.cotectic = salts(*outcome.cotectic);
+    } else if (outcome.message != Message::NoSolidsChosen && outcome.message != Message::NoPeritecticWithSylvite) {
+        cells.cotectic = {none, none};
+    }
     if (const auto& f = outcome.final) {
-        cells.mass = pair(f->mass);
-        cells.amount = pair(f->amount);
-        cells.molality = pair(f->molality);
-        cells.solid = pair(f->solid, "w(NaCl) = ", "w(KCl) = ");
+        cells.mass = salts(f->mass);
+        cells.amount = salts(f->amount);
+        cells.molality = salts(f->molality);
+        cells.solid = {Cell::Number(f->solid.nacl, "", "w(NaCl) = "), Cell::Number(f->solid.kcl, "", "w(KCl) = ")};
     } else {
-        const Cell none = Cell::Fixed(engine::kNoValue);
         for (auto* row : {&cells.mass, &cells.amount, &cells.molality, &cells.solid}) *row = {none, none};
     }
     return cells;

@@ -9,6 +9,9 @@
 
 #include "engine/entry_outcome.h"
 
+#include "engine/stored_composition.h"
+#include "equations/globals.h"
+
 #include <cstddef>
 
 namespace composition {
@@ -19,6 +22,10 @@ struct OneSalt {
     std::size_t index;
     double molarMass;  // g/mol
 };
+
+inline constexpr OneSalt kNaCl{IndexOf(Component::NaCl), Globals::kMolarMassNaCl};
+inline constexpr OneSalt kKCl{IndexOf(Component::KCl), Globals::kMolarMassKCl};
+inline constexpr OneSalt kCaCl2{IndexOf(Component::CaCl2), Globals::kMolarMassCaCl2};
 
 using engine::Unit;
 

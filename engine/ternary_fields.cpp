@@ -8,6 +8,7 @@ namespace fields {
 using engine::Cell;
 
 Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
+    if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
     double T = 0;
     if (phase == 1) T = Globals::FPD_Hall87(wNaCl, wKCl);
     if (phase == 2 || phase == 3 || phase == 4) T = Globals::FPD_Didodiv88(phase, wNaCl, wKCl);
@@ -16,6 +17,11 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
     NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
+    if (!engine::IsBrine({wNaCl, wCaCl2})) {
+        results.zadide = Cell::Fixed(engine::kError);
+        if (phase == 1) results.razud = Cell::Fixed(engine::kError);
+        return results;
+    }
     double T = 0;
     if (phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7) {
         T = Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2);

@@ -4,7 +4,8 @@
 // composition outside the field gives the field's metastable extension.
 //
 // A temperature is "error" where the search failed (0 K) or the fit ran to
-// or below absolute zero, where no brine melts.
+// or below absolute zero, where no brine melts, and for a composition that is
+// no brine (a salt below 0, salts above 100 % together, or not finite).
 
 #include "engine/entry_outcome.h"
 

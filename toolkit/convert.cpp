@@ -38,7 +38,7 @@ QString Format(double value, QStringView /*pattern*/) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : QString(text);
 }
 
-double Val(QStringView text) {
+std::optional<double> Number(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u00A0')) ++i;
@@ -63,7 +63,7 @@ double Val(QStringView text) {
             i = k;
         }
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) return std::nullopt;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype k = i + 1;
         std::string exponent = "e";
@@ -105,5 +105,7 @@ double Val(QStringView text) {
     }
     return negative ? -value : value;
 }
+
+double Val(QStringView text) { return Number(text).value_or(0.0); }
 
 }  // namespace fw

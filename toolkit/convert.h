@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace fw {
 
 // The default conversion of a result: 7 significant digits in %g style;
@@ -21,5 +23,11 @@ QString Format(double value, QStringView pattern);
 // prefix. A comma counts as the decimal point and U+2212 as a minus sign.
 // No digits gives 0, overflow gives +-infinity. Never throws.
 double Val(QStringView text);
+
+// The number a typed text begins with, read as Val reads it; none where the
+// text holds no number (empty, blanks, a sign or point without digits,
+// letters), so that a window can refuse an entry left out rather than read it
+// as 0.
+std::optional<double> Number(QStringView text);
 
 }  // namespace fw

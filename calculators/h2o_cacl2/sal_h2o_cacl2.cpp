@@ -109,7 +109,7 @@ void SalH2OCaCl2::Antarcticite_Action() {
 }
 
 void SalH2OCaCl2::calculate_Action() {
-    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    const std::optional<double> T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
     // The equations' phase codes.
     const std::optional<std::int64_t> phase = calc::Chosen<std::int64_t>(
         {{&Ice(), 1}, {&Antarcticite(), 5}, {&Tetrahydrate(), 6}, {&Sinjarite(), 7}});

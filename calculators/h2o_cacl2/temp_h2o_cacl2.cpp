@@ -53,14 +53,16 @@ const fw::Layout& TempH2OCaCl2::layout() {
     return l;
 }
 
-void TempH2OCaCl2::dataEntry1_TextChange() {
-    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
-    if (!unit) return;
-    // Zero and negative values are shown too.
-    const auto cacl2 = composition::Enter({3, Globals::kMolarMassCaCl2}, *unit, fw::Val(dataEntry1().Text()),
-                                          engine::BoxRule::AnyComputed);
-    calc::ShowBoxes(cacl2, massCaCl2(), asCaCl2(), molCaCl2());
-}
+TempH2OCaCl2::TempH2OCaCl2()
+    : fw::Window(layout()),
+      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
+                 // Zero and negative values are shown too.
+                 return {composition::Enter(composition::kCaCl2, unit, x, engine::BoxRule::AnyComputed)};
+             },
+             {{{composition::Component::CaCl2, &dataEntry1(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
+             {&Mass(), &Mole(), &Molality()}) {}
+
+void TempH2OCaCl2::dataEntry1_TextChange() { entry_.Edit(0); }
 
 void TempH2OCaCl2::clearPhaseAndEquations() {
     calc::SetTexts(QString(), DisPhase2(), Result1a(), Result1b(), Result2a(), Result2b());
@@ -70,7 +72,7 @@ void TempH2OCaCl2::clearPhaseAndEquations() {
 void TempH2OCaCl2::chooseUnit(const fw::RadioButton& button, const char* unit) {
     if (!button.Value()) return;
     StaticText1().SetText(QString::fromUtf8(unit));
-    calc::SetTexts(QString(), massCaCl2(), asCaCl2(), molCaCl2(), dataEntry1());
+    entry_.Clear();
     clearPhaseAndEquations();
 }
 
@@ -79,8 +81,9 @@ void TempH2OCaCl2::Mole_Action() { chooseUnit(Mole(), "as %"); }
 void TempH2OCaCl2::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
 
 void TempH2OCaCl2::calculate_Action() {
-    // The composition as last stored by any temperature window, not the entry.
-    const auto grid = engine::h2o_cacl2::Temperatures(Globals::MASSnumber[3]);
+    // The composition as last stored by any temperature window, which the
+    // entry now shows.
+    const auto grid = engine::h2o_cacl2::Temperatures(entry_.Current()[0]);
     calc::Show(DisPhase2(), grid.phase);
     calc::Show(Result1a(), grid.temperature[0]);
     calc::Show(Result1b(), grid.citation[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/composition_entry.h"
 #include "toolkit/window.h"
 
 // Dissolution temperature of an H2O-CaCl2 brine from its CaCl2 content, typed
@@ -10,7 +11,7 @@
 class TempH2OCaCl2 : public fw::Window {
 public:
     static const fw::Layout& layout();
-    TempH2OCaCl2() : fw::Window(layout()) {}
+    TempH2OCaCl2();
 
     FW_CONTROL(Label, Tm)
     FW_CONTROL(Label, StaticText5)
@@ -60,4 +61,5 @@ private:
     void chooseUnit(const fw::RadioButton& button, const char* unit);
     // The dissolving phase and the two rows of published equations.
     void clearPhaseAndEquations();
+    calc::CompositionEntry<1> entry_;
 };

@@ -46,7 +46,7 @@ void SalH2OKCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
 
 void SalH2OKCl::calculate_Action() {
     using engine::h2o_kcl::Phase;
-    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    const std::optional<double> T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
     const std::optional<Phase> phase = calc::Chosen<Phase>({{&Ice(), Phase::Ice}, {&Sylvite(), Phase::Sylvite}});
     if (!phase) return;
     const auto row = engine::h2o_kcl::Salinity(*phase, T);

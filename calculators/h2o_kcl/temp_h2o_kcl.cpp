@@ -41,19 +41,22 @@ const fw::Layout& TempH2OKCl::layout() {
     return l;
 }
 
-void TempH2OKCl::dataEntry1_TextChange() {
-    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
-    if (!unit) return;
-    // Zero and negative values are shown too.
-    const auto kcl = composition::Enter({2, Globals::kMolarMassKCl}, *unit, fw::Val(dataEntry1().Text()),
-                                        engine::BoxRule::AnyComputed);
-    calc::ShowBoxes(kcl, massKCl(), asKCl(), molKCl());
-}
+TempH2OKCl::TempH2OKCl()
+    : fw::Window(layout()),
+      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
+                 // Zero and negative values are shown too.
+                 return {composition::Enter(composition::kKCl, unit, x, engine::BoxRule::AnyComputed)};
+             },
+             {{{composition::Component::KCl, &dataEntry1(), &massKCl(), &asKCl(), &molKCl()}}},
+             {&Mass(), &Mole(), &Molality()}) {}
+
+void TempH2OKCl::dataEntry1_TextChange() { entry_.Edit(0); }
 
 void TempH2OKCl::chooseUnit(const fw::RadioButton& unit, const char* name) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(name));
-    calc::SetTexts(QString(), massKCl(), asKCl(), molKCl(), dataEntry1(), DisPhase2(), Result1a(), Result1b());
+    entry_.Clear();
+    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result1b());
 }
 
 void TempH2OKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }
@@ -61,8 +64,9 @@ void TempH2OKCl::Mole_Action() { chooseUnit(Mole(), "as %"); }
 void TempH2OKCl::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
 
 void TempH2OKCl::calculate_Action() {
-    // The composition as last stored by any temperature window, not the entry.
-    const auto row = engine::h2o_kcl::Temperature(Globals::MASSnumber[2]);
+    // The composition as last stored by any temperature window, which the
+    // entry now shows.
+    const auto row = engine::h2o_kcl::Temperature(entry_.Current()[0]);
     calc::Show(DisPhase2(), row.phase);
     calc::Show(Result1a(), row.temperature);
     calc::Show(Result1b(), row.citation);

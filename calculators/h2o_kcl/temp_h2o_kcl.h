@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/composition_entry.h"
 #include "toolkit/window.h"
 
 // Dissolution temperature of ice or sylvite in an H2O-KCl brine from its KCl
@@ -8,7 +9,7 @@
 class TempH2OKCl : public fw::Window {
 public:
     static const fw::Layout& layout();
-    TempH2OKCl() : fw::Window(layout()) {}
+    TempH2OKCl();
 
     FW_CONTROL(Label, Tm)
     FW_CONTROL(TextField, dataEntry1)
@@ -45,4 +46,5 @@ public:
 
 private:
     void chooseUnit(const fw::RadioButton& unit, const char* name);
+    calc::CompositionEntry<1> entry_;
 };

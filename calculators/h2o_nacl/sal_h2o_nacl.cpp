@@ -75,7 +75,7 @@ const fw::Layout& SalH2ONaCl::layout() {
 
 void SalH2ONaCl::calculate_Action() {
     using engine::h2o_nacl::Phase;
-    const double T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
+    const std::optional<double> T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());
     const std::optional<Phase> phase = calc::Chosen<Phase>(
         {{&Ice(), Phase::Ice}, {&Hydrohalite(), Phase::Hydrohalite}, {&Halite(), Phase::Halite}});
     if (!phase) return;

@@ -51,19 +51,22 @@ const fw::Layout& TempH2ONaCl::layout() {
     return l;
 }
 
-void TempH2ONaCl::dataEntry1_TextChange() {
-    const auto unit = calc::ChosenUnit(Mass(), Mole(), Molality());
-    if (!unit) return;
-    // Only values above zero are shown.
-    const auto nacl = composition::Enter({1, Globals::kMolarMassNaCl}, *unit, fw::Val(dataEntry1().Text()),
-                                         engine::BoxRule::PositiveComputed);
-    calc::ShowBoxes(nacl, massNaCl(), asNaCl(), molNaCl());
-}
+TempH2ONaCl::TempH2ONaCl()
+    : fw::Window(layout()),
+      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
+                 // Only values above zero are shown.
+                 return {composition::Enter(composition::kNaCl, unit, x, engine::BoxRule::PositiveComputed)};
+             },
+             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()}}},
+             {&Mass(), &Mole(), &Molality()}) {}
+
+void TempH2ONaCl::dataEntry1_TextChange() { entry_.Edit(0); }
 
 void TempH2ONaCl::chooseUnit(const char* unit) {
     StaticText1().SetText(QString::fromUtf8(unit));
-    calc::SetTexts(QString(), massNaCl(), asNaCl(), molNaCl(), dataEntry1(), DisPhase2(), Result1a(), Result2a(),
-                   Result3a(), Result4a(), Result1b(), Result2b(), Result3b(), Result4b());
+    entry_.Clear();
+    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result2a(), Result3a(), Result4a(), Result1b(), Result2b(),
+                   Result3b(), Result4b());
 }
 
 void TempH2ONaCl::Mass_Action() { chooseUnit("mass %"); }
@@ -71,8 +74,9 @@ void TempH2ONaCl::Mole_Action() { chooseUnit("as %"); }
 void TempH2ONaCl::Molality_Action() { chooseUnit("mole / kg H2O"); }
 
 void TempH2ONaCl::calculate_Action() {
-    // The composition as last stored by any temperature window, not the entry.
-    const auto grid = engine::h2o_nacl::Temperatures(Globals::MASSnumber[1]);
+    // The composition as last stored by any temperature window, which the
+    // entry now shows.
+    const auto grid = engine::h2o_nacl::Temperatures(entry_.Current()[0]);
     calc::Show(DisPhase2(), grid.phase);
     fw::Label* const temperatures[] = {&Result1a(), &Result2a(), &Result3a(), &Result4a()};
     fw::Label* const citations[] = {&Result1b(), &Result2b(), &Result3b(), &Result4b()};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/composition_entry.h"
 #include "toolkit/window.h"
 
 // Dissolution temperature of an H2O-NaCl brine from its NaCl content, typed
@@ -8,7 +9,7 @@
 class TempH2ONaCl : public fw::Window {
 public:
     static const fw::Layout& layout();
-    TempH2ONaCl() : fw::Window(layout()) {}
+    TempH2ONaCl();
 
     FW_CONTROL(Label, Tm)
     FW_CONTROL(TextField, dataEntry1)
@@ -55,4 +56,5 @@ public:
 
 private:
     void chooseUnit(const char* unit);
+    calc::CompositionEntry<1> entry_;
 };

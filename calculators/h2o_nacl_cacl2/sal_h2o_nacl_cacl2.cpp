@@ -17,6 +17,19 @@ constexpr fw::Rgb kNoteRed = 0xFF2600;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
+const char* solidName(nacl_cacl2::Solid solid) {
+    using nacl_cacl2::Solid;
+    switch (solid) {
+        case Solid::Ice: return "ice";
+        case Solid::Hydrohalite: return "hydrohalite";
+        case Solid::Halite: return "halite";
+        case Solid::Antarcticite: return "antarcticite";
+        case Solid::Tetrahydrate: return "tetrahydrate";
+        case Solid::Sinjarite: break;
+    }
+    return "sinjarite";
+}
+
 QString messageText(const nacl_cacl2::SalinityOutcome& outcome) {
     using nacl_cacl2::Message;
     switch (outcome.message) {
@@ -28,6 +41,11 @@ QString messageText(const nacl_cacl2::SalinityOutcome& outcome) {
         case Message::NoAssemblage:
             return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
         case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
+        case Message::MissingEntry:
+            return QStringLiteral(" Error: the %1 temperature holds no number")
+                .arg(QLatin1String(solidName(outcome.missing)));
+        case Message::CotecticNoBrine: return QStringLiteral(" Error: cotectic salinity outside 0 to 100%");
+        case Message::FinalNoBrine: return QStringLiteral(" Error: final salinity outside 0 to 100%");
     }
     return QString();
 }
@@ -133,8 +151,10 @@ void SalH2ONaClCaCl2::dataEntry2_TextChange() { clearResults(); }
 void SalH2ONaClCaCl2::dataEntry3_TextChange() { clearResults(); }
 
 // Every click reads the whole choice afresh; which box was clicked only
-// decides the placeholder of an unused third entry.
+// decides the placeholder of an unused third entry. The results belonged to
+// the assemblage before the click.
 void SalH2ONaClCaCl2::peritecticClicked(const char* unusedThird) {
+    clearResults();
     using assemblage::Eutectic;
     const Eutectic pair = IHH().Value() ? Eutectic::IceHydrohalite
                           : IA().Value() ? Eutectic::IceAntarcticite
@@ -151,8 +171,11 @@ void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(assemblage::kUnused
 void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(assemblage::kUnused); }
 
 void SalH2ONaClCaCl2::calculate_Action() {
+    // An entry without a number is no temperature; the calculation says so
+    // where the assemblage reads the entry.
     const nacl_cacl2::SalinityOutcome outcome = nacl_cacl2::Salinity(
-        Globals::Systeem, {fw::Val(dataEntry1().Text()), fw::Val(dataEntry2().Text()), fw::Val(dataEntry3().Text())});
+        Globals::Systeem,
+        {fw::Number(dataEntry1().Text()), fw::Number(dataEntry2().Text()), fw::Number(dataEntry3().Text())});
 
     Maximum().SetText(messageText(outcome));
     const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(outcome);

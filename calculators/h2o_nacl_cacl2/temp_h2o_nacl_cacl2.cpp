@@ -72,25 +72,29 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
 
 void TempH2ONaClCaCl2::clearResults() { calc::SetTexts(QString(), Result1(), Result11(), Result2()); }
 
-void TempH2ONaClCaCl2::enter(std::size_t component, const fw::TextField& field) {
-    // The other salt comes from the arrays, as the last edit in any window left it.
-    const double x = fw::Val(field.Text());
-    const engine::Unit unit = calc::ChosenUnit(Mass(), Mole(), Molality()).value_or(engine::Unit::MassPercent);
-    const composition::TwoSaltOutcome salts = composition::EnterTwoSalts(composition::kNaClCaCl2, unit, component, x);
-    calc::ShowBoxes(salts[0], massNaCl(), asNaCl(), molNaCl());
-    calc::ShowBoxes(salts[1], massCaCl2(), asCaCl2(), molCaCl2());
+// The other salt comes from the stored composition, as the last edit in any
+// window left it.
+TempH2ONaClCaCl2::TempH2ONaClCaCl2()
+    : fw::Window(layout()),
+      entry_(calc::EnterTwoSalts<composition::kNaClCaCl2>,
+             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
+               {composition::Component::CaCl2, &dataEntry2(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
+             {&Mass(), &Mole(), &Molality()}) {}
+
+void TempH2ONaClCaCl2::dataEntry1_TextChange() {
+    entry_.Edit(0);
     clearResults();
 }
-
-void TempH2ONaClCaCl2::dataEntry1_TextChange() { enter(1, dataEntry1()); }
-void TempH2ONaClCaCl2::dataEntry2_TextChange() { enter(3, dataEntry2()); }
+void TempH2ONaClCaCl2::dataEntry2_TextChange() {
+    entry_.Edit(1);
+    clearResults();
+}
 
 void TempH2ONaClCaCl2::chooseUnit(const fw::RadioButton& unit, const char* caption) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(caption));
     // The stored composition survives a change of unit.
-    calc::SetTexts(QString(), massNaCl(), massCaCl2(), asNaCl(), asCaCl2(), molNaCl(), molCaCl2(), dataEntry1(),
-                   dataEntry2());
+    entry_.Clear();
     clearResults();
 }
 
@@ -110,9 +114,9 @@ void TempH2ONaClCaCl2::field6_Action() { chooseField(field6()); }
 void TempH2ONaClCaCl2::field7_Action() { chooseField(field7()); }
 
 void TempH2ONaClCaCl2::calculate_Action() {
-    // The composition as last stored by any temperature window, not the entries.
-    const double wNaCl = Globals::MASSnumber[1];
-    const double wCaCl2 = Globals::MASSnumber[3];
+    // The composition as last stored by any temperature window, which the
+    // entries now show.
+    const auto [wNaCl, wCaCl2] = entry_.Current();
     // The field radios' names carry their phase codes.
     const std::int64_t phase = calc::Chosen<std::int64_t>({{&field1(), 1},
                                                            {&field2(), 2},

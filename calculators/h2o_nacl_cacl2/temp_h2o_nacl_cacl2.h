@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/composition_entry.h"
 #include "toolkit/window.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@
 class TempH2ONaClCaCl2 : public fw::Window {
 public:
     static const fw::Layout& layout();
-    TempH2ONaClCaCl2() : fw::Window(layout()) {}
+    TempH2ONaClCaCl2();
 
     FW_CONTROL(Label, Comp)
     FW_CONTROL(TextField, dataEntry1)
@@ -77,8 +78,8 @@ public:
     void field7_Action();
 
 private:
-    void enter(std::size_t component, const fw::TextField& field);
     void chooseUnit(const fw::RadioButton& unit, const char* caption);
     void chooseField(const fw::RadioButton& field);
     void clearResults();
+    calc::CompositionEntry<2> entry_;
 };

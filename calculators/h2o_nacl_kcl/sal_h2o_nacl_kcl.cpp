@@ -11,6 +11,7 @@
 #include "toolkit/convert.h"
 
 #include <array>
+#include <optional>
 
 // The rows' captions and limits for one pair of solids, and what the rows
 // take once hydrohalite turns to halite: a placeholder names a row that
@@ -49,6 +50,16 @@ const std::array<W::Assemblage, 3> assemblages{{
      kHydrohalite, kSylvite, {"trajectory", "", ""}},
 }};
 
+const char* solidName(nacl_kcl::Solid solid) {
+    switch (solid) {
+        case nacl_kcl::Solid::Ice: return "ice";
+        case nacl_kcl::Solid::Hydrohalite: return "hydrohalite";
+        case nacl_kcl::Solid::Sylvite: return "sylvite";
+        case nacl_kcl::Solid::Halite: break;
+    }
+    return "halite";
+}
+
 QString messageText(const nacl_kcl::Outcome& outcome) {
     using nacl_kcl::Message;
     switch (outcome.message) {
@@ -61,6 +72,13 @@ QString messageText(const nacl_kcl::Outcome& outcome) {
         case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
         case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
         case Message::NoLiquidusSolution: return QStringLiteral(" error: no solution on the liquidus at this temperature");
+        case Message::MissingEntry:
+            return QStringLiteral(" error: the %1 temperature holds no number")
+                .arg(QLatin1String(solidName(outcome.missing)));
+        case Message::HaliteBelowCotectic:
+            return QStringLiteral(" error: halite temperature below the cotectic temperature");
+        case Message::CotecticNoBrine: return QStringLiteral(" error: cotectic salinity outside 0 to 100%");
+        case Message::FinalNoBrine: return QStringLiteral(" error: final salinity outside 0 to 100%");
     }
     return QString();
 }
@@ -189,10 +207,15 @@ void SalH2ONaClKCl::dataEntry2_TextChange() { clearOutputs(); }
 void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
 
 void SalH2ONaClKCl::calculate_Action() {
-    // Every row is read, whatever it holds: a placeholder reads as 0 degC.
-    const double T1 = fw::Val(dataEntry1().Text()) + 273.15;
-    const double T2 = fw::Val(dataEntry2().Text()) + 273.15;
-    const double T3 = fw::Val(dataEntry3().Text()) + 273.15;
+    // A row without a number is no temperature; the calculation says so
+    // where its road reads the row.
+    const auto kelvin = [](const fw::TextField& row) -> std::optional<double> {
+        if (const std::optional<double> celsius = fw::Number(row.Text())) return *celsius + 273.15;
+        return std::nullopt;
+    };
+    const std::optional<double> T1 = kelvin(dataEntry1());
+    const std::optional<double> T2 = kelvin(dataEntry2());
+    const std::optional<double> T3 = kelvin(dataEntry3());
     const Assemblage* solids = chosenSolids();
     // Before the user says whether hydrohalite changed, it did not.
     const nacl_kcl::Outcome outcome =

@@ -73,25 +73,30 @@ const fw::Layout& TempH2ONaClKCl::layout() {
     return l;
 }
 
-void TempH2ONaClKCl::enter(std::size_t component, const fw::TextField& field) {
-    // The other salt comes from the arrays, as the last edit in any window left it.
-    const double x = fw::Val(field.Text());
-    const engine::Unit unit = calc::ChosenUnit(Mass(), Mole(), Molality()).value_or(engine::Unit::MassPercent);
-    const composition::TwoSaltOutcome salts = composition::EnterTwoSalts(composition::kNaClKCl, unit, component, x);
-    calc::ShowBoxes(salts[0], massNaCl(), asNaCl(), molNaCl());
-    calc::ShowBoxes(salts[1], massKCl(), asKCl(), molKCl());
+// The other salt comes from the stored composition, as the last edit in any
+// window left it.
+TempH2ONaClKCl::TempH2ONaClKCl()
+    : fw::Window(layout()),
+      entry_(calc::EnterTwoSalts<composition::kNaClKCl>,
+             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
+               {composition::Component::KCl, &dataEntry2(), &massKCl(), &asKCl(), &molKCl()}}},
+             {&Mass(), &Mole(), &Molality()}) {}
+
+void TempH2ONaClKCl::dataEntry1_TextChange() {
+    entry_.Edit(0);
     Result1().SetText(QString());
 }
-
-void TempH2ONaClKCl::dataEntry1_TextChange() { enter(1, dataEntry1()); }
-void TempH2ONaClKCl::dataEntry2_TextChange() { enter(2, dataEntry2()); }
+void TempH2ONaClKCl::dataEntry2_TextChange() {
+    entry_.Edit(1);
+    Result1().SetText(QString());
+}
 
 void TempH2ONaClKCl::chooseUnit(const fw::RadioButton& unit, const char* caption) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(caption));
     // The stored composition survives a change of unit.
-    calc::SetTexts(QString(), massNaCl(), massKCl(), asNaCl(), asKCl(), molNaCl(), molKCl(), dataEntry1(),
-                   dataEntry2(), Result1());
+    entry_.Clear();
+    Result1().SetText(QString());
 }
 
 void TempH2ONaClKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }
@@ -110,9 +115,9 @@ void TempH2ONaClKCl::field3_Action() { chooseField(field3(), "Halite"); }
 void TempH2ONaClKCl::field4_Action() { chooseField(field4(), "Sylvite"); }
 
 void TempH2ONaClKCl::calculate_Action() {
-    // The composition as last stored by any temperature window, not the entries.
-    const double wNaCl = Globals::MASSnumber[1];
-    const double wKCl = Globals::MASSnumber[2];
+    // The composition as last stored by any temperature window, which the
+    // entries now show.
+    const auto [wNaCl, wKCl] = entry_.Current();
     // The field radios' names carry their phase codes.
     const std::int64_t phase =
         calc::Chosen<std::int64_t>({{&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field4(), 4}}).value_or(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculators/composition_entry.h"
 #include "toolkit/window.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 class TempH2ONaClKCl : public fw::Window {
 public:
     static const fw::Layout& layout();
-    TempH2ONaClKCl() : fw::Window(layout()) {}
+    TempH2ONaClKCl();
 
     FW_CONTROL(Label, Comp)
     FW_CONTROL(PushButton, calculate)
@@ -65,7 +66,7 @@ public:
     void dataEntry2_TextChange();
 
 private:
-    void enter(std::size_t component, const fw::TextField& field);
     void chooseUnit(const fw::RadioButton& unit, const char* caption);
     void chooseField(const fw::RadioButton& field, const char* name);
+    calc::CompositionEntry<2> entry_;
 };

@@ -15,7 +15,7 @@ struct Row {
     int unusedEntry;
 };
 
-// The texts as published; the ranges differ by small amounts from the bounds
+// The window's own texts; the ranges differ by small amounts from the bounds
 // that the calculation enforces.
 constexpr Row kRows[] = {
     // 1 ice + hydrohalite, no peritectic change

@@ -5,6 +5,7 @@
 #include "equations/globals.h"
 #include "support/ui.h"
 #include "support/walk.h"
+#include "toolkit/convert.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,11 +164,39 @@ QString faultInLabels(const fw::Window& w) {
     return QString();
 }
 
+// A press of "calculate" in a salinity window whose entries hold no number
+// shows no result. A result is a label that shows one computed number where
+// its layout has another text. The button keeps the focus that its press
+// took until the next step in its window.
+QString resultWithoutEntries(const fw::Window& w) {
+    QWidget* calculate = w.find("calculate");
+    if (!w.objectName().startsWith(QLatin1String("Sal")) || !calculate || w.focusWidget() != calculate) {
+        return QString();
+    }
+    const fw::Layout& layout = w.WindowLayout();
+    for (const fw::Control& row : layout.controls) {
+        auto* field = dynamic_cast<fw::TextField*>(w.find(row.name, row.index));
+        if (field && fw::Number(field->Text())) return QString();
+    }
+    QSet<QString> fixed;
+    for (const fw::Control& row : layout.controls) fixed.insert(row.caption);
+    for (const fw::Control& row : layout.controls) {
+        auto* label = dynamic_cast<fw::Label*>(w.find(row.name, row.index));
+        ui::NumberSlot slot;
+        if (label && !fixed.contains(label->Text()) && ui::AsNumberSlot(label->Text(), slot)) {
+            return w.objectName() + QLatin1Char('.') + QLatin1String(row.name) + QStringLiteral(" shows \"") +
+                   label->Text() + QStringLiteral("\" with no number entered");
+        }
+    }
+    return QString();
+}
+
 // Whatever a user types or clicks, in any order, in this window and in the
 // windows it opens, opening and closing windows as he goes, no window
 // crashes or hangs, and every label of every open window shows its layout's
 // text or what a window may show: the empty text, a placeholder, an error
-// text or numbers written as the windows write numbers. NINQ_SOAK_STEPS sets
+// text or numbers written as the windows write numbers, and "calculate"
+// without a number entered shows no result. NINQ_SOAK_STEPS sets
 // a longer walk for a soak run, NINQ_SOAK_SEED another walk.
 TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
     ui::Moves moves;
@@ -184,7 +213,8 @@ TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
     ui::RandomWalk(entry().open(), seed, steps, [&] {
         ++step;
         for (const fw::Window* w : ui::OpenWindows()) {
-            const QString fault = failed ? QString() : faultInLabels(*w);
+            QString fault = failed ? QString() : faultInLabels(*w);
+            if (fault.isEmpty() && !failed) fault = resultWithoutEntries(*w);
             failed = failed || !fault.isEmpty();
             EXPECT_TRUE(fault.isEmpty()) << "after step " << step << ": " << fault.toStdString();
         }

@@ -34,7 +34,7 @@ constexpr Decision nothing{Kind::Nothing, 0};
 Decision code(int n) { return {Kind::Assemblage, n}; }
 Decision error(int n) { return {Kind::SelectionError, n}; }
 
-// One line of the published decision table: a pair (None for "no pair
+// One line of the window's decision table: a pair (None for "no pair
 // chosen", or any pair where the line says so), which ticks it covers, and
 // what they give.
 struct Line {
@@ -50,7 +50,7 @@ constexpr Eutectic IHH = Eutectic::IceHydrohalite;
 constexpr Eutectic IA = Eutectic::IceAntarcticite;
 constexpr Eutectic HHA = Eutectic::HydrohaliteAntarcticite;
 
-std::vector<Line> publishedTable() {
+std::vector<Line> decisionTable() {
     return {
         {"no pair, any boxes", {Eutectic::None}, [](const Ticked&) { return true; }, nothing},
         {"a pair, no box", kAnyPair, [](const Ticked& t) { return count(t) == 0; }, nothing},
@@ -76,8 +76,8 @@ std::vector<Line> publishedTable() {
     };
 }
 
-TEST(AssemblageRules, EveryChoiceGivesWhatThePublishedTableSays) {
-    const std::vector<Line> table = publishedTable();
+TEST(AssemblageRules, EveryChoiceGivesWhatTheDecisionTableSays) {
+    const std::vector<Line> table = decisionTable();
     int states = 0;
     for (Eutectic pair : {Eutectic::None, IHH, IA, HHA}) {
         for (int set = 0; set < 16; ++set) {
@@ -89,7 +89,7 @@ TEST(AssemblageRules, EveryChoiceGivesWhatThePublishedTableSays) {
                 }
             }
             SCOPED_TRACE("pair " + std::to_string(int(pair)) + ", boxes " + std::to_string(set));
-            ASSERT_EQ(lines.size(), 1u) << "the published table has one line for each choice";
+            ASSERT_EQ(lines.size(), 1u) << "the decision table has one line for each choice";
             const Decision got = assemblage::Decide(pair, ticked);
             EXPECT_EQ(got.kind, lines[0]->outcome.kind) << lines[0]->says;
             EXPECT_EQ(got.number, lines[0]->outcome.number) << lines[0]->says;
@@ -110,9 +110,9 @@ struct Written {
     std::vector<std::string> texts;
 };
 
-TEST(AssemblageRules, EachAssemblageLabelsItsRowsAsPublished) {
+TEST(AssemblageRules, EachAssemblageLabelsItsRowsAsTheWindowWritesThem) {
     const char* star = "(* maximum variation)";
-    const Written published[] = {
+    const Written written[] = {
         {1, {"Ice (-51.75 to 0 ˚C)*", "Hydrohalite (-51.75 to +0.15 ˚C)*", "", star,
              "Limits ice+hydrohalite cotectic line: -51.75 to -21.18 ˚C", "", "", "", "", " ---- "}},
         {2, {"Ice (-51.75 to 0 ˚C)*", "Hydrohalite (-51.75 to +0.15 ˚C)*", "Halite (-22.4 to 800 ˚C)*", star,
@@ -143,7 +143,7 @@ TEST(AssemblageRules, EachAssemblageLabelsItsRowsAsPublished) {
               star, "Limits halite+tetrahydrate cotectic line: +27.8 to +43.7 ˚C", "",
               "hydrohalite to halite at -22.4 ˚C", " ---- ", "", ""}},
     };
-    for (const Written& w : published) {
+    for (const Written& w : written) {
         SCOPED_TRACE(w.code);
         const Rows rows = assemblage::RowsOf(code(w.code), " ---- ");
         EXPECT_EQ(rows.code, w.code);
@@ -153,13 +153,13 @@ TEST(AssemblageRules, EachAssemblageLabelsItsRowsAsPublished) {
         // Where the third entry is unused, the caller's placeholder stands
         // there; nothing else changes.
         std::vector<std::string> dashed = w.texts;
-        if (w.code == 1 || w.code == 3 || w.code == 6) dashed[9] = "-";
+        if (w.code == 1 || w.code == 3 || w.code == 6) dashed[9] = '-';
         EXPECT_EQ(texts(assemblage::RowsOf(code(w.code), "-")), dashed);
     }
 }
 
 TEST(AssemblageRules, ASelectionErrorShowsOnlyItsTextAndMarksEveryEntryUnused) {
-    const char* published[] = {
+    const char* errors[] = {
         "Error: select only one peritectic phase change",
         "Error: Antarcticite is already dissolved at eutectic temperature",
         "Error: Hydrohalite is already dissolved at eutectic temperature",
@@ -173,7 +173,7 @@ TEST(AssemblageRules, ASelectionErrorShowsOnlyItsTextAndMarksEveryEntryUnused) {
         for (const char* unusedThird : {"-", " ---- "}) {
             const Rows rows = assemblage::RowsOf(error(n), unusedThird);
             EXPECT_EQ(rows.code, 0);
-            EXPECT_EQ(texts(rows), (std::vector<std::string>{"", "", "", "", published[n - 1], "", "", " ---- ",
+            EXPECT_EQ(texts(rows), (std::vector<std::string>{"", "", "", "", errors[n - 1], "", "", " ---- ",
                                                              " ---- ", " ---- "}));
         }
     }

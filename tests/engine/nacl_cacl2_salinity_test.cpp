@@ -1,15 +1,20 @@
-// The H2O-NaCl-CaCl2 salinity calculation, without a window: for each
+// The H2O-NaCl-CaCl2 salinity calculation, without a window, against numbers
+// worked out once from the published fits by a separate route: for each
 // assemblage code which entries are read, which temperature is the cotectic
-// one, the cotectic pair and its range, the last solid and its maximum, and
-// what a failed search leaves.
+// one, the cotectic pair and its range, the last solid and its maximum,
+// entries without a number, readings at and near the cotectic, what a failed
+// search leaves, and readings that give no brine.
 
-#include "engine/nacl_cacl2_paths.h"
+#include "engine/cell_print.h"
 #include "engine/nacl_cacl2_salinity.h"
-#include "equations/globals.h"
 #include "support/near.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -17,66 +22,104 @@ using nacl_cacl2::Entries;
 using nacl_cacl2::Message;
 using nacl_cacl2::Salinity;
 using nacl_cacl2::SalinityOutcome;
+using nacl_cacl2::Solid;
 using support::Near;
 
-using namespace nacl_cacl2_paths;
+constexpr std::optional<double> kNoNumber = std::nullopt;
+// What an entry holds that the code does not read: never looked at.
+constexpr double kUnread = 12345;
 
-void expectCotectic(const SalinityOutcome& got, const Path& p) {
-    const Brine e = follow(p);
-    ASSERT_NE(e.r, 0.0) << "the cotectic search itself fails here";
+double K(double celsius) { return celsius + 273.15; }
+
+// The typed degrees Celsius whose kelvin is exactly this double.
+double typedFor(double kelvin) {
+    double celsius = kelvin - 273.15;
+    for (int step = 0; step < 64 && K(celsius) != kelvin; ++step) {
+        celsius = std::nextafter(celsius, K(celsius) < kelvin ? INFINITY : -INFINITY);
+    }
+    EXPECT_EQ(K(celsius), kelvin);
+    return celsius;
+}
+
+using Pair = std::array<double, 2>;
+
+void expectPair(const nacl_cacl2::Salts& got, const Pair& expected) {
+    EXPECT_TRUE(Near(got.nacl, expected[0]));
+    EXPECT_TRUE(Near(got.cacl2, expected[1]));
+}
+
+// A brine as the calculation should give it.
+struct Brine {
+    Pair cotectic, mass, amount, molality;
+};
+
+void expectBrine(const SalinityOutcome& got, const Brine& e) {
     ASSERT_TRUE(got.cotectic.has_value());
-    EXPECT_TRUE(Near(got.cotectic->nacl, e.cotecticNaCl));
-    EXPECT_TRUE(Near(got.cotectic->cacl2, e.cotecticCaCl2));
-}
-
-void expectFinal(const SalinityOutcome& got, const Path& p) {
-    const Brine e = follow(p);
-    ASSERT_NE(e.rf, 0.0) << "the final search itself fails here";
+    expectPair(*got.cotectic, e.cotectic);
     ASSERT_TRUE(got.final.has_value());
-    EXPECT_TRUE(Near(got.final->mass.nacl, e.nacl));
-    EXPECT_TRUE(Near(got.final->mass.cacl2, e.cacl2));
-    EXPECT_TRUE(Near(got.final->molality.nacl, e.molalityNaCl));
-    EXPECT_TRUE(Near(got.final->molality.cacl2, e.molalityCaCl2));
-    EXPECT_TRUE(Near(got.final->amount.nacl, e.amountNaCl));
-    EXPECT_TRUE(Near(got.final->amount.cacl2, e.amountCaCl2));
+    expectPair(got.final->mass, e.mass);
+    expectPair(got.final->amount, e.amount);
+    expectPair(got.final->molality, e.molality);
 }
-
-// What the unused entry of each case holds: never read.
-constexpr double kJunk = 12345;
 
 struct Case {
     const char* what;
     std::int64_t code;
     Entries typed;
-    Path path;
+    Message message;
+    Brine brine;
 };
 
-TEST(NaClCaCl2Salinity, EveryAssemblageTakesItsEntriesCotecticAndLastSolid) {
+TEST(NaClCaCl2Salinity, EveryAssemblageGivesItsSalinity) {
     const Case cases[] = {
-        {"1 hydrohalite last", 1, {-30, -10, kJunk}, {-30, -10, IceHh, 0.5, Ice, Hydrohalite, kHydrohalite}},
-        {"1 ice last", 1, {-10, -30, kJunk}, {-30, -10, IceHh, 0.5, Ice, Ice, std::nullopt}},
-        {"2", 2, {-30, kJunk, 20}, {-30, 20, IceHh, 0.5, Ice, Halite, kHydrohalite}},
-        {"3 antarcticite last", 3, {-51, -10, kJunk}, {-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite}},
-        {"4", 4, {-51, kJunk, 33}, {-51, 33, IceAnt, 0.01, Ice, Tetrahydrate, kAntarcticite}},
-        {"5", 5, {-51, kJunk, 100}, {-51, 100, IceAnt, 0.01, Ice, Sinjarite, kTetrahydrate}},
-        {"6 antarcticite last", 6, {-30, -10, kJunk}, {-30, -10, HhAnt, 0.02, Hydrohalite, Antarcticite, kAntarcticite}},
-        {"6 hydrohalite last", 6, {-25, -35, kJunk}, {-35, -25, HhAnt, 0.02, Hydrohalite, Hydrohalite, kHydrohalite}},
-        {"7 below the peritectic", 7, {-30, kJunk, 100}, {-30, 100, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
-        {"7 above it", 7, {-10, kJunk, 100}, {-10, 100, HalAnt, 0.02, Antarcticite, Halite, kHalite}},
-        {"7 halite first", 7, {-10, kJunk, -15}, {-15, -10, HalAnt, 0.02, Antarcticite, Antarcticite, kAntarcticite}},
-        {"8", 8, {-30, kJunk, 33}, {-30, 33, HhAnt, 0.02, Hydrohalite, Tetrahydrate, kAntarcticite}},
-        {"9 halite first", 9, {kJunk, 33, 10}, {10, 33, HalAnt, 0.02, Halite, Tetrahydrate, kAntarcticite}},
-        {"9 halite last", 9, {kJunk, 30, 35}, {30, 35, HalTet, 0.02, Halite, Halite, kHalite}},
-        {"10 halite first", 10, {kJunk, 100, 35}, {35, 100, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate}},
-        {"10 halite last", 10, {kJunk, 50, 100}, {50, 100, HalSin, 0.02, Halite, Halite, kHalite}},
-        {"10 halite first, above the peritectic", 10, {kJunk, 100, 50}, {50, 100, HalSin, 0.02, Halite, Sinjarite, kTetrahydrate}},
+        {"1 hydrohalite last", 1, {-30.0, -10.0, kUnread}, Message::None,
+         {{7.968640039326117, 18.261420186101127}, {10.18236496108624, 17.51141956600974}, {4.008036042351479, 3.629668269485231}, {2.408773046669744, 2.181379359742226}}},
+        {"1 ice last", 1, {-10.0, -30.0, kUnread}, Message::None,
+         {{7.968640039326117, 18.261420186101127}, {4.271568020463151, 9.78898508280297}, {1.4815706098069505, 1.7878674454906773}, {0.8501931998590305, 1.025960379035577}}},
+        {"2 halite last", 2, {-30.0, kUnread, 20.0}, Message::None,
+         {{7.968640039326117, 18.261420186101127}, {11.614434091666581, 17.02624061473661}, {4.606114770938722, 3.555642510691854}, {2.7840060423833917, 2.1490845813865773}}},
+        {"3 antarcticite last", 3, {-51.0, -10.0, kUnread}, Message::None,
+         {{0.8696476680593643, 29.911067391455727}, {0.6327292067485049, 35.56615678471528}, {0.2794667345578187, 8.272024255766572}, {0.16963383279974992, 5.021045462668018}}},
+        {"3 ice last", 3, {-10.0, -51.0, kUnread}, Message::None,
+         {{0.8696476680593643, 29.911067391455727}, {0.4000654424160487, 13.760037367549323}, {0.139780382456075, 2.5316136059741057}, {0.0797195254348259, 1.4438294681016786}}},
+        {"4 tetrahydrate last", 4, {-51.0, kUnread, 33.0}, Message::None,
+         {{0.8696476680593643, 29.911067391455727}, {0.022401429793182954, 50.13428338313597}, {0.01190479134981959, 14.029541667671367}, {0.007687615837446755, 9.059690636085278}}},
+        {"5 sinjarite last", 5, {-51.0, kUnread, 100.0}, Message::None,
+         {{0.8696476680593643, 29.911067391455727}, {0.009133519386576283, 60.317779657896864}, {0.005690075595894809, 19.78735976057586}, {0.003937903025439499, 13.69414211699552}}},
+        {"6 antarcticite last", 6, {-30.0, -10.0, kUnread}, Message::None,
+         {{1.3830697201907232, 32.58025785484299}, {1.1812377615665541, 35.21995444513972}, {0.5224043611111058, 8.202021131827413}, {0.3176956016035741, 4.987986762397918}}},
+        {"6 hydrohalite last", 6, {-25.0, -35.0, kUnread}, Message::None,
+         {{1.4153368555656736, 31.968384941831882}, {1.6200048795573483, 31.860155931298593}, {0.6915284473462052, 7.161504131147861}, {0.41656999668054134, 4.314020288808757}}},
+        {"7 antarcticite below the peritectic, halite last", 7, {-30.0, kUnread, 100.0}, Message::None,
+         {{1.3830697201905917, 32.5802578548399}, {6.965146798502364, 30.736096714743862}, {3.091230768109376, 7.183109542832769}, {1.9123780526914107, 4.443803154881633}}},
+        {"7 antarcticite above it, halite last", 7, {-10.0, kUnread, 100.0}, Message::None,
+         {{1.2772199078951156, 35.15542194184442}, {5.853657382168144, 33.52574143397204}, {2.6579609456069173, 8.016084920580658}, {1.6516952321044727, 4.981310679282532}}},
+        {"7 halite first, antarcticite last", 7, {-10.0, kUnread, -15.0}, Message::None,
+         {{1.3101053600602117, 34.5049426139537}, {1.2562322123622238, 35.16962820993142}, {0.5556483323015682, 8.191444425758634}, {0.3379965669365447, 4.982792052465413}}},
+        {"8 tetrahydrate last", 8, {-30.0, kUnread, 33.0}, Message::None,
+         {{1.3830697201907232, 32.58025785484299}, {0.04586399446009923, 50.06915019281793}, {0.024357399875028645, 14.002058639063488}, {0.015726239234710563, 9.040362479827262}}},
+        {"9 halite first below the peritectic, tetrahydrate last", 9, {kUnread, 33.0, 10.0}, Message::None,
+         {{1.1000960766359345, 38.37883103250101}, {0.05628188095204767, 50.04021555630503}, {0.029881348398575234, 13.989860432851712}, {0.019291252684088708, 9.031785615074355}}},
+        {"9 tetrahydrate first, halite last", 9, {kUnread, 30.0, 35.0}, Message::None,
+         {{0.6226184270096228, 47.46467481241219}, {0.6467974273800279, 47.45312642613229}, {0.333300021640052, 12.87640153264589}, {0.21316855614769836, 8.235354770112899}}},
+        {"9 halite first above the peritectic, tetrahydrate last", 9, {kUnread, 33.0, 29.0}, Message::None,
+         {{0.6278176377023125, 47.226686620304115}, {0.17483778545348594, 49.71036086198243}, {0.09251568886127787, 13.851271048472153}, {0.059674960269034565, 8.934420309322956}}},
+        {"10 halite first below the peritectic, sinjarite last", 10, {kUnread, 100.0, 35.0}, Message::None,
+         {{0.56746793209826, 49.506035969082696}, {0.017234415724142277, 60.30235495363431}, {0.010735251042561829, 19.779373659474093}, {0.007429220726696742, 13.688113316535716}}},
+        {"10 sinjarite first, halite last", 10, {kUnread, 50.0, 100.0}, Message::None,
+         {{0.4431256152121986, 55.7077029992457}, {0.7002740422311055, 55.56381390783656}, {0.4073990159382164, 17.021844455376133}, {0.2738751922732857, 11.442985232367596}}},
+        {"10 halite first above the peritectic, sinjarite last", 10, {kUnread, 100.0, 50.0}, Message::None,
+         {{0.4431256152121986, 55.7077029992457}, {0.03309032037127475, 60.27216032544459}, {0.020605866034041836, 19.763746751115594}, {0.01425905560773588, 13.676317388252434}}},
+        // The search along the line from the cotectic end misses a root so
+        // close to that end; from the other end it finds it.
+        {"1 hydrohalite 0.01 K above the cotectic", 1, {-45.93, -45.92, kUnread}, Message::None,
+         {{2.2624508859036028, 27.97405030708313}, {2.262546445402093, 27.97400546023156}, {0.9296101195694944, 6.0523023695124305}, {0.5547437529163478, 3.6117043689269326}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SalinityOutcome got = Salinity(c.code, c.typed);
-        EXPECT_EQ(got.message, Message::None);
-        expectCotectic(got, c.path);
-        expectFinal(got, c.path);
+        EXPECT_EQ(got.message, c.message);
+        expectBrine(got, c.brine);
     }
 }
 
@@ -93,173 +136,366 @@ TEST(NaClCaCl2Salinity, TypedDegreesBecomeKelvinBeforeAnyBound) {
     EXPECT_LT(K(-20), 253.15);
 }
 
-struct CotecticCase {
-    const char* what;
+// A bound of a cotectic line: the entry that holds the cotectic temperature
+// is typed at the bound, the other entries as given.
+struct Bound {
+    const char* line;
     std::int64_t code;
-    Entries typed;
-    Message message;
-    Path path;  // the cotectic part of it
+    int entry;  // 0 to 2: which entry holds Tc
+    Entries others;
+    double bound;   // K
+    double inward;  // the side of the bound that is in range
 };
 
-TEST(NaClCaCl2Salinity, CotecticRangeAndPairAtTheBounds) {
-    const CotecticCase cases[] = {
-        {"ice at the lower bound", 1, {-51.76, -10, 0}, Message::None, cot(-51.76, IceHh, 0.5, Ice)},
-        {"ice below it", 1, {-51.77, -10, 0}, Message::CotecticOutOfRange, cot(-51.77, IceHh, 0.5, Ice)},
-        {"ice below the upper bound", 1, {-21.19, -10, 0}, Message::None, cot(-21.19, IceHh, 0.5, Ice)},
-        // At the bound the cotectic has reached its NaCl end: shown, out of range.
-        {"ice at the upper bound", 1, {-21.18, -10, 0}, Message::CotecticOutOfRange, cot(-21.18, IceHh, 0.5, Ice)},
-        {"antarcticite at -22.4 with halite higher", 7, {-22.4, 0, 50}, Message::None,
-         cot(-22.4, HhAnt, 0.02, Antarcticite)},
-        // Below the peritectic antarcticite is the cotectic temperature,
-        // whatever the halite one.
-        {"antarcticite at -22.4 with halite lower", 7, {-22.4, 0, -30}, Message::NoSolution,
-         cot(-22.4, HhAnt, 0.02, Antarcticite)},
-        {"antarcticite at -22.39 with halite higher", 7, {-22.39, 0, 50}, Message::None,
-         cot(-22.39, HalAnt, 0.02, Antarcticite)},
-        {"antarcticite at -22.39 with halite lower", 7, {-22.39, 0, -30}, Message::CotecticOutOfRange,
-         cot(-30, HalAnt, 0.02, Antarcticite)},
-        {"halite at 27.8, the lower", 9, {0, 33, 27.8}, Message::None, cot(27.8, HalTet, 0.02, Halite)},
-        {"halite just below 27.8", 9, {0, 33, 27.79}, Message::None, cot(27.79, HalAnt, 0.02, Halite)},
-        {"halite at 43.7 with sinjarite higher", 10, {0, 100, 43.7}, Message::None, cot(43.7, HalTet, 0.02, Halite)},
-        {"halite at 43.7 with sinjarite lower", 10, {0, 40, 43.7}, Message::NoSolution,
-         cot(43.7, HalTet, 0.02, Halite)},
+TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
+    const Bound bounds[] = {
+        {"ice + hydrohalite", 1, 0, {0, -10.0, kUnread}, 221.39, +1},
+        {"ice + hydrohalite", 1, 0, {0, -10.0, kUnread}, 251.96, -1},
+        {"ice + antarcticite", 3, 0, {0, -10.0, kUnread}, 221.39, +1},
+        {"ice + antarcticite", 3, 0, {0, -10.0, kUnread}, 223.02, -1},
+        {"hydrohalite + antarcticite", 6, 0, {0, -10.0, kUnread}, 221.39, +1},
+        {"hydrohalite + antarcticite", 6, 0, {0, -10.0, kUnread}, 250.75, -1},
+        {"7, antarcticite first", 7, 0, {0, kUnread, 100.0}, 221.39, +1},
+        {"7, antarcticite first", 7, 0, {0, kUnread, 100.0}, 300.95, -1},
+        {"7, halite first", 7, 2, {29.0, kUnread, 0}, 250.75, +1},
+        {"7, halite first", 7, 2, {29.0, kUnread, 0}, 300.95, -1},
+        {"9, halite first", 9, 2, {kUnread, 33.0, 0}, 250.75, +1},
+        {"9, halite first", 9, 2, {kUnread, 50.0, 0}, 316.85, -1},
+        {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 300.95, +1},
+        {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 316.85, -1},
+        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 300.95, +1},
+        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 448.65, -1},
+        {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 316.85, +1},
+        {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 448.65, -1},
     };
-    for (const CotecticCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const SalinityOutcome got = Salinity(c.code, c.typed);
-        EXPECT_EQ(got.message, c.message);
-        expectCotectic(got, c.path);
+    for (const Bound& b : bounds) {
+        const double inside = std::nextafter(b.bound, b.bound + b.inward);
+        const double outside = std::nextafter(b.bound, b.bound - b.inward);
+        for (const double Tc : {b.bound, inside, outside}) {
+            SCOPED_TRACE(::testing::Message() << b.line << ", Tc " << ::testing::PrintToString(Tc));
+            Entries typed = b.others;
+            std::optional<double>* entries[] = {&typed.first, &typed.second, &typed.third};
+            *entries[b.entry] = typedFor(Tc);
+            const SalinityOutcome got = Salinity(b.code, typed);
+            EXPECT_EQ(got.cotecticOutOfRange, Tc == outside);
+            if (got.final) {
+                EXPECT_EQ(got.message, Tc == outside ? Message::CotecticOutOfRange : Message::None);
+            }
+        }
     }
 }
 
-struct MaximumCase {
-    const char* what;
-    std::int64_t code;
-    Entries typed;
-    double maximum;  // K; 0 where the last solid is accepted
-};
+// Where the cotectic turns from one pair of surfaces to the next, and the
+// order of two temperatures starts to count: one step apart, two cotectics.
+TEST(NaClCaCl2Salinity, ThePairTurnsAtItsPeritecticToTheLastStep) {
+    const double below250 = typedFor(std::nextafter(250.75, 0.0)), at250 = typedFor(250.75);
+    const double below300 = typedFor(std::nextafter(300.95, 0.0)), at300 = typedFor(300.95);
+    const double below316 = typedFor(std::nextafter(316.85, 0.0)), at316 = typedFor(316.85);
+    const struct {
+        const char* what;
+        std::int64_t code;
+        Entries typed;
+        Pair cotectic;
+    } cases[] = {
+        {"7, antarcticite below 250.75 K: hydrohalite + antarcticite", 7, {below250, kUnread, 100.0},
+         {1.3657887512793465, 33.5319499359775}},
+        {"7, antarcticite at 250.75 K: halite + antarcticite", 7, {at250, kUnread, 100.0},
+         {1.36582430310004, 33.53192826919085}},
+        {"7, below 250.75 K antarcticite stays first, halite lower or not", 7, {below250, kUnread, -30.0},
+         {1.3657887512793465, 33.5319499359775}},
+        {"7, at 250.75 K the lower one is first: halite", 7, {at250, kUnread, -30.0},
+         {1.4252978307277466, 32.556597060996125}},
+        {"9, halite below 300.95 K: halite + antarcticite", 9, {kUnread, 33.0, below300},
+         {0.6310314049212705, 47.017156345399634}},
+        {"9, halite at 300.95 K: halite + tetrahydrate", 9, {kUnread, 33.0, at300},
+         {0.6303804608871326, 47.03292336771307}},
+        {"10, halite below 316.85 K: halite + tetrahydrate", 10, {kUnread, 100.0, below316},
+         {0.43522345574744586, 55.37160789414498}},
+        {"10, halite at 316.85 K: halite + sinjarite", 10, {kUnread, 100.0, at316},
+         {0.43547487714020666, 55.35984562329496}},
+        {"9, below 300.95 K halite stays first, tetrahydrate lower or not", 9, {kUnread, 20.0, below300},
+         {0.6310314049212705, 47.017156345399634}},
+        {"9, at 300.95 K the lower one is first: tetrahydrate", 9, {kUnread, 20.0, at300},
+         {0.543689840972186, 48.64861270547375}},
+        {"10, below 316.85 K halite stays first, sinjarite lower or not", 10, {kUnread, 40.0, below316},
+         {0.43522345574744586, 55.37160789414498}},
+        {"10, at 316.85 K the lower one is first: sinjarite", 10, {kUnread, 40.0, at316},
+         {0.4315723553474071, 55.15002779425093}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SalinityOutcome got = Salinity(c.code, c.typed);
+        ASSERT_TRUE(got.cotectic.has_value());
+        expectPair(*got.cotectic, c.cotectic);
+    }
+}
 
+// Each last solid's maximum: a final temperature on it passes (strictly
+// below it for sinjarite in code 5), the next double above fails and names it.
 TEST(NaClCaCl2Salinity, FinalTemperatureAboveTheLastSolidsMaximumIsAnError) {
-    const double antarcticite = Globals::FPD_Zadide2011(5, 0.0, 50.668990924768856);
-    const double tetrahydrate = Globals::FPD_Zadide2011(6, 0.0, 50.668990924768856);
-    const double halite = Globals::FPD_Zadide2011(3, 61.86961010499102, 0.0);
-    for (double fixed : {antarcticite, tetrahydrate, halite}) EXPECT_GT(fixed, 273.15);
-
-    const MaximumCase cases[] = {
-        {"ice at 0", 1, {0, -30, 0}, 0},
-        {"ice above 0", 1, {0.01, -30, 0}, 273.15},
-        {"hydrohalite at 0.1", 1, {-30, 0.1, 0}, 0},
-        {"hydrohalite above 0.1", 1, {-30, 0.11, 0}, 273.25},
-        {"halite of code 2", 2, {-30, 0, 516}, halite},
-        {"antarcticite of code 3", 3, {-51, 32, 0}, antarcticite},
-        {"tetrahydrate of code 4", 4, {-51, 0, 35}, tetrahydrate},
-        {"hydrohalite at -20", 6, {-20, -30, 0}, 0},
-        {"hydrohalite above -20", 6, {-19.99, -30, 0}, 253.15},
-        {"tetrahydrate of code 8", 8, {-30, 0, 35}, tetrahydrate},
-        {"tetrahydrate of code 9", 9, {0, 35, 10}, tetrahydrate},
-        {"halite of code 7 at 800.1", 7, {-30, 0, 800.1}, 0},
-        {"halite of code 7 above", 7, {-30, 0, 800.11}, 1073.25},
-        {"halite of code 9 at 800.1", 9, {0, 33, 800.1}, 0},
-        {"halite of code 9 above", 9, {0, 33, 800.11}, 1073.25},
-        {"halite of code 10 at 800.1", 10, {0, 100, 800.1}, 0},
-        {"halite of code 10 above", 10, {0, 100, 800.11}, 1073.25},
+    // Where each solid dissolves in a liquid of its line end's composition.
+    constexpr double kAntarcticite = 304.5501795599469;
+    constexpr double kTetrahydrate = 307.84503097518274;
+    constexpr double kSinjarite = 375.93623122450003;
+    constexpr double kHaliteFromHydrohalite = 788.3096914919839;
+    const struct {
+        const char* what;
+        std::int64_t code;
+        int entry;  // which entry holds Tf
+        Entries others;
+        double maximum;
+        bool strict;
+    } cases[] = {
+        {"ice", 1, 0, {0, -30.0, kUnread}, 273.15, false},
+        {"hydrohalite", 1, 1, {-30.0, 0, kUnread}, 273.25, false},
+        {"halite of code 2", 2, 2, {-30.0, kUnread, 0}, kHaliteFromHydrohalite, false},
+        {"antarcticite of code 3", 3, 1, {-51.0, 0, kUnread}, kAntarcticite, false},
+        {"tetrahydrate of code 4", 4, 2, {-51.0, kUnread, 0}, kTetrahydrate, false},
+        {"sinjarite of code 5", 5, 2, {-51.0, kUnread, 0}, kSinjarite, true},
+        {"hydrohalite of code 6", 6, 0, {0, -30.0, kUnread}, 253.15, false},
+        {"antarcticite of code 6", 6, 1, {-30.0, 0, kUnread}, kAntarcticite, false},
+        {"tetrahydrate of code 8", 8, 2, {-30.0, kUnread, 0}, kTetrahydrate, false},
+        {"antarcticite of code 7", 7, 0, {0, kUnread, 20.0}, kAntarcticite, false},
+        {"halite of code 7", 7, 2, {-30.0, kUnread, 0}, 1073.25, false},
+        {"tetrahydrate of code 9", 9, 1, {kUnread, 0, 10.0}, kTetrahydrate, false},
+        {"halite of code 9", 9, 2, {kUnread, 33.0, 0}, 1073.25, false},
+        {"sinjarite of code 10", 10, 1, {kUnread, 0, 35.0}, kSinjarite, false},
+        {"halite of code 10", 10, 2, {kUnread, 100.0, 0}, 1073.25, false},
     };
-    for (const MaximumCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const SalinityOutcome got = Salinity(c.code, c.typed);
-        EXPECT_TRUE(got.cotectic.has_value());
-        if (c.maximum == 0) {
+        for (const double Tf : {c.maximum, std::nextafter(c.maximum, 2000.0)}) {
+            Entries typed = c.others;
+            std::optional<double>* entries[] = {&typed.first, &typed.second, &typed.third};
+            *entries[c.entry] = typedFor(Tf);
+            const SalinityOutcome got = Salinity(c.code, typed);
+            EXPECT_TRUE(got.cotectic.has_value());
+            if (Tf == c.maximum && !c.strict) {
+                EXPECT_NE(got.message, Message::MaximumTemperature) << "on the maximum";
+            } else {
+                EXPECT_EQ(got.message, Message::MaximumTemperature) << "at " << ::testing::PrintToString(Tf);
+                EXPECT_EQ(got.maximumTemperature, c.maximum);
+                EXPECT_FALSE(got.final.has_value());
+            }
+        }
+    }
+}
+
+// Two solids of the cotectic that go at one reading leave the cotectic
+// liquid; readings a little apart leave a liquid close to it, never an error.
+TEST(NaClCaCl2Salinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
+    const struct {
+        const char* what;
+        std::int64_t code;
+        int cotecticEntry, finalEntry;  // 0 to 2
+        double Tc;                      // typed
+        Pair cotectic;
+        Pair apart[3];  // the final liquid 0.01, 0.05 and 0.1 K above Tc
+    } roads[] = {
+        {"1 hydrohalite last", 1, 0, 1, -30.0,
+         {7.968640039326117, 18.261420186101127}, {{7.9696632544636445, 18.261073525149687}, {7.973758306525676, 18.259686138869}, {7.978882040645578, 18.257950239467256}}},
+        {"1 ice last", 1, 1, 0, -30.0,
+         {7.968640039326117, 18.261420186101127}, {{7.967191427750774, 18.25810045970701}, {7.961394960101607, 18.24481692188698}, {7.954144832315384, 18.228202088081744}}},
+        {"3 antarcticite last", 3, 0, 1, -51.0,
+         {0.8696476680593643, 29.911067391455727}, {{0.8695583292507992, 29.913199850639874}, {0.8692016365903643, 29.921713872170837}, {0.8687572552939513, 29.932320964340903}}},
+        {"3 ice last", 3, 1, 0, -51.0,
+         {0.8696476680593643, 29.911067391455727}, {{0.8696056046297961, 29.90962064224597}, {0.8694355705125377, 29.90377240953408}, {0.8692191540969503, 29.89632888242649}}},
+        {"6 antarcticite last", 6, 0, 1, -25.0,
+         {1.3676496654912482, 33.204086914992246}, {{1.3675470596388917, 33.20539719306084}, {1.3671365732470655, 33.210639109621354}, {1.3666233241555672, 33.21719330719288}}},
+        {"6 hydrohalite last", 6, 1, 0, -25.0,
+         {1.3676496654912482, 33.204086914992246}, {{1.367860766125789, 33.20397106083203}, {1.3687064188889224, 33.20350695805515}, {1.369766301854606, 33.20292528357955}}},
+        {"7 halite last", 7, 0, 2, 20.0,
+         {0.8627963360797694, 41.98811168647864}, {{0.8628776695480409, 41.988077238878475}, {0.8632032097428243, 41.98793936109346}, {0.8636105997331422, 41.98776681702545}}},
+        {"7 antarcticite last", 7, 2, 0, 20.0,
+         {0.8627963360797694, 41.98811168647864}, {{0.8622794380753582, 41.99331236822374}, {0.8602082363794755, 42.01415141337062}, {0.8576110981352891, 42.040282080041386}}},
+        {"9 halite last", 9, 1, 2, 30.0,
+         {0.6226184270096228, 47.46467481241219}, {{0.6226639573717802, 47.464653066177796}, {0.6228461861321954, 47.46456602998589}, {0.6230742137951146, 47.46445711929918}}},
+        {"9 tetrahydrate last", 9, 2, 1, 30.0,
+         {0.6226184270096228, 47.46467481241219}, {{0.620854434971434, 47.4737532268388}, {0.6138425559000976, 47.50983997935282}, {0.6051740553177425, 47.55445256208577}}},
+        {"10 halite last", 10, 1, 2, 50.0,
+         {0.4431256152121986, 55.7077029992457}, {{0.44315132242417016, 55.70768861460637}, {0.4432542068277695, 55.707631044962554}, {0.44338293745266516, 55.707559012895835}}},
+        {"10 sinjarite last", 10, 2, 1, 50.0,
+         {0.4431256152121986, 55.7077029992457}, {{0.4430622208798435, 55.708408696361026}, {0.44280864437651557, 55.71123147562641}, {0.4424916752078912, 55.71475993344972}}},
+    };
+    const double apart[] = {0.01, 0.05, 0.1};
+    for (const auto& r : roads) {
+        for (int i = -1; i < 3; ++i) {
+            const double d = i < 0 ? 0.0 : apart[i];
+            SCOPED_TRACE(::testing::Message() << r.what << ", " << d << " K apart");
+            Entries typed{kUnread, kUnread, kUnread};
+            std::optional<double>* entries[] = {&typed.first, &typed.second, &typed.third};
+            *entries[r.cotecticEntry] = r.Tc;
+            *entries[r.finalEntry] = r.Tc + d;
+            const SalinityOutcome got = Salinity(r.code, typed);
             EXPECT_EQ(got.message, Message::None);
-            EXPECT_TRUE(got.final.has_value());
-        } else {
-            EXPECT_EQ(got.message, Message::MaximumTemperature);
-            EXPECT_EQ(got.maximumTemperature, c.maximum);
-            EXPECT_FALSE(got.final.has_value());
+            ASSERT_TRUE(got.cotectic.has_value());
+            ASSERT_TRUE(got.final.has_value());
+            expectPair(*got.cotectic, r.cotectic);
+            if (i < 0) {
+                EXPECT_EQ(got.final->mass.nacl, got.cotectic->nacl);
+                EXPECT_EQ(got.final->mass.cacl2, got.cotectic->cacl2);
+                continue;
+            }
+            expectPair(got.final->mass, r.apart[i]);
+            EXPECT_LE(std::abs(got.final->mass.nacl - r.cotectic[0]), 0.1);
+            EXPECT_LE(std::abs(got.final->mass.cacl2 - r.cotectic[1]), 0.1);
         }
     }
 }
 
-TEST(NaClCaCl2Salinity, SinjariteAtItsMaximumIsRejectedOnlyInCode5) {
-    const double maximum = Globals::FPD_Zadide2011(7, 0.0, 60.64051728677007);
-    const double typed = maximum - 273.15;
-    ASSERT_EQ(K(typed), maximum);
-
-    const SalinityOutcome five = Salinity(5, {-51, 0, typed});
-    EXPECT_EQ(five.message, Message::MaximumTemperature);
-    EXPECT_EQ(five.maximumTemperature, maximum);
-
-    const SalinityOutcome ten = Salinity(10, {0, typed, 35});
-    EXPECT_EQ(ten.message, Message::None);
-    expectFinal(ten, {35, typed, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate});
+// The two surfaces of a cotectic meet to within round-off: where the last
+// solid's surface lies a trace above the cotectic liquid at one reading, or
+// a trace below it one representable step higher, a search along the line
+// would move the final liquid by that trace.
+TEST(NaClCaCl2Salinity, OnTheCotecticToTheLastBitTheFinalLiquidIsTheCotecticOne) {
+    const Entries cases[] = {
+        {-25.8, -25.8, kUnread},
+        {-51.7, -51.69999999999996, kUnread},
+        {-50.22, -50.21999999999997, kUnread},
+    };
+    for (const Entries& typed : cases) {
+        SCOPED_TRACE(::testing::PrintToString(*typed.first) + " " + ::testing::PrintToString(*typed.second));
+        ASSERT_EQ(std::nextafter(K(*typed.first), 1000.0) >= K(*typed.second), true);
+        const SalinityOutcome got = Salinity(1, typed);
+        ASSERT_TRUE(got.cotectic && got.final);
+        EXPECT_EQ(got.final->mass.nacl, got.cotectic->nacl);
+        EXPECT_EQ(got.final->mass.cacl2, got.cotectic->cacl2);
+    }
 }
 
-TEST(NaClCaCl2Salinity, WithEqualTemperaturesTheLastMatchingRowDecides) {
-    // Code 1: both solids' rows hold; hydrohalite's comes last. Here the two
-    // rows agree to 1e-12, so only the exact bits tell them apart.
-    {
-        const SalinityOutcome got = Salinity(1, {-25, -25, 0});
-        const Brine hydrohalite = follow({-25, -25, IceHh, 0.5, Ice, Hydrohalite, kHydrohalite});
-        const Brine ice = follow({-25, -25, IceHh, 0.5, Ice, Ice, std::nullopt});
-        ASSERT_NE(hydrohalite.rf * hydrohalite.Wf, ice.rf * ice.Wf);
-        ASSERT_TRUE(got.final.has_value());
-        EXPECT_EQ(got.final->mass.nacl, hydrohalite.rf * hydrohalite.Wf);
-        EXPECT_EQ(got.final->mass.cacl2, (1 - hydrohalite.rf) * hydrohalite.Wf);
-    }
-    // Codes 3 and 6: antarcticite's row comes last, and its search finds no
-    // point at the cotectic itself, where the first row's would.
-    {
-        for (const Path& first : {Path{-51, -51, IceAnt, 0.01, Ice, Ice, std::nullopt},
-                                  Path{-30, -30, HhAnt, 0.02, Hydrohalite, Hydrohalite, kHydrohalite}}) {
-            ASSERT_NE(follow(first).rf, 0.0);
-        }
-        EXPECT_EQ(Salinity(3, {-51, -51, 0}).message, Message::NoSolution);
-        EXPECT_EQ(Salinity(6, {-30, -30, 0}).message, Message::NoSolution);
-    }
+TEST(NaClCaCl2Salinity, WithEqualTemperaturesTheLastMatchingLineDecidesTheCotectic) {
     // Code 10: the sinjarite line comes last for the cotectic (pair 18, and
-    // its range starts above the temperature) and halite for the final step.
-    {
-        const SalinityOutcome got = Salinity(10, {0, 40, 40});
-        EXPECT_EQ(got.message, Message::CotecticOutOfRange);
-        const Path path{40, 40, HalSin, 0.02, Halite, Halite, kHalite};
-        expectCotectic(got, path);
-        expectFinal(got, path);
-    }
+    // its range starts above the temperature); the final liquid is that
+    // cotectic one.
+    const SalinityOutcome ten = Salinity(10, {kUnread, 40.0, 40.0});
+    EXPECT_EQ(ten.message, Message::CotecticOutOfRange);
+    const Pair halSin{0.4315723553474071, 55.15002779425093};
+    ASSERT_TRUE(ten.cotectic && ten.final);
+    expectPair(*ten.cotectic, halSin);
+    expectPair(ten.final->mass, halSin);
     // Code 7 below the peritectic: the halite line (pair 14) comes last.
-    {
-        const SalinityOutcome got = Salinity(7, {-30, 0, -30});
-        EXPECT_EQ(got.message, Message::CotecticOutOfRange);
-        const Path path{-30, -30, HalAnt, 0.02, Antarcticite, Halite, kHalite};
-        expectCotectic(got, path);
-        expectFinal(got, path);
+    const SalinityOutcome seven = Salinity(7, {-30.0, kUnread, -30.0});
+    EXPECT_EQ(seven.message, Message::CotecticOutOfRange);
+    const Pair halAnt{1.4252978307277466, 32.556597060996125};
+    ASSERT_TRUE(seven.cotectic && seven.final);
+    expectPair(*seven.cotectic, halAnt);
+    expectPair(seven.final->mass, halAnt);
+}
+
+TEST(NaClCaCl2Salinity, AnEntryWithoutANumberThatTheCodeReadsGivesNoResult) {
+    const struct {
+        std::int64_t code;
+        Entries typed;
+        Solid missing;
+    } cases[] = {
+        {1, {kNoNumber, -10.0, 5.0}, Solid::Ice},
+        {1, {-30.0, kNoNumber, 5.0}, Solid::Hydrohalite},
+        {1, {kNoNumber, kNoNumber, kNoNumber}, Solid::Ice},
+        {2, {-30.0, 5.0, kNoNumber}, Solid::Halite},
+        {3, {-51.0, kNoNumber, 5.0}, Solid::Antarcticite},
+        {4, {-51.0, 5.0, kNoNumber}, Solid::Tetrahydrate},
+        {5, {-51.0, 5.0, kNoNumber}, Solid::Sinjarite},
+        {6, {kNoNumber, -10.0, 5.0}, Solid::Hydrohalite},
+        {7, {kNoNumber, 5.0, 100.0}, Solid::Antarcticite},
+        {7, {-30.0, 5.0, kNoNumber}, Solid::Halite},
+        {8, {kNoNumber, 5.0, 33.0}, Solid::Hydrohalite},
+        {9, {5.0, kNoNumber, 10.0}, Solid::Tetrahydrate},
+        {10, {5.0, kNoNumber, 35.0}, Solid::Sinjarite},
+        {10, {5.0, 100.0, kNoNumber}, Solid::Halite},
+        {10, {5.0, 100.0, NAN}, Solid::Halite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SalinityOutcome got = Salinity(c.code, c.typed);
+        EXPECT_EQ(got.message, Message::MissingEntry);
+        EXPECT_EQ(got.missing, c.missing);
+        EXPECT_FALSE(got.cotectic.has_value());
+        EXPECT_FALSE(got.final.has_value());
+        const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(got);
+        for (const auto& row : {cells.cotectic, cells.mass, cells.amount, cells.molality}) {
+            for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
+        }
     }
+    // The entry a code does not read may hold anything or nothing.
+    for (const auto& [code, typed] : {std::pair<std::int64_t, Entries>{1, {-30.0, -10.0, kNoNumber}},
+                                      {2, {-30.0, kNoNumber, 20.0}},
+                                      {9, {kNoNumber, 33.0, 10.0}}}) {
+        EXPECT_EQ(Salinity(code, typed).message, Message::None) << code;
+    }
+}
+
+TEST(NaClCaCl2Salinity, ASalinityThatIsNoBrineIsAnError) {
+    // Ice last at 0 degC: the ice surface of 2011 lies below zero there.
+    const SalinityOutcome final = Salinity(1, {0.0, -22.4, kUnread});
+    EXPECT_EQ(final.message, Message::FinalNoBrine);
+    ASSERT_TRUE(final.cotectic.has_value());
+    expectPair(*final.cotectic, {19.925651058831676, 3.842027326370423});
+    EXPECT_FALSE(final.final.has_value());
+
+    // Far below its range the ice + hydrohalite cotectic runs to its NaCl
+    // end with a salinity below zero: no cotectic, and no final brine from it.
+    const SalinityOutcome cotectic = Salinity(1, {-58.0, -10.0, kUnread});
+    EXPECT_EQ(cotectic.message, Message::CotecticNoBrine);
+    EXPECT_FALSE(cotectic.cotectic.has_value());
+    EXPECT_FALSE(cotectic.final.has_value());
+    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(cotectic);
+    EXPECT_EQ(cells.cotectic[0], engine::Cell::Fixed(" - "));
+    EXPECT_EQ(cells.mass[1], engine::Cell::Fixed(" - "));
+}
+
+TEST(NaClCaCl2Salinity, RoundOffOfZeroShowsAsZero) {
+    // At its NaCl end the ice + hydrohalite cotectic keeps a trace of CaCl2
+    // that is the search's round-off.
+    const SalinityOutcome got = Salinity(1, {-21.18, -10.0, kUnread});
+    ASSERT_TRUE(got.cotectic.has_value());
+    EXPECT_TRUE(Near(got.cotectic->cacl2, 2.587631441568113e-15));
+    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(got);
+    EXPECT_EQ(cells.cotectic[1], engine::Cell::Number(0));
+
+    SalinityOutcome outcome;
+    outcome.cotectic = nacl_cacl2::Salts{20, 9.9e-10};
+    outcome.final = nacl_cacl2::FinalBrine{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}};
+    const nacl_cacl2::ResultCells traces = nacl_cacl2::Cells(outcome);
+    EXPECT_EQ(traces.cotectic[1], engine::Cell::Number(0));
+    EXPECT_EQ(traces.mass[0], engine::Cell::Number(0));
+    EXPECT_EQ(traces.amount[0], engine::Cell::Number(0));
+    EXPECT_EQ(traces.molality[0], engine::Cell::Number(0));
+    EXPECT_EQ(traces.molality[1], engine::Cell::Number(4));
+    // 1e-9 % itself is salt.
+    outcome.cotectic = nacl_cacl2::Salts{20, 1e-9};
+    EXPECT_EQ(nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(1e-9));
 }
 
 TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     // Far above the ice + antarcticite cotectic there is none to find.
-    ASSERT_EQ(Globals::MassRatioCotectic_Exact(11, K(-23.15), 0.01), 0.0);
-    const SalinityOutcome cotectic = Salinity(3, {-23.15, -10, 0});
+    const SalinityOutcome cotectic = Salinity(3, {-23.15, -10.0, kUnread});
     EXPECT_EQ(cotectic.message, Message::NoSolution);
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // The line toward the sinjarite line end meets no liquidus here; the
-    // cotectic is still shown.
-    const Brine e = follow({43.7, 40, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate});
-    ASSERT_NE(e.r, 0.0);
-    ASSERT_EQ(e.rf, 0.0);
-    const SalinityOutcome final = Salinity(10, {0, 40, 43.7});
+    // Below the peritectic halite went first on the halite + tetrahydrate
+    // cotectic; sinjarite, formed later, has no liquidus along the line at
+    // 40 degC. The cotectic is still shown.
+    const SalinityOutcome final = Salinity(10, {kUnread, 40.0, 43.7});
     EXPECT_EQ(final.message, Message::NoSolution);
-    EXPECT_TRUE(final.cotectic.has_value());
+    ASSERT_TRUE(final.cotectic.has_value());
+    expectPair(*final.cotectic, {0.43522345574744586, 55.37160789414498});
     EXPECT_FALSE(final.final.has_value());
+
+    // Tetrahydrate formed from antarcticite after the ice + antarcticite
+    // cotectic: at the cotectic temperature itself it has no liquid to
+    // dissolve in.
+    EXPECT_EQ(Salinity(4, {-51.0, kUnread, -51.0}).message, Message::NoSolution);
 }
 
 TEST(NaClCaCl2Salinity, NoAssemblageNoCalculation) {
     for (std::int64_t code : {0, -1, 11}) {
         SCOPED_TRACE(code);
-        const SalinityOutcome got = Salinity(code, {-30, -10, 20});
+        const SalinityOutcome got = Salinity(code, {-30.0, -10.0, 20.0});
         EXPECT_EQ(got.message, Message::NoAssemblage);
         EXPECT_FALSE(got.cotectic.has_value());
         EXPECT_FALSE(got.final.has_value());
+        EXPECT_EQ(nacl_cacl2::Cells(got).cotectic[0], engine::Cell::Empty());
     }
 }
 

@@ -1,13 +1,18 @@
+// The H2O-NaCl-KCl salinity calculation, without a window, against numbers
+// worked out once from the published fits by a separate route: each road's
+// cotectic and final liquid, the steps' limits and the cotectic ranges,
+// entries without a number, readings at and near the cotectic, halite
+// before the cotectic, and readings that give no brine.
+
+#include "engine/cell_print.h"
 #include "engine/nacl_kcl_salinity.h"
-#include "engine/nacl_kcl_reference.h"
-#include "equations/globals.h"
 #include "support/near.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
-#include <cstdint>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -15,98 +20,126 @@ namespace {
 using nacl_kcl::Message;
 using nacl_kcl::Outcome;
 using nacl_kcl::Salinity;
+using nacl_kcl::Solid;
 using nacl_kcl::Solids;
 using support::Near;
 
 constexpr Solids IHH = Solids::IceHydrohalite;
 constexpr Solids SI = Solids::IceSylvite;
 constexpr Solids HHS = Solids::HydrohaliteSylvite;
-using nacl_kcl_reference::H;
-using nacl_kcl_reference::Step;
+
+constexpr std::optional<double> kNoNumber = std::nullopt;
 
 // A typed degree Celsius, in kelvin as the window reads it.
 double K(double celsius) { return celsius + 273.15; }
+std::optional<double> K(std::optional<double> celsius) {
+    return celsius ? std::optional<double>(K(*celsius)) : std::nullopt;
+}
 
-// What a road should show.
-struct Expected {
-    double cotecticNaCl, cotecticKCl;
-    double wN, wK, amountN, amountK, molalityN, molalityK, solidN, solidK;
+using Pair = std::array<double, 2>;
+
+void expectPair(const nacl_kcl::Pair& got, const Pair& expected, double relative = 1e-12) {
+    EXPECT_TRUE(Near(got.nacl, expected[0], relative));
+    EXPECT_TRUE(Near(got.kcl, expected[1], relative));
+}
+
+// What a road shows: the cotectic liquid; the final liquid in mass %,
+// amount-of-substance % and molality; the solid left at the cotectic.
+struct Shown {
+    Pair cotectic, mass, amount, molality, solid;
 };
-
-Expected expected(std::int64_t cotectic, double Tc, double Tf, Step step) {
-    const nacl_kcl_reference::Worked w = nacl_kcl_reference::work(cotectic, Tc, Tf, step);
-    EXPECT_NE(w.xf, 0.0) << "the final search of this case should succeed";
-    const double wN = w.xf * w.Wf, wK = (1 - w.xf) * w.Wf, water = 100 - wN - wK;
-    // Molality and amount-of-substance % from the molar masses.
-    const double nN = wN / 58.462468, nK = wK / 74.57143, nW = water / 18.01528;
-    return {w.xc * w.Wc,
-            (1 - w.xc) * w.Wc,
-            wN,
-            wK,
-            100 * nN / (nW + nN + nK),
-            100 * nK / (nW + nN + nK),
-            1000 / water * wN / 58.462468,
-            1000 / water * wK / 74.57143,
-            w.Ws * w.xs / 100,
-            (1 - w.xs) * w.Ws / 100};
-}
-
-void expectShown(const Outcome& o, const Expected& e) {
-    ASSERT_TRUE(o.cotectic.has_value());
-    EXPECT_TRUE(Near(o.cotectic->nacl, e.cotecticNaCl));
-    EXPECT_TRUE(Near(o.cotectic->kcl, e.cotecticKCl));
-    ASSERT_TRUE(o.final.has_value());
-    EXPECT_TRUE(Near(o.final->mass.nacl, e.wN));
-    EXPECT_TRUE(Near(o.final->mass.kcl, e.wK));
-    EXPECT_TRUE(Near(o.final->amount.nacl, e.amountN));
-    EXPECT_TRUE(Near(o.final->amount.kcl, e.amountK));
-    EXPECT_TRUE(Near(o.final->molality.nacl, e.molalityN));
-    EXPECT_TRUE(Near(o.final->molality.kcl, e.molalityK));
-    EXPECT_TRUE(Near(o.final->solid.nacl, e.solidN));
-    EXPECT_TRUE(Near(o.final->solid.kcl, e.solidK));
-}
 
 struct Road {
     const char* what;
     Solids solids;
     bool peritecticChange;
-    double T1, T2, T3;  // K
-    std::int64_t cotectic;
-    double Tc, Tf;
-    Step step;
-    Message message;  // None or the warning
+    std::array<std::optional<double>, 3> typed;  // degrees Celsius
+    Message message;                             // None or the warning
+    Shown shown;
 };
 
-TEST(NaClKClSalinity, EachRoadTakesItsCotecticAndItsLastSolid) {
-    const double Thalite = Globals::FPD_Didodiv88(3, H, 0.0);
-    ASSERT_GT(Thalite, K(300));  // the halite step's limit, ~515 degC
-    const std::vector<Road> roads{
-        {"ice + hydrohalite, hydrohalite last", IHH, false, K(-22), K(-0.5), 0, 1, K(-22), K(-0.5), Step::Hydrohalite, Message::None},
-        {"ice + hydrohalite, ice last", IHH, false, K(-1), K(-21.5), 0, 1, K(-21.5), K(-1), Step::Ice, Message::None},
-        {"both at once: hydrohalite runs last and decides", IHH, false, K(0.05), K(0.05), 0, 1, K(0.05), K(0.05), Step::Hydrohalite, Message::CotecticOutOfRange},
-        {"with the peritectic change, halite last", IHH, true, K(-21.5), K(7), K(300), 1, K(-21.5), K(300), Step::HaliteAfterPeritectic, Message::None},
-        {"halite last even when the second row holds Tf", IHH, true, K(-21.5), K(300), K(300), 1, K(-21.5), K(300), Step::HaliteAfterPeritectic, Message::None},
-        {"ice + sylvite, sylvite last", SI, false, K(-15), K(-11), 0, 2, K(-15), K(-11), Step::Sylvite, Message::None},
-        {"ice + sylvite, sylvite far above", SI, false, K(-11), K(100), 0, 2, K(-11), K(100), Step::Sylvite, Message::None},
-        {"ice + sylvite, ice last", SI, false, K(-5), K(-15), 0, 2, K(-15), K(-5), Step::Ice, Message::None},
-        {"hydrohalite + sylvite, hydrohalite last", HHS, false, K(-5), K(-10), 0, 3, K(-10), K(-5), Step::Hydrohalite, Message::None},
-        {"hydrohalite + sylvite, sylvite last", HHS, false, K(-10), K(50), 0, 3, K(-10), K(50), Step::Sylvite, Message::None},
-        {"hydrohalite + sylvite, equal rows: hydrohalite decides", HHS, false, K(-5), K(-5), 0, 3, K(-5), K(-5), Step::Hydrohalite, Message::None},
-        {"peritectic change below the turn: cotectic 3, halite last", HHS, true, K(1), K(-5), K(300), 3, K(-5), K(300), Step::HaliteAfterPeritectic, Message::None},
-        {"-2.3 degC is 270.84999999999997 K, still cotectic 3", HHS, true, K(1), K(-2.3), K(300), 3, K(-2.3), K(300), Step::HaliteAfterPeritectic, Message::None},
-        {"below the eutectic: a warning beside the results", HHS, true, K(1), K(-25), K(300), 3, K(-25), K(300), Step::HaliteAfterPeritectic, Message::CotecticOutOfRange},
-        {"Tc exactly 270.85 K is not below the turn: halite + sylvite", HHS, true, K(1), 270.85, K(300), 5, 270.85, K(300), Step::HaliteSolidSolution, Message::None},
-        {"-2.29 degC: halite + sylvite, halite solid solution last", HHS, true, K(1), K(-2.29), K(300), 5, K(-2.29), K(300), Step::HaliteSolidSolution, Message::None},
-        {"halite + sylvite, sylvite solid solution last", HHS, true, K(1), K(300), K(100), 5, K(100), K(300), Step::SylviteSolidSolution, Message::None},
-        {"halite + sylvite, equal rows: sylvite solid solution decides", HHS, true, K(1), K(200), K(200), 5, K(200), K(200), Step::SylviteSolidSolution, Message::None},
-        {"halite + sylvite above its range: a warning", HHS, true, K(1), K(495), K(600), 5, K(495), K(600), Step::HaliteSolidSolution, Message::CotecticOutOfRange},
+Outcome run(Solids solids, bool change, const std::array<std::optional<double>, 3>& typed) {
+    return Salinity(solids, change, K(typed[0]), K(typed[1]), K(typed[2]));
+}
+
+TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
+    const Road roads[] = {
+        {"ice + hydrohalite, hydrohalite last", IHH, false, {-22.0, -0.5, kNoNumber}, Message::None,
+         {{22.025954590562947, 2.381242209437059}, {25.148709662215794, 2.1946118390466443}, {9.574923967718831, 0.6550614143793596},
+          {5.920563203046729, 0.4050509976669999}, {0.6186961010499101, 0.0}}},
+        {"ice + hydrohalite, ice last", IHH, false, {-1.0, -21.5, kNoNumber}, Message::None,
+         {{22.755775961939374, 0.867301488060627}, {1.6055698041994917, 0.061193829764210374}, {0.500550753878302, 0.014956543412109483},
+          {0.27928763832383685, 0.008345163112213769}, {0.0, 0.0}}},
+        {"ice + hydrohalite above the ice point: hydrohalite decides", IHH, false, {0.05, 0.05, kNoNumber}, Message::CotecticOutOfRange,
+         {{20.547921417421882, 5.212629633078136}, {20.547921417421882, 5.212629633078136}, {7.737773392068389, 1.5388973549521756},
+          {4.73430258118955, 0.9415635933722191}, {0.6186961010499101, 0.0}}},
+        {"hydrohalite turned to halite, halite last", IHH, true, {-21.5, kNoNumber, 300.0}, Message::None,
+         {{22.755775961939374, 0.867301488060627}, {37.83154128550594, 0.533014809567836}, {15.877839895791235, 0.17538051177128575},
+          {10.498961950131276, 0.11596749507276236}, {0.6186961010499101, 0.0}}},
+        {"ice + sylvite, sylvite last", SI, false, {-15.0, -11.0, kNoNumber}, Message::None,
+         {{9.859628697224206, 12.06295395902612}, {9.779994259966479, 12.773205570988697}, {3.6072408115225123, 3.693525583746276},
+          {2.16002101152672, 2.2116884578426923}, {0.0, 1.0}}},
+        {"ice + sylvite, sylvite far above", SI, false, {-11.0, 100.0, kNoNumber}, Message::None,
+         {{0.9168592012212725, 18.82531437478881}, {0.7323016316449752, 35.16523076558317}, {0.3098720280394012, 11.665692334053674},
+          {0.19540609628724098, 7.356415530334895}, {0.0, 1.0}}},
+        {"ice + sylvite, ice last", SI, false, {-5.0, -15.0, kNoNumber}, Message::None,
+         {{9.859628697224206, 12.06295395902612}, {4.075689107434737, 4.986480887270221}, {1.3447000483560612, 1.2898024704398448},
+          {0.766618537805656, 0.7353212228671663}, {0.0, 0.0}}},
+        // At its upper end the cotectic holds no NaCl, and the line toward
+        // sylvite none either: the search's 0 is the answer there.
+        {"ice + sylvite at its KCl end", SI, false, {-10.69, 50.0, kNoNumber}, Message::None,
+         {{0.0, 19.598742688584807}, {0.0, 30.083668452031255}, {0.0, 9.416112932818281},
+          {0.0, 5.770051497991043}, {0.0, 1.0}}},
+        {"hydrohalite + sylvite, hydrohalite last", HHS, false, {-5.0, -10.0, kNoNumber}, Message::None,
+         {{21.49180221393959, 6.638155686060408}, {22.22240229896183, 6.518044234697787}, {8.593978611466358, 1.976174269665146},
+          {5.334218038446818, 1.2265965407800405}, {0.6186961010499101, 0.0}}},
+        {"hydrohalite + sylvite, sylvite last", HHS, false, {-10.0, 50.0, kNoNumber}, Message::None,
+         {{21.49180221393959, 6.638155686060408}, {19.723627436922765, 14.319226664102752}, {8.05075245366445, 4.582198725881628},
+          {5.1150253534508, 2.911288453139086}, {0.0, 1.0}}},
+        {"peritectic change below the turn: cotectic 3, halite last", HHS, true, {kNoNumber, -5.0, 300.0}, Message::None,
+         {{21.964294208706836, 6.977395266293162}, {35.574363727188064, 4.597691397288457}, {15.2463658902003, 1.5448050775898496},
+          {10.170818659362498, 1.030536222295945}, {0.6186961010499101, 0.0}}},
+        {"-2.3 degC is 270.84999999999997 K, still cotectic 3", HHS, true, {kNoNumber, -2.3, 300.0}, Message::None,
+         {{22.221277311725203, 7.154455721184792}, {35.49053083311511, 4.760047682212784}, {15.224228387798636, 1.6008062539973704},
+          {10.160185690376807, 1.0683292696768039}, {0.6186961010499101, 0.0}}},
+        {"cotectic 3 below the eutectic: a warning", HHS, true, {kNoNumber, -25.0, 300.0}, Message::CotecticOutOfRange,
+         {{20.089469332424745, 5.543367542575255}, {36.201047828244455, 3.4056916122891865}, {15.41409133505805, 1.136859461215686},
+          {10.25310768753965, 0.7562134042200312}, {0.6186961010499101, 0.0}}},
+        {"-2.29 degC: halite + sylvite, halite last", HHS, true, {kNoNumber, -2.29, 300.0}, Message::None,
+         {{22.334092207738674, 7.048203976824598}, {34.90284358698263, 5.915202904193005}, {15.070627655316054, 2.002372394729428},
+          {10.087751360237364, 1.3403180883118917}, {0.9994827041482941, 0.0005172958517059012}}},
+        {"halite + sylvite, sylvite last", HHS, true, {kNoNumber, 300.0, 100.0}, Message::None,
+         {{16.978085576910825, 21.616566553089175}, {12.199600613810157, 46.758629240390704}, {6.70143798975738, 20.13672481507566},
+          {5.084431306485107, 15.277884271455136}, {0.025688036999999993, 0.974311963}}},
+        {"sylvite at 120 degC, halite at 350 degC", HHS, true, {kNoNumber, 120.0, 350.0}, Message::None,
+         {{16.514603184708008, 24.080054112940836}, {33.17581469506444, 19.277221726797368}, {16.37614175207015, 7.460004833895456},
+          {11.934979130664448, 5.436872943283055}, {0.9998005569224705, 0.0001994430775295042}}},
+        {"halite + sylvite above its range: a warning", HHS, true, {kNoNumber, 495.0, 600.0}, Message::CotecticOutOfRange,
+         {{32.934426209415534, 52.79764797974113}, {22.473353960938, 67.79068935358427}, {20.961095018948324, 49.57021455799017},
+          {39.4831790954919, 93.37249115210028}, {0.0, 1.0}}},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.what);
-        const Outcome o = Salinity(r.solids, r.peritecticChange, r.T1, r.T2, r.T3);
+        const Outcome o = run(r.solids, r.peritecticChange, r.typed);
         EXPECT_EQ(o.message, r.message);
-        expectShown(o, expected(r.cotectic, r.Tc, r.Tf, r.step));
+        ASSERT_TRUE(o.cotectic.has_value());
+        expectPair(*o.cotectic, r.shown.cotectic);
+        ASSERT_TRUE(o.final.has_value());
+        expectPair(o.final->mass, r.shown.mass);
+        expectPair(o.final->amount, r.shown.amount);
+        expectPair(o.final->molality, r.shown.molality);
+        expectPair(o.final->solid, r.shown.solid);
     }
+}
+
+TEST(NaClKClSalinity, TheHydrohaliteSylviteRoadTurnsExactlyAt270Point85Kelvin) {
+    // Below the turn the hydrohalite + sylvite cotectic and hydrohalite as
+    // the solid; from it on halite + sylvite and a solid solution.
+    const Outcome below = Salinity(HHS, true, kNoNumber, std::nextafter(270.85, 0.0), K(300.0));
+    const Outcome at = Salinity(HHS, true, kNoNumber, 270.85, K(300.0));
+    ASSERT_TRUE(below.final && at.final);
+    EXPECT_TRUE(Near(below.final->solid.nacl, 0.6186961010499101));
+    EXPECT_TRUE(Near(at.final->solid.nacl, 0.9994802020129656));
 }
 
 TEST(NaClKClSalinity, ChoicesWithoutARoadComputeNothing) {
@@ -123,6 +156,10 @@ TEST(NaClKClSalinity, ChoicesWithoutARoadComputeNothing) {
         EXPECT_TRUE(nacl_kcl::IsError(o.message));
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());
+        // No cotectic to speak of: its labels stay empty.
+        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        EXPECT_EQ(cells.cotectic[0], engine::Cell::Empty());
+        EXPECT_EQ(cells.mass[0], engine::Cell::Fixed(" - "));
     }
 }
 
@@ -135,41 +172,42 @@ TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
         Solids solids;
         bool peritecticChange;
         double T1, T2, T3;
-        double* Tf;  // the row that holds Tf
+        int final;  // the row that holds Tf, 0 to 2
         double limit;
     };
-    double T1 = 0, T2 = 0, T3 = 0;
+    // Where halite dissolves in a liquid of hydrohalite's composition.
+    constexpr double kHaliteFromHydrohalite = 788.4681848899744;
     const std::vector<Case> cases{
-        {"ice", IHH, false, 0, K(-22), 0, &T1, 273.15},
-        {"hydrohalite", HHS, false, 0, K(-10), 0, &T1, 273.25},
-        {"sylvite", SI, false, K(-11), 0, 0, &T2, 1043.15},
-        {"halite after the peritectic change", IHH, true, K(-21.5), K(0), 0, &T3, Globals::FPD_Didodiv88(3, H, 0.0)},
-        {"halite solid solution", HHS, true, 0, K(300), 0, &T3, 1073.23},
-        {"sylvite solid solution", HHS, true, 0, 0, K(300), &T2, 1045.48},
+        {"ice", IHH, false, 0, K(-22), 0, 0, 273.15},
+        {"hydrohalite", HHS, false, 0, K(-10), 0, 0, 273.25},
+        {"sylvite", SI, false, K(-11), 0, 0, 1, 1043.15},
+        {"halite after the peritectic change", IHH, true, K(-21.5), 0, 0, 2, kHaliteFromHydrohalite},
+        {"halite solid solution", HHS, true, 0, K(300), 0, 2, 1073.23},
+        {"sylvite solid solution", HHS, true, 0, 0, K(300), 1, 1045.48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        T1 = c.T1;
-        T2 = c.T2;
-        T3 = c.T3;
-        *c.Tf = c.limit;
-        const Outcome on = Salinity(c.solids, c.peritecticChange, T1, T2, T3);
-        EXPECT_NE(on.message, Message::MaximumTemperature);
-
-        *c.Tf = std::nextafter(c.limit, 2000.0);
-        const Outcome above = Salinity(c.solids, c.peritecticChange, T1, T2, T3);
-        EXPECT_EQ(above.message, Message::MaximumTemperature);
-        EXPECT_EQ(above.maximumTemperature, c.limit);
-        EXPECT_FALSE(above.final.has_value());
-        EXPECT_TRUE(above.cotectic.has_value());
+        for (const double Tf : {c.limit, std::nextafter(c.limit, 2000.0)}) {
+            std::array<double, 3> T{c.T1, c.T2, c.T3};
+            T[std::size_t(c.final)] = Tf;
+            const Outcome o = Salinity(c.solids, c.peritecticChange, T[0], T[1], T[2]);
+            EXPECT_TRUE(o.cotectic.has_value());
+            if (Tf == c.limit) {
+                EXPECT_NE(o.message, Message::MaximumTemperature);
+            } else {
+                EXPECT_EQ(o.message, Message::MaximumTemperature);
+                EXPECT_EQ(o.maximumTemperature, c.limit);
+                EXPECT_FALSE(o.final.has_value());
+            }
+        }
     }
 }
 
 TEST(NaClKClSalinity, IceAboveZeroFailsButAHydrohaliteRowAtTheSameTemperatureDecides) {
-    const Outcome ice = Salinity(IHH, false, K(0.05), K(-22), 0);
+    const Outcome ice = Salinity(IHH, false, K(0.05), K(-22), kNoNumber);
     EXPECT_EQ(ice.message, Message::MaximumTemperature);
     EXPECT_EQ(ice.maximumTemperature, 273.15);
-    const Outcome both = Salinity(IHH, false, K(0.05), K(0.05), 0);
+    const Outcome both = Salinity(IHH, false, K(0.05), K(0.05), kNoNumber);
     EXPECT_EQ(both.message, Message::CotecticOutOfRange);
     EXPECT_TRUE(both.final.has_value());
 }
@@ -208,64 +246,197 @@ TEST(NaClKClSalinity, CotecticTemperatureOutsideItsRangeWarnsBoundsIncluded) {
     }
 }
 
-TEST(NaClKClSalinity, IceSylviteAtItsKClEndGivesAKClBrine) {
-    // At its upper end, -10.69 degC, the ice + sylvite cotectic holds no NaCl;
-    // the final liquid toward sylvite holds none either: the search's 0 is
-    // the answer here, not its failure.
-    const double Tc = K(-10.69), Tf = K(50);
-    ASSERT_EQ(Globals::MassRatioCotectic_Zuvovo89(2, Globals::MassCotectic_Zuvovo89(2, Tc)), 0.0);
-    const Outcome o = Salinity(SI, false, Tc, Tf, 0);
-    EXPECT_EQ(o.message, Message::None);
-    ASSERT_TRUE(o.final.has_value());
-    EXPECT_EQ(o.final->mass.nacl, 0.0);
-    EXPECT_TRUE(Near(o.final->mass.kcl, Globals::Mass_Didodiv88(4, Tf, 0.0)));
-    EXPECT_EQ(o.final->solid.kcl, 1.0);
+// Two solids of the cotectic that go at one reading leave the cotectic
+// liquid; readings a little apart leave a liquid close to it, never an error.
+TEST(NaClKClSalinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
+    const struct {
+        const char* what;
+        Solids solids;
+        bool peritecticChange;
+        int cotecticRow, finalRow;  // 0 to 2
+        double Tc;                  // typed
+        Pair cotectic;
+        Pair apart[3];  // the final liquid 0.01, 0.05 and 0.1 K above Tc
+    } roads[] = {
+        {"ice + hydrohalite, hydrohalite last", IHH, false, 0, 1, -21.5,
+         {22.755775961939374, 0.867301488060627}, {{22.755775961939374, 0.867301488060627}, {22.76049569951821, 0.8671968336457574}, {22.76780871922118, 0.867034676367917}}},
+        {"ice + hydrohalite, ice last", IHH, false, 1, 0, -21.5,
+         {22.755775961939374, 0.867301488060627}, {{22.749047861745673, 0.867045056844237}, {22.72389776159785, 0.8660864993632896}, {22.69241237242203, 0.864886482060868}}},
+        {"ice + sylvite, sylvite last", SI, false, 0, 1, -11.0,
+         {0.9168592012212725, 18.82531437478881}, {{0.9168592012212725, 18.82531437478881}, {0.9168001479277633, 18.83054269395639}, {0.9166752195898483, 18.841603300145774}}},
+        {"ice + sylvite, ice last", SI, false, 1, 0, -15.0,
+         {9.859628697224206, 12.06295395902612}, {{9.856236281952938, 12.058803442765933}, {9.83828617380007, 12.036842034800486}, {9.815804583159228, 12.009336496696145}}},
+        {"hydrohalite + sylvite, sylvite last", HHS, false, 0, 1, -10.0,
+         {21.49180221393959, 6.638155686060408}, {{21.491552081052117, 6.639242280263462}, {21.49047588018423, 6.643917369717402}, {21.489130279124776, 6.649762751848357}}},
+        {"hydrohalite + sylvite, hydrohalite last", HHS, false, 1, 0, -10.0,
+         {21.49180221393959, 6.638155686060408}, {{21.49281096021843, 6.637989847071214}, {21.49863747886641, 6.637031961046345}, {21.505921131935615, 6.635834520532322}}},
+        {"halite + sylvite, halite last", HHS, true, 1, 2, 300.0,
+         {19.676356929158246, 41.928156000841796}, {{19.676356929158246, 41.928156000841796}, {19.676356929158246, 41.928156000841796}, {19.676356929158246, 41.928156000841796}}},
+        {"halite + sylvite, sylvite last", HHS, true, 2, 1, 300.0,
+         {19.676356929158246, 41.928156000841796}, {{19.676356929158246, 41.928156000841796}, {19.676356929158246, 41.928156000841796}, {19.676356929158246, 41.928156000841796}}},
+        // Here the sylvite liquidus passes the cotectic liquid at once.
+        {"halite + sylvite at 100 degC, sylvite last", HHS, true, 2, 1, 100.0,
+         {16.978085576910825, 21.616566553089175}, {{16.970796742611114, 21.654916852461433}, {16.969861342855225, 21.65983847081573}, {16.968692120477964, 21.665990350026693}}},
+    };
+    const double apart[] = {0.01, 0.05, 0.1};
+    for (const auto& r : roads) {
+        for (int i = -1; i < 3; ++i) {
+            const double d = i < 0 ? 0.0 : apart[i];
+            SCOPED_TRACE(::testing::Message() << r.what << ", " << d << " K apart");
+            std::array<std::optional<double>, 3> typed{kNoNumber, kNoNumber, kNoNumber};
+            typed[std::size_t(r.cotecticRow)] = r.Tc;
+            typed[std::size_t(r.finalRow)] = r.Tc + d;
+            const Outcome o = run(r.solids, r.peritecticChange, typed);
+            EXPECT_EQ(o.message, Message::None);
+            ASSERT_TRUE(o.cotectic.has_value());
+            ASSERT_TRUE(o.final.has_value());
+            expectPair(*o.cotectic, r.cotectic);
+            if (i < 0) {
+                EXPECT_EQ(o.final->mass.nacl, o.cotectic->nacl);
+                EXPECT_EQ(o.final->mass.kcl, o.cotectic->kcl);
+                continue;
+            }
+            expectPair(o.final->mass, r.apart[i]);
+            EXPECT_LE(std::abs(o.final->mass.nacl - r.cotectic[0]), 0.1);
+            EXPECT_LE(std::abs(o.final->mass.kcl - r.cotectic[1]), 0.1);
+        }
+    }
 }
 
-TEST(NaClKClSalinity, HaliteSylviteAboveAHundredPercentIsAnError) {
-    const Outcome o = Salinity(HHS, true, 0, K(770), K(780));
-    EXPECT_EQ(o.message, Message::MassOver100);
-    EXPECT_TRUE(o.cotectic.has_value());
-    EXPECT_FALSE(o.final.has_value());
-    // Equal rows: the halite step holds, the sylvite step exceeds its limit,
-    // and the halite step's salinity over 100 % is what is reported.
-    const Outcome both = Salinity(HHS, true, 0, K(790), K(790));
-    EXPECT_EQ(both.message, Message::MassOver100);
+// Where the last solid's liquidus has just passed the cotectic liquid, the
+// final liquid lies so close to the cotectic end of the line that the
+// search from that end misses it; from the solid's end it finds it.
+TEST(NaClKClSalinity, JustPastTheCotecticTheFinalLiquidIsFoundAllTheSame) {
+    const struct {
+        const char* what;
+        Solids solids;
+        bool peritecticChange;
+        std::array<std::optional<double>, 3> T;  // K
+        Pair mass, amount, molality;
+    } cases[] = {
+        {"hydrohalite + sylvite, sylvite last", HHS, false, {K(-10.0), 263.1507018550683, kNoNumber},
+         {21.49180221180612, 6.638155693864671}, {8.268438304644532, 2.0021783609432022}, {5.115025353347936, 1.2385885581798959}},
+        {"halite + sylvite, halite last", HHS, true, {kNoNumber, K(110.0), 384.2196316451024},
+         {16.722088422666662, 22.868213720527315}, {7.248744658669549, 7.771577861390462}, {4.7348552512481765, 5.076368113405523}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = Salinity(c.solids, c.peritecticChange, c.T[0], c.T[1], c.T[2]);
+        EXPECT_EQ(o.message, Message::None);
+        ASSERT_TRUE(o.final.has_value());
+        // The search stops within 1e-12 of the line's length, a few 1e-12 of
+        // the final salinity.
+        expectPair(o.final->mass, c.mass, 1e-10);
+        expectPair(o.final->amount, c.amount, 1e-10);
+        expectPair(o.final->molality, c.molality, 1e-10);
+        EXPECT_NE(o.final->mass.nacl, o.cotectic->nacl);
+    }
+}
+
+TEST(NaClKClSalinity, HaliteFromHydrohaliteCannotDissolveBeforeTheCotecticSolids) {
+    const struct {
+        const char* what;
+        Solids solids;
+        std::array<double, 3> T;  // K; the unread row 0
+        Pair cotectic;
+    } cases[] = {
+        {"ice + hydrohalite", IHH, {K(-21.8), 0, K(-25)}, {22.331697509217747, 1.7573143387822756}},
+        {"ice + hydrohalite, one step below", IHH, {K(-21.8), 0, std::nextafter(K(-21.8), 0.0)},
+         {22.331697509217747, 1.7573143387822756}},
+        {"hydrohalite + sylvite below the turn", HHS, {0, K(-10), K(-15)}, {21.49180221393959, 6.638155686060408}},
+        {"hydrohalite + sylvite, one step below", HHS, {0, K(-10), std::nextafter(K(-10), 0.0)},
+         {21.49180221393959, 6.638155686060408}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = Salinity(c.solids, true, c.T[0], c.T[1], c.T[2]);
+        EXPECT_EQ(o.message, Message::HaliteBelowCotectic);
+        EXPECT_TRUE(nacl_kcl::IsError(o.message));
+        ASSERT_TRUE(o.cotectic.has_value());
+        expectPair(*o.cotectic, c.cotectic);
+        EXPECT_FALSE(o.final.has_value());
+    }
+    // At the cotectic temperature itself halite is computed; above the turn
+    // the two temperatures are sorted, and either may be the lower.
+    EXPECT_EQ(Salinity(IHH, true, K(-21.8), kNoNumber, K(-21.8)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-10), K(-10)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), K(-15)).message, Message::None);
+}
+
+TEST(NaClKClSalinity, ARowWithoutANumberThatTheRoadReadsGivesNoResult) {
+    const struct {
+        Solids solids;
+        bool peritecticChange;
+        std::array<std::optional<double>, 3> T;
+        Solid missing;
+    } cases[] = {
+        {IHH, false, {kNoNumber, K(-22), K(5)}, Solid::Ice},
+        {IHH, false, {K(-22), kNoNumber, K(5)}, Solid::Hydrohalite},
+        {IHH, false, {kNoNumber, kNoNumber, kNoNumber}, Solid::Ice},
+        {IHH, true, {K(-22), K(5), kNoNumber}, Solid::Halite},
+        {SI, false, {K(-15), kNoNumber, K(5)}, Solid::Sylvite},
+        {HHS, false, {kNoNumber, K(-10), K(5)}, Solid::Hydrohalite},
+        {HHS, true, {K(5), kNoNumber, K(300)}, Solid::Sylvite},
+        {HHS, true, {K(5), K(-5), kNoNumber}, Solid::Halite},
+        {HHS, true, {K(5), K(-5), NAN}, Solid::Halite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.solids) << " " << c.peritecticChange << " " << int(c.missing));
+        const Outcome o = Salinity(c.solids, c.peritecticChange, c.T[0], c.T[1], c.T[2]);
+        EXPECT_EQ(o.message, Message::MissingEntry);
+        EXPECT_TRUE(nacl_kcl::IsError(o.message));
+        EXPECT_EQ(o.missing, c.missing);
+        EXPECT_FALSE(o.cotectic.has_value());
+        EXPECT_FALSE(o.final.has_value());
+        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        for (const auto& row : {cells.cotectic, cells.mass, cells.amount, cells.molality, cells.solid}) {
+            for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
+        }
+    }
+    // A row the road does not read may hold anything or nothing.
+    EXPECT_EQ(Salinity(IHH, true, K(-21.5), kNoNumber, K(300)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-5), K(300)).message, Message::None);
+    EXPECT_EQ(Salinity(SI, false, K(-15), K(-11), kNoNumber).message, Message::None);
+}
+
+TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
+    // Below its range the ice + hydrohalite cotectic holds more than 100 %
+    // salt, and so does the halite + sylvite cotectic far above its own.
+    for (const Outcome& o : {Salinity(IHH, false, K(-52), K(0), kNoNumber),
+                             Salinity(HHS, true, kNoNumber, K(770), K(780)),
+                             Salinity(HHS, true, kNoNumber, K(790), K(790)),
+                             Salinity(IHH, false, INFINITY, INFINITY, kNoNumber)}) {
+        EXPECT_EQ(o.message, Message::CotecticNoBrine);
+        EXPECT_FALSE(o.cotectic.has_value());
+        EXPECT_FALSE(o.final.has_value());
+        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        EXPECT_EQ(cells.cotectic[1], engine::Cell::Fixed(" - "));
+        EXPECT_EQ(cells.solid[0], engine::Cell::Fixed(" - "));
+    }
+}
+
+TEST(NaClKClSalinity, RoundOffOfZeroShowsAsZero) {
+    Outcome outcome;
+    outcome.cotectic = nacl_kcl::Pair{9.9e-10, 20};
+    outcome.final = nacl_kcl::Final{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}, {0.25, 0.75}};
+    const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    EXPECT_EQ(cells.cotectic[0], engine::Cell::Number(0));
+    EXPECT_EQ(cells.mass[0], engine::Cell::Number(0));
+    EXPECT_EQ(cells.amount[0], engine::Cell::Number(0));
+    EXPECT_EQ(cells.molality[0], engine::Cell::Number(0));
+    EXPECT_EQ(cells.molality[1], engine::Cell::Number(4));
+    outcome.cotectic = nacl_kcl::Pair{1e-9, 20};
+    EXPECT_EQ(nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(1e-9));
 }
 
 TEST(NaClKClSalinity, AFailedSearchForTheFinalLiquidIsAnError) {
     // Halite solid solution at 800 degC from a cotectic at 300 degC: the line
     // toward the solid never meets the halite liquidus.
-    const double Tc = K(300), Tf = K(800);
-    const double Wc = Globals::MassCotectic_Zuvovo89(5, Tc);
-    const double xc = Globals::MassRatioCotectic_Zuvovo89(5, Wc);
-    ASSERT_EQ(Globals::FinalRatio_Zuvovo89(3, Tf, xc, Wc, Globals::MassRatioSolvus_Zuvovo89(3, Tc), 100.0), 0.0);
-
-    const Outcome o = Salinity(HHS, true, 0, Tc, Tf);
+    const Outcome o = Salinity(HHS, true, kNoNumber, K(300), K(800));
     EXPECT_EQ(o.message, Message::NoLiquidusSolution);
     EXPECT_FALSE(o.final.has_value());
     ASSERT_TRUE(o.cotectic.has_value());
-    EXPECT_TRUE(Near(o.cotectic->nacl, xc * Wc));
-    EXPECT_TRUE(Near(o.cotectic->kcl, (1 - xc) * Wc));
-
-    // Ice + sylvite with equal rows: the sylvite step runs after the ice
-    // step and decides, and from the cotectic itself its search finds nothing.
-    EXPECT_EQ(Salinity(SI, false, K(-11), K(-11), 0).message, Message::NoLiquidusSolution);
-    EXPECT_EQ(Salinity(SI, false, K(-11), K(-15), 0).message, Message::None);
-}
-
-TEST(NaClKClSalinity, NonNumbersFlowThroughAsTheComparisonsFallOut) {
-    // An infinite entry: Tc and Tf both infinite, no step's limit holds.
-    const Outcome o = Salinity(IHH, false, INFINITY, INFINITY, 0);
-    EXPECT_EQ(o.message, Message::MaximumTemperature);
-    EXPECT_EQ(o.maximumTemperature, 273.25);
-    // A not-a-number first row: no row equals Tf, no step runs, the
-    // quantities stay 0 and no bound test holds.
-    const Outcome nan = Salinity(SI, false, NAN, K(-11), 0);
-    EXPECT_EQ(nan.message, Message::None);
-    ASSERT_TRUE(nan.final.has_value());
-    EXPECT_EQ(nan.final->mass.nacl, 0.0);
-    EXPECT_EQ(nan.final->solid.kcl, 0.0);
+    expectPair(*o.cotectic, {19.676356929158246, 41.928156000841796});
 }
 
 }  // namespace

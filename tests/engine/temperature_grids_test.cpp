@@ -47,13 +47,13 @@ TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
 TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {
     const char* const ice[] = {"(Reva et al., 1988)", "(Razud et al., 1990)", "(Zuvovo, 1993)", "(Zadide et al., 2011)"};
     // The upper bounds belong to the lower field.
-    for (double w : {-5.0, 0.0, 10.0, 23.2}) {
+    for (double w : {0.0, 10.0, 23.2}) {
         const auto grid = engine::h2o_nacl::Temperatures(w);
         EXPECT_EQ(grid.phase, Cell::Fixed("Ice")) << w;
         for (int row = 0; row < 4; ++row) EXPECT_EQ(grid.citation[row], Cell::Fixed(ice[row])) << w;
     }
     for (double w : {std::nextafter(23.2, 30.0), 26.3}) EXPECT_EQ(engine::h2o_nacl::Temperatures(w).phase, Cell::Fixed("Hydrohalite"));
-    for (double w : {std::nextafter(26.3, 30.0), 30.0, 150.0, double(NAN)}) {
+    for (double w : {std::nextafter(26.3, 30.0), 30.0, 100.0}) {
         const auto grid = engine::h2o_nacl::Temperatures(w);
         EXPECT_EQ(grid.phase, Cell::Fixed("Halite")) << w;
         EXPECT_EQ(grid.citation[0], Cell::Fixed("(Didodiv et al., 1988)"));
@@ -65,25 +65,53 @@ TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {
     EXPECT_TRUE(IsCelsius(engine::h2o_nacl::Temperatures(30).temperature[0], 431.70959041882116 - 273.15, " ˚C "));
     // The pure-water point for no salt.
     for (const Cell& t : engine::h2o_nacl::Temperatures(0).temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
-    // No halite temperature is found for a million per cent.
-    const auto absurd = engine::h2o_nacl::Temperatures(1e6);
-    EXPECT_EQ(absurd.temperature[0], kError);
-    EXPECT_EQ(absurd.temperature[1], kError);
+}
+
+// A composition that is no brine has no dissolution temperature, in every
+// one-salt temperature grid: its phase shows the failure text, and nothing
+// else is shown. Round-off of zero and pure salt are compositions.
+TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
+    Globals::ResetModuleVariables();
+    for (double w : {-5.0, -1e-8, 100.001, 150.0, 1e6, double(INFINITY), double(-INFINITY),
+                     double(NAN)}) {
+        SCOPED_TRACE(w);
+        const auto nacl = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(nacl.phase, kError);
+        for (const Cell& c : nacl.temperature) EXPECT_EQ(c, kNone);
+        for (const Cell& c : nacl.citation) EXPECT_EQ(c, kNone);
+        const auto kcl = engine::h2o_kcl::Temperature(w);
+        EXPECT_EQ(kcl.phase, kError);
+        EXPECT_EQ(kcl.temperature, kNone);
+        EXPECT_EQ(kcl.citation, kNone);
+        Globals::Pbv = 6;
+        const auto cacl2 = engine::h2o_cacl2::Temperatures(w);
+        EXPECT_EQ(cacl2.phase, kError);
+        EXPECT_EQ(Globals::Pbv, 6);
+        for (const Cell& c : cacl2.temperature) EXPECT_EQ(c, kNone);
+        for (const Cell& c : cacl2.davezarodevPhase) EXPECT_EQ(c, kNone);
+        for (const Cell& c : cacl2.davezarodevTemperature) EXPECT_EQ(c, kNone);
+    }
+    for (double w : {-1e-10, 100.0}) {
+        SCOPED_TRACE(w);
+        EXPECT_NE(engine::h2o_nacl::Temperatures(w).phase, kError);
+        EXPECT_NE(engine::h2o_kcl::Temperature(w).phase, kError);
+        EXPECT_NE(engine::h2o_cacl2::Temperatures(w).phase, kError);
+    }
+    // Pure NaCl melts at the salt's melting point, 800.8 degC by the 1988 halite fit.
+    EXPECT_EQ(engine::h2o_nacl::Temperatures(100).phase, Cell::Fixed("Halite"));
 }
 
 TEST(H2OKClTemperature, IceUpTo19Point6SylviteAbove) {
     struct Case { double w; const char* phase; const char* citation; };
-    for (const Case& c : {Case{-5, "Ice", "(Reva et al., 1988)"}, Case{10, "Ice", "(Reva et al., 1988)"},
+    for (const Case& c : {Case{0, "Ice", "(Reva et al., 1988)"}, Case{10, "Ice", "(Reva et al., 1988)"},
                           Case{19.6, "Ice", "(Reva et al., 1988)"}, Case{19.61, "Sylvite", "(Didodiv et al., 1988)"},
-                          Case{NAN, "Sylvite", "(Didodiv et al., 1988)"}}) {
+                          Case{100, "Sylvite", "(Didodiv et al., 1988)"}}) {
         const auto row = engine::h2o_kcl::Temperature(c.w);
         EXPECT_EQ(row.phase, Cell::Fixed(c.phase)) << c.w;
         EXPECT_EQ(row.citation, Cell::Fixed(c.citation)) << c.w;
     }
     EXPECT_TRUE(IsCelsius(engine::h2o_kcl::Temperature(10).temperature, 268.3303 - 273.15, " ˚C"));
-    EXPECT_EQ(engine::h2o_kcl::Temperature(-5).temperature, Cell::Celsius(0, " ˚C"));
-    // The sylvite search fails: "error", not -273.15.
-    EXPECT_EQ(engine::h2o_kcl::Temperature(1000).temperature, kError);
+    EXPECT_EQ(engine::h2o_kcl::Temperature(0).temperature, Cell::Celsius(0, " ˚C"));
 }
 
 class H2OCaCl2Temperatures : public ::testing::Test {
@@ -93,7 +121,7 @@ protected:
 
 TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
     struct Case { double w; std::int64_t code; const char* phase; };
-    const std::vector<Case> cases{{-1, 1, "Ice"},          {30.4, 1, "Ice"},          {30.41, 5, "Antarcticite"},
+    const std::vector<Case> cases{{0, 1, "Ice"},          {30.4, 1, "Ice"},          {30.41, 5, "Antarcticite"},
                                   {50.66, 5, "Antarcticite"}, {52, 6, "Tetrahydrate"}, {56.6, 6, "Tetrahydrate"},
                                   {70, 7, "Sinjarite"},     {75.492, 7, "Sinjarite"}};
     for (const Case& c : cases) {
@@ -123,27 +151,29 @@ TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(40).davezarodevPhase[0], Cell::Fixed("Antarcticite"));
 }
 
-TEST_F(H2OCaCl2Temperatures, AboveTheLastBandNothingOfAnEarlierCompositionStaysAndPbvStays) {
-    Globals::Pbv = 6;
-    const auto grid = engine::h2o_cacl2::Temperatures(80);
-    EXPECT_EQ(Globals::Pbv, 6);
-    EXPECT_EQ(grid.phase, kNone);
-    for (const Cell& c : grid.temperature) EXPECT_EQ(c, kNone);
-    for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
-    // The Davezarodev rows follow the code an earlier calculation left.
-    EXPECT_EQ(grid.davezarodevPhase[0], Cell::Fixed("Tetrahydrate (a)"));
-    EXPECT_TRUE(IsCelsius(grid.davezarodevTemperature[0], 80.373570413191132, " ˚C"));
-    EXPECT_TRUE(IsCelsius(grid.davezarodevTemperature[1], 82.541888818922132, " ˚C"));
+// Above the last band no phase of ours melts: whatever code an earlier
+// calculation left in Pbv (which stays), the grid is the same, with the
+// failure text in the Davezarodev row.
+TEST_F(H2OCaCl2Temperatures, AboveTheLastBandTheSameGridWhateverCameBefore) {
+    for (std::int64_t left : {0, 1, 5, 6, 7, 61}) {
+        SCOPED_TRACE(left);
+        Globals::Pbv = left;
+        const auto grid = engine::h2o_cacl2::Temperatures(80);
+        EXPECT_EQ(Globals::Pbv, left);
+        EXPECT_EQ(grid.phase, kNone);
+        for (const Cell& c : grid.temperature) EXPECT_EQ(c, kNone);
+        for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
+        for (const Cell& c : grid.davezarodevPhase) EXPECT_EQ(c, kNone);
+        EXPECT_EQ(grid.davezarodevTemperature[0], kError);
+        EXPECT_EQ(grid.davezarodevTemperature[1], kNone);
+        EXPECT_EQ(grid.davezarodevTemperature[2], kNone);
+    }
 }
 
 TEST_F(H2OCaCl2Temperatures, AFailedDavezarodevCurveShowsError) {
     // Inside the ice band the ice curve finds no temperature from about
     // 30.34 % on, and before any phase is chosen there is no curve at all.
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(30.37).davezarodevTemperature[0], kError);
-    Globals::Pbv = 0;
-    const auto noPhase = engine::h2o_cacl2::Temperatures(80);
-    EXPECT_EQ(noPhase.davezarodevPhase[0], kNone);
-    EXPECT_EQ(noPhase.davezarodevTemperature[0], kError);
     // For no salt 0 degC is the answer.
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(0).davezarodevTemperature[0], Cell::Celsius(0, " ˚C"));
     EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(10).davezarodevTemperature[0], -6.2102227144808353, " ˚C"));

@@ -118,18 +118,27 @@ TEST(TernaryFields, NaClCaCl2Failures) {
     EXPECT_EQ(beyond.razud, kError);
     EXPECT_EQ(beyond.density, kNoDensity);
 
-    // The Zadide search fails where the Razud one does not: the second
-    // temperature is shown all the same.
-    ASSERT_EQ(Globals::FPD_Zadide2011(1, -59, 67), 0.0);
-    const fields::NaClCaCl2Results zadideOnly = fields::NaClCaCl2Dissolution(1, -59, 67);
-    EXPECT_EQ(zadideOnly.zadide, kError);
-    EXPECT_EQ(zadideOnly.razud, found(Globals::FPD_Razud90(-59, 67), kRazud));
-
-    // A density search that fails is no density of 0 g/cc.
-    const double TO = Globals::FPD_Razud90(-60, 62);
-    ASSERT_GT(TO, 0);
-    ASSERT_EQ(Globals::Density_Razud90(TO, -60 / 2.0), 0.0);
-    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, -60, 62).density, kNoDensity);
+    // A salt below zero, or salts above 100 % together, is no brine: no
+    // temperature in any field, no density (where the searches would give
+    // one: Razud finds -59 / 67 and a density search 0 g/cc at -60 / 62).
+    struct NoBrine { double nacl, second; };
+    for (const NoBrine& c : {NoBrine{-59, 67}, NoBrine{-60, 62}, NoBrine{10, -1e-8}, NoBrine{60, 50},
+                             NoBrine{50, 50.001}, NoBrine{INFINITY, 0}, NoBrine{0, -INFINITY},
+                             NoBrine{NAN, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+            const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            EXPECT_EQ(results.zadide, kError);
+            if (phase == 1) {
+                EXPECT_EQ(results.razud, kError);
+            }
+            EXPECT_EQ(results.density, kNoDensity);
+        }
+        for (std::int64_t phase : {1, 2, 3, 4}) EXPECT_EQ(fields::NaClKClDissolution(phase, c.nacl, c.second), kError);
+    }
+    // Pure salt, and round-off of zero, are compositions.
+    EXPECT_NE(fields::NaClKClDissolution(3, 100, 0), kError);
+    EXPECT_NE(fields::NaClKClDissolution(3, 60, -1e-10), kError);
 
     // No field chosen, or a code without a field here (4 is sylvite).
     for (std::int64_t phase : {0, 4, 8}) {

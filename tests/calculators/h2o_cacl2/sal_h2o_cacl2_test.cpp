@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -21,6 +22,15 @@ double molality(double w) { return w / 111.0234 / ((100 - w) / 1000); }
 double amountPercent(double w) {
     const double salt = w / 111.0234, water = (100 - w) / 18.01528;
     return 100 * salt / (salt + water);
+}
+
+// A Davezarodev row of a brine of w mass %: the salinity, its molality with
+// its unit, its amount-of-substance %.
+void expectBrineRow(const QStringList& cells, double w) {
+    EXPECT_TRUE(Shows(cells[0], w));
+    EXPECT_TRUE(cells[1].endsWith(" mol/kg"));
+    EXPECT_TRUE(Shows(cells[1].chopped(7), molality(w)));
+    EXPECT_TRUE(Shows(cells[2], amountPercent(w)));
 }
 
 enum class Phase { Ice, Antarcticite, Tetrahydrate, Sinjarite };
@@ -116,23 +126,37 @@ struct Salinity {
     const char* typed;
     double T;                    // K
     std::int64_t code;           // dissolving phase left in Pbv
+    // Mass % of the equation rows: ice 1990 and 2011; a salt hydrate 2011
+    // alone. Then the 1990 density (g/cc), ice only.
+    std::array<double, 2> equations;
+    double density;
     std::array<double, 3> curves;  // mass % of the chosen curve, then beta and gamma; NaN: no row
 };
 
 TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
+    // Every salinity as the published equations give it, evaluated once from
+    // their coefficients.
     const std::vector<Salinity> cases{
-        {Phase::Ice, Unit::Celsius, "-10", 263.15, 1, {14.3066, kNaN, kNaN}},
-        {Phase::Ice, Unit::Kelvin, "263.15", 263.15, 1, {14.3066, kNaN, kNaN}},
-        {Phase::Ice, Unit::Kelvin, "250", 250, 1, {22.96372619679936, kNaN, kNaN}},
-        // At the ice point the ice curve gives a negative zero, shown as 0.
-        {Phase::Ice, Unit::Celsius, "0", 273.15, 1, {0, kNaN, kNaN}},
-        {Phase::Antarcticite, Unit::Kelvin, "250", 250, 5, {34.24341706853539, kNaN, kNaN}},
-        {Phase::Antarcticite, Unit::Celsius, "0", 273.15, 5, {37.439624958313296, kNaN, kNaN}},
-        {Phase::Tetrahydrate, Unit::Celsius, "0", 273.15, 6, {45.291, 47.725, 49.545}},
-        {Phase::Tetrahydrate, Unit::Kelvin, "300", 300, 6,
+        {Phase::Ice, Unit::Celsius, "-10", 263.15, 1, {14.184936130000002, 14.172626591}, 1.135138781348104,
+         {14.3066, kNaN, kNaN}},
+        {Phase::Ice, Unit::Kelvin, "263.15", 263.15, 1, {14.184936130000002, 14.172626591}, 1.135138781348104,
+         {14.3066, kNaN, kNaN}},
+        {Phase::Ice, Unit::Kelvin, "250", 250, 1, {22.079820438769232, 22.030894483358903}, 1.2205447182465259,
+         {22.96372619679936, kNaN, kNaN}},
+        // At the ice point the ice curve gives a negative zero, shown as 0;
+        // the 2011 ice fit does not vanish there.
+        {Phase::Ice, Unit::Celsius, "0", 273.15, 1, {0, 0.46685}, 1.0055611832486975, {0, kNaN, kNaN}},
+        {Phase::Antarcticite, Unit::Kelvin, "250", 250, 5, {34.136878702153346, kNaN}, kNaN,
+         {34.24341706853539, kNaN, kNaN}},
+        {Phase::Antarcticite, Unit::Celsius, "0", 273.15, 5, {37.28598645329296, kNaN}, kNaN,
+         {37.439624958313296, kNaN, kNaN}},
+        {Phase::Tetrahydrate, Unit::Celsius, "0", 273.15, 6, {67.69148653820807, kNaN}, kNaN, {45.291, 47.725, 49.545}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "300", 300, 6, {49.84545903793458, kNaN}, kNaN,
          {48.946186220250006, 51.55410682675, 49.545 - 0.01196 * 26.85 + 0.0049721 * 26.85 * 26.85}},
-        {Phase::Sinjarite, Unit::Kelvin, "350", 350, 7, {59.27038070790172, kNaN, kNaN}},
-        {Phase::Sinjarite, Unit::Kelvin, "400", 400, 7, {64.14014672732547, kNaN, kNaN}},
+        {Phase::Sinjarite, Unit::Kelvin, "350", 350, 7, {58.28443072541863, kNaN}, kNaN,
+         {59.27038070790172, kNaN, kNaN}},
+        {Phase::Sinjarite, Unit::Kelvin, "400", 400, 7, {63.897719262859546, kNaN}, kNaN,
+         {64.14014672732547, kNaN, kNaN}},
     };
     for (const Salinity& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -142,12 +166,10 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
         EXPECT_TRUE(Near(Globals::Tbv, c.T));
         EXPECT_EQ(Globals::Pbv, c.code);
 
-        // The published salinities of the equations the Part names, each
-        // with the molality of that salinity (without a unit).
-        const double T = c.T;
+        // Each equation's salinity with its molality (without a unit).
         const QStringList rows = equationRows(w);
         if (c.phase == Phase::Ice) {
-            const double razud = Globals::Mass_Razud90(T, 0.0), zadide = Globals::Mass_Zadide2011(1, T, 0.0);
+            const double razud = c.equations[0], zadide = c.equations[1];
             EXPECT_TRUE(Shows(rows[0], razud));
             EXPECT_TRUE(Shows(rows[1], molality(razud)));
             EXPECT_EQ(rows[2], "(Razud et al., 1990)*");
@@ -156,10 +178,10 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
             EXPECT_EQ(rows[5], "(Zadide et al., 2011)");
             const QStringList density = densityLine(w);
             EXPECT_EQ(density[0], u8("* extra: density of aqueous solution (25 ˚C) ="));
-            EXPECT_TRUE(Shows(density[1], Globals::Density_Razud90(T, 0.0)));
+            EXPECT_TRUE(Shows(density[1], c.density));
             EXPECT_EQ(density[2], "g/cc");
         } else {
-            const double zadide = Globals::Mass_Zadide2011(c.code, T, 0.0);
+            const double zadide = c.equations[0];
             EXPECT_TRUE(Shows(rows[0], zadide));
             EXPECT_TRUE(Shows(rows[1], molality(zadide)));
             EXPECT_EQ(rows.mid(2), QStringList({"(Zadide et al., 2011)", "", "", ""}));
@@ -174,10 +196,7 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
                 EXPECT_EQ(cells, QStringList(3, "-"));
                 continue;
             }
-            EXPECT_TRUE(Shows(cells[0], wB));
-            EXPECT_TRUE(cells[1].endsWith(" mol/kg"));
-            EXPECT_TRUE(Shows(cells[1].chopped(7), molality(wB)));
-            EXPECT_TRUE(Shows(cells[2], amountPercent(wB)));
+            expectBrineRow(cells, wB);
         }
     }
 }
@@ -205,7 +224,7 @@ TEST_F(SalH2OCaCl2Test, RepeatedCalculationsReplaceEveryRow) {
     ui::type(w.dataEntry1(), "-20");
     ui::pressReturn(w, w.dataEntry1());  // Return presses "calculate"
     EXPECT_EQ(w.Result1b().Text(), "(Razud et al., 1990)*");
-    EXPECT_TRUE(Shows(w.Result3().Text(), Globals::Mass_Davezarodev(1, 253.15)));
+    EXPECT_TRUE(Shows(w.Result3().Text(), 21.48959999999998));  // the ice curve at -20 ˚C
     EXPECT_EQ(gridRow(w, 1), QStringList(3, "-"));
     EXPECT_EQ(gridRow(w, 2), QStringList(3, "-"));
 
@@ -298,65 +317,95 @@ TEST_F(SalH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
     EXPECT_TRUE(w.Ice().Value());
 }
 
-// Text that is no temperature, in every phase and unit: read as the
-// conversion reads it, computed, shown as the numbers come out.
+// Text that is no temperature, in every phase and unit: a text without a
+// number calculates nothing; any other is read as the conversion reads it
+// and computed.
 struct Odd {
     Phase phase;
     Unit unit;
     QString typed;
-    double T;  // K
+    std::optional<double> T;  // K; none for a text without a number
+    // Mass % of the Davezarodev curves at T: the chosen one, then for
+    // tetrahydrate beta and gamma.
+    std::array<double, 3> curves;
 };
+
+// A salt content from none to all salt; anything else is no brine.
+bool brine(double w) { return w >= 0 && w <= 100; }
 
 TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
     const double inf = std::numeric_limits<double>::infinity();
     const QString longDigits(5000, QLatin1Char('9'));
+    // An infinite temperature takes the polynomial curves to an infinity or,
+    // where two infinite terms meet, to no number; the two curves written as
+    // temperatures find no salinity there (0).
     const std::vector<Odd> cases{
-        {Phase::Ice, Unit::Celsius, "", 273.15},
-        {Phase::Ice, Unit::Kelvin, "abc", 0},
-        {Phase::Antarcticite, Unit::Celsius, "-", 273.15},
-        {Phase::Sinjarite, Unit::Kelvin, " 350 K", 350},
-        {Phase::Tetrahydrate, Unit::Celsius, "35,5", 35.5 + 273.15},
-        {Phase::Ice, Unit::Celsius, u8("\u221210"), 263.15},  // the minus sign U+2212
-        {Phase::Ice, Unit::Kelvin, "1e999", inf},
-        {Phase::Tetrahydrate, Unit::Kelvin, "1e999", inf},
-        {Phase::Tetrahydrate, Unit::Kelvin, "-1e999", -inf},
-        {Phase::Antarcticite, Unit::Celsius, longDigits, inf},
-        {Phase::Sinjarite, Unit::Kelvin, "-1e999", -inf},
+        {Phase::Ice, Unit::Celsius, "", std::nullopt, {}},
+        {Phase::Ice, Unit::Kelvin, "abc", std::nullopt, {}},
+        {Phase::Antarcticite, Unit::Celsius, "-", std::nullopt, {}},
+        {Phase::Tetrahydrate, Unit::Kelvin, " ", std::nullopt, {}},
+        {Phase::Sinjarite, Unit::Kelvin, " 350 K", 350, {59.27038070790172, kNaN, kNaN}},
+        {Phase::Tetrahydrate, Unit::Celsius, "35,5", 35.5 + 273.15, {51.820300225, 54.157339074999996, 55.386509025}},
+        {Phase::Ice, Unit::Celsius, u8("\u221210"), 263.15, {14.3066, kNaN, kNaN}},  // the minus sign U+2212
+        {Phase::Ice, Unit::Kelvin, "1e999", inf, {-inf, kNaN, kNaN}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "1e999", inf, {kNaN, inf, kNaN}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "-1e999", -inf, {inf, kNaN, inf}},
+        {Phase::Antarcticite, Unit::Celsius, longDigits, inf, {0, kNaN, kNaN}},
+        {Phase::Sinjarite, Unit::Kelvin, "-1e999", -inf, {0, kNaN, kNaN}},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.typed.left(12).toStdString());
         SetUp();
+        // What an earlier calculation handed on to the H2O-CaCl2 temperature
+        // window.
+        Globals::Tbv = 250;
+        Globals::Pbv = 5;
         SalH2OCaCl2& w = window();
         if (!button(w, c.phase).Value()) ui::click(button(w, c.phase));
         if (!button(w, c.unit).Value()) ui::click(button(w, c.unit));
         ui::paste(w.dataEntry1(), c.typed);
         ui::click(w.calculate());
         EXPECT_EQ(w.dataEntry1().Text(), c.typed);
-        EXPECT_TRUE(Near(Globals::Tbv, c.T));
-        // Each cell as the formulas give it, INF and NaN included.
-        const std::int64_t code = Globals::Pbv;
-        const double wB = Globals::Mass_Davezarodev(code, c.T);
-        EXPECT_TRUE(Shows(w.Result3().Text(), wB));
-        EXPECT_TRUE(w.Result5().Text().endsWith(" mol/kg"));
-        EXPECT_TRUE(Shows(w.Result5().Text().chopped(7), molality(wB)));
-        EXPECT_TRUE(Shows(w.Result4().Text(), amountPercent(wB)));
-        if (code == 6) {
-            EXPECT_TRUE(Shows(w.Result3a().Text(), Globals::Mass_Davezarodev(61, c.T)));
-            EXPECT_TRUE(Shows(w.Result3b().Text(), Globals::Mass_Davezarodev(62, c.T)));
+        const bool tetrahydrate = c.phase == Phase::Tetrahydrate;
+        if (!c.T) {
+            // No result, and nothing handed on.
+            EXPECT_EQ(w.Result1().Text(), "error");
+            EXPECT_EQ(gridRow(w, 0), QStringList(3, "error"));
+            EXPECT_EQ(gridRow(w, 1), QStringList(3, tetrahydrate ? "error" : "-"));
+            EXPECT_EQ(gridRow(w, 2), QStringList(3, tetrahydrate ? "error" : "-"));
+            EXPECT_EQ(Globals::Tbv, 250);
+            EXPECT_EQ(Globals::Pbv, 5);
+            continue;
+        }
+        EXPECT_TRUE(Near(Globals::Tbv, *c.T));
+        // Each cell as the formulas give it; a curve that gives no brine shows
+        // the failure text in its three cells.
+        for (int row = 0; row < (tetrahydrate ? 3 : 1); ++row) {
+            SCOPED_TRACE(row);
+            const double wB = c.curves[std::size_t(row)];
+            const QStringList cells = gridRow(w, row);
+            if (!brine(wB)) {
+                EXPECT_EQ(cells, QStringList(3, "error"));
+                continue;
+            }
+            expectBrineRow(cells, wB);
         }
     }
 }
 
-TEST_F(SalH2OCaCl2Test, GridCellsWithoutWaterOrAmountShowNaN) {
-    // An infinite temperature takes the curves to infinite salinities: the
-    // derived cells divide infinity by infinity.
+TEST_F(SalH2OCaCl2Test, AnInfiniteTemperatureGivesNoSalinity) {
+    // An infinite temperature takes the equations and curves to infinite
+    // salinities or to no number: no brine, so no value of a salinity or of
+    // what derives from it. Only the 1990 ice fit, which gives no salt at
+    // and above the ice point, still has a brine.
     SalH2OCaCl2& w = window();
     calculate(w, Phase::Ice, Unit::Kelvin, "1e999");
-    EXPECT_EQ(gridRow(w, 0), QStringList({"-INF", "NaN mol/kg", "NaN"}));
+    EXPECT_EQ(equationRows(w), QStringList({"0", "0", "(Razud et al., 1990)*", "error", "error",
+                                            "(Zadide et al., 2011)"}));
+    EXPECT_EQ(gridRow(w, 0), QStringList(3, "error"));
     calculate(w, Phase::Tetrahydrate, Unit::Kelvin, "-1e999");
-    EXPECT_EQ(gridRow(w, 0), QStringList({"INF", "NaN mol/kg", "NaN"}));
-    EXPECT_EQ(gridRow(w, 1), QStringList({"NaN", "NaN mol/kg", "NaN"}));
-    EXPECT_EQ(gridRow(w, 2), QStringList({"INF", "NaN mol/kg", "NaN"}));
+    EXPECT_EQ(equationRows(w), QStringList({"error", "error", "(Zadide et al., 2011)", "", "", ""}));
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(gridRow(w, row), QStringList(3, "error")) << row;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The two H2O-CaCl2 windows share the dissolving phase (Pbv): each
 // calculation writes it before it reads it back, and the temperature window
-// leaves it alone above its last band, where it compares the composition with
-// the curve that either window chose last. The salinity window alone keeps
-// its temperature (Tbv).
+// leaves it alone above its last band, where no phase melts and the same
+// entry shows the same screen whatever either window chose before. The
+// salinity window alone keeps its temperature (Tbv).
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
@@ -33,19 +33,22 @@ protected:
     }
 };
 
-TEST_F(SharedPhaseTest, AboveTheLastBandTheGridFollowsTheSalinityWindowsPhase) {
+TEST_F(SharedPhaseTest, AboveTheLastBandTheGridIgnoresTheSalinityWindowsPhase) {
     salinity(&SalH2OCaCl2::Tetrahydrate, "35");
     EXPECT_EQ(Globals::Pbv, 6);
     TempH2OCaCl2& w = temperature("80");
     EXPECT_EQ(Globals::Pbv, 6);
     EXPECT_TRUE(w.DisPhase2().Text().isEmpty());
-    EXPECT_EQ(grid(w), QStringList({"Tetrahydrate (a)", u8("80.37 ˚C"), "Tetrahydrate (b)", u8("82.54 ˚C"),
-                                    "Tetrahydrate (c)", u8("79.48 ˚C")}));
+    // No curve of the tetrahydrate the other window left: the failure text.
+    const QStringList none{"", "error", "", "", "", ""};
+    EXPECT_EQ(grid(w), none);
 
-    // Sinjarite chosen in the other window since: its curve now.
+    // Sinjarite chosen in the other window since: still the same screen, and
+    // the other window's phase stays.
     salinity(&SalH2OCaCl2::Sinjarite, "100");
     ui::click(w.calculate());
-    EXPECT_EQ(grid(w), QStringList({"Sinjarite", u8("173.66 ˚C"), "", "", "", ""}));
+    EXPECT_EQ(grid(w), none);
+    EXPECT_EQ(Globals::Pbv, 7);
 }
 
 TEST_F(SharedPhaseTest, EachCalculationSetsThePhaseBeforeItReadsIt) {
@@ -72,7 +75,7 @@ TEST_F(SharedPhaseTest, OnlyTheSalinityWindowKeepsItsTemperature) {
     EXPECT_EQ(Globals::Tbv, 30 + 273.15);
     // The gamma curve is taken at the temperature just typed, like the others.
     SalH2OCaCl2& sal = fw::getWindow<SalH2OCaCl2>();
-    EXPECT_TRUE(support::Shows(sal.Result3b().Text(), Globals::Mass_Davezarodev(62, 30 + 273.15)));
+    EXPECT_TRUE(support::Shows(sal.Result3b().Text(), 49.545 - 0.01196 * 30 + 0.0049721 * 30 * 30));
 }
 
 }  // namespace

@@ -242,49 +242,56 @@ struct Band {
     double w;  // mass % CaCl2
     const char* phase;
     std::int64_t code;
+    // K by the equations beside the grid: ice 1990 and 2011; a salt hydrate
+    // 2011 alone. Evaluated once from the published coefficients.
+    std::array<double, 2> kelvin;
     std::array<const char*, 3> davezarodev;  // rows a to c; nullptr: empty row
 };
 
 TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
     const std::vector<Band> cases{
-        {0, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
-        {-5, "Ice", 1, {"0 ˚C", nullptr, nullptr}},
-        {10, "Ice", 1, {"-6.21 ˚C", nullptr, nullptr}},
-        {20, "Ice", 1, {"-17.31 ˚C", nullptr, nullptr}},
+        // No salt: the ice point.
+        {0, "Ice", 1, {273.15, 273.15}, {"0 ˚C", nullptr, nullptr}},
+        {10, "Ice", 1, {267.3031370495251, 267.1796286851824}, {"-6.21 ˚C", nullptr, nullptr}},
+        {20, "Ice", 1, {254.23611695080447, 254.32433181434922}, {"-17.31 ˚C", nullptr, nullptr}},
         // A bound belongs to the lower band. Past its highest salinity the
         // ice curve finds no temperature: its 0 ˚C is a failure.
-        {30.33, "Ice", 1, {"-51.89 ˚C", nullptr, nullptr}},
-        {30.34, "Ice", 1, {"error", nullptr, nullptr}},
-        {30.4, "Ice", 1, {"error", nullptr, nullptr}},
-        {std::nextafter(30.4, 100.0), "Antarcticite", 5, {"-49.37 ˚C", nullptr, nullptr}},
-        {45, "Antarcticite", 5, {"24.27 ˚C", nullptr, nullptr}},
-        {50.66, "Antarcticite", 5, {"30.24 ˚C", nullptr, nullptr}},
-        {std::nextafter(50.66, 100.0), "Tetrahydrate", 6, {"32.3 ˚C", "23.22 ˚C", "16.23 ˚C"}},
-        {55, "Tetrahydrate", 6, {"43.04 ˚C", "37.91 ˚C", "34.35 ˚C"}},
-        {56.6, "Tetrahydrate", 6, {"46.36 ˚C", "42.12 ˚C", "38.89 ˚C"}},
-        {std::nextafter(56.6, 100.0), "Sinjarite", 7, {"45.24 ˚C", nullptr, nullptr}},
-        {60, "Sinjarite", 7, {"85.14 ˚C", nullptr, nullptr}},
-        {70, "Sinjarite", 7, {"164.34 ˚C", nullptr, nullptr}},
-        {75.492, "Sinjarite", 7, {"175.41 ˚C", nullptr, nullptr}},
+        {30.33, "Ice", 1, {223.22179602250978, 222.84431453340775}, {"-51.89 ˚C", nullptr, nullptr}},
+        {30.34, "Ice", 1, {223.16501397035265, 222.78640575143493}, {"error", nullptr, nullptr}},
+        {30.4, "Ice", 1, {222.81132081527397, 222.42237969157165}, {"error", nullptr, nullptr}},
+        {std::nextafter(30.4, 100.0), "Antarcticite", 5, {223.49732464227242, kNaN}, {"-49.37 ˚C", nullptr, nullptr}},
+        {45, "Antarcticite", 5, {297.3043614348397, kNaN}, {"24.27 ˚C", nullptr, nullptr}},
+        {50.66, "Antarcticite", 5, {304.5405375884578, kNaN}, {"30.24 ˚C", nullptr, nullptr}},
+        {std::nextafter(50.66, 100.0), "Tetrahydrate", 6, {307.8172703323119, kNaN},
+         {"32.3 ˚C", "23.22 ˚C", "16.23 ˚C"}},
+        {55, "Tetrahydrate", 6, {316.1305026414613, kNaN}, {"43.04 ˚C", "37.91 ˚C", "34.35 ˚C"}},
+        {56.6, "Tetrahydrate", 6, {318.3219200181401, kNaN}, {"46.36 ˚C", "42.12 ˚C", "38.89 ˚C"}},
+        {std::nextafter(56.6, 100.0), "Sinjarite", 7, {322.82202787593474, kNaN}, {"45.24 ˚C", nullptr, nullptr}},
+        {60, "Sinjarite", 7, {369.9348771055207, kNaN}, {"85.14 ˚C", nullptr, nullptr}},
+        {70, "Sinjarite", 7, {432.30082200900944, kNaN}, {"164.34 ˚C", nullptr, nullptr}},
+        {75.492, "Sinjarite", 7, {456.3652523502456, kNaN}, {"175.41 ˚C", nullptr, nullptr}},
     };
     TempH2OCaCl2& w = window();
     for (const Band& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.w));
         calculateAt(w, "55");  // every row filled first, so that leftovers would show
-        // Stored as another temperature window would store it.
+        // Stored as another temperature window would store it: the entry
+        // and the mass % box show it before the result.
         Globals::MASSnumber[3] = c.w;
         ui::click(w.calculate());
+        EXPECT_TRUE(support::Shows(w.dataEntry1().Text(), c.w));
+        EXPECT_TRUE(support::Shows(w.massCaCl2().Text(), c.w));
         EXPECT_EQ(Globals::Pbv, c.code);
         // The published temperatures, in kelvin, shown in degrees Celsius.
         const QStringList shown = results(w);
         EXPECT_EQ(shown[0], c.phase);
         if (c.code == 1) {
-            EXPECT_TRUE(support::ShowsCelsius(shown[1], Globals::FPD_Razud90(0.0, c.w) - 273.15, u8(" ˚C")));
+            EXPECT_TRUE(support::ShowsCelsius(shown[1], c.kelvin[0] - 273.15, u8(" ˚C")));
             EXPECT_EQ(shown[2], "(Razud et al., 1990)");
-            EXPECT_TRUE(support::ShowsCelsius(shown[3], Globals::FPD_Zadide2011(1, 0.0, c.w) - 273.15, u8(" ˚C ")));
+            EXPECT_TRUE(support::ShowsCelsius(shown[3], c.kelvin[1] - 273.15, u8(" ˚C ")));
             EXPECT_EQ(shown[4], "(Zadide et al., 2011)");
         } else {
-            EXPECT_TRUE(support::ShowsCelsius(shown[1], Globals::FPD_Zadide2011(c.code, 0.0, c.w) - 273.15, u8(" ˚C ")));
+            EXPECT_TRUE(support::ShowsCelsius(shown[1], c.kelvin[0] - 273.15, u8(" ˚C ")));
             EXPECT_EQ(shown.mid(2), QStringList({"(Zadide et al., 2011)", "", ""}));
         }
         const QStringList names = c.code == 6
@@ -296,6 +303,16 @@ TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
         }
         EXPECT_EQ(grid(w), expected);
     }
+
+    // Less than no salt is no brine: no phase melts, nothing else is shown,
+    // and the phase of the last calculation stays.
+    calculateAt(w, "55");
+    Globals::MASSnumber[3] = -5;
+    ui::click(w.calculate());
+    EXPECT_EQ(w.dataEntry1().Text(), "-5");
+    EXPECT_EQ(results(w), QStringList({"error", "", "", "", ""}));
+    EXPECT_EQ(grid(w), QStringList(6, QString()));
+    EXPECT_EQ(Globals::Pbv, 6);
 }
 
 TEST_F(TempH2OCaCl2Test, TheRowsCarryTheirOwnSuffixes) {
@@ -317,26 +334,28 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
     TempH2OCaCl2& w = window();
     calculateAt(w, "20");
     ASSERT_EQ(w.DisPhase2().Text(), "Ice");
-    // The grid still compares with the curve of the phase chosen last.
+    // No phase melts there: no curve either, whichever phase came before,
+    // and the phase chosen last stays for the salinity window.
+    const QStringList none{"", "error", "", "", "", ""};
     calculateAt(w, "75.5");
     EXPECT_EQ(results(w), QStringList(5, QString()));
     EXPECT_EQ(Globals::Pbv, 1);
-    // No brine of 75.5 % melts ice: the curve fails.
-    EXPECT_EQ(grid(w), QStringList({"Ice", "error", "", "", "", ""}));
+    EXPECT_EQ(grid(w), none);
 
     calculateAt(w, "55");
     calculateAt(w, "80");
     EXPECT_EQ(results(w), QStringList(5, QString()));
     EXPECT_EQ(Globals::Pbv, 6);
-    EXPECT_EQ(grid(w), QStringList({"Tetrahydrate (a)", u8("80.37 ˚C"), "Tetrahydrate (b)", u8("82.54 ˚C"),
-                                    "Tetrahydrate (c)", u8("79.48 ˚C")}));
+    EXPECT_EQ(grid(w), none);
 
-    // A content that is no number takes no band either.
+    // A content that is no number is no brine: no band and no curve.
     calculateAt(w, "45");
     Globals::MASSnumber[3] = std::numeric_limits<double>::quiet_NaN();
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), QStringList(5, QString()));
-    EXPECT_EQ(grid(w), QStringList({"Antarcticite", "NaN ˚C", "", "", "", ""}));
+    EXPECT_EQ(w.dataEntry1().Text(), "NaN");
+    EXPECT_EQ(results(w), QStringList({"error", "", "", "", ""}));
+    EXPECT_EQ(grid(w), QStringList(6, QString()));
+    EXPECT_EQ(Globals::Pbv, 5);
 }
 
 TEST_F(TempH2OCaCl2Test, AboveTheLastBandBeforeAnyPhaseTheGridHasNoName) {
@@ -348,20 +367,26 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandBeforeAnyPhaseTheGridHasNoName) {
     EXPECT_EQ(grid(w), QStringList({"", "error", "", "", "", ""}));
 }
 
-TEST_F(TempH2OCaCl2Test, CalculateReadsOnlyTheSharedMassPercent) {
+TEST_F(TempH2OCaCl2Test, CalculateShowsAndReadsTheSharedMassPercent) {
     TempH2OCaCl2& w = window();
-    // Stored by another window, this one's entry empty.
+    // Stored by another window, this one's entry empty: the entry shows it.
     Globals::MASSnumber[3] = 45;
     ui::pressReturn(w, w.dataEntry1());
     EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
-    // Typed here, changed elsewhere: the last store wins. Typing alone
-    // changes no result.
+    EXPECT_EQ(w.dataEntry1().Text(), "45");
+    // Typed here, changed elsewhere: the last store wins, and is what the
+    // window shows. Typing alone changes no result.
     ui::type(w.dataEntry1(), "20");
     EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
     Globals::MASSnumber[3] = 60;
     ui::click(w.calculate());
     EXPECT_EQ(w.DisPhase2().Text(), "Sinjarite");
-    EXPECT_EQ(w.massCaCl2().Text(), "20");
+    EXPECT_EQ(w.dataEntry1().Text(), "60");
+    // 60 % CaCl2 in 40 % water, by the definitions.
+    const double amount = 100 * (60 / M) / (60 / M + 40 / MH2O), molality = 60 / M * 1000 / 40;
+    ASSERT_TRUE(support::Shows("19.57526", amount));
+    ASSERT_TRUE(support::Shows("13.51067", molality));
+    EXPECT_EQ(boxes(w), QStringList({"60", "19.57526", "13.51067"}));
 }
 
 TEST_F(TempH2OCaCl2Test, TheCompositionOutlivesTheWindow) {
@@ -373,7 +398,9 @@ TEST_F(TempH2OCaCl2Test, TheCompositionOutlivesTheWindow) {
     EXPECT_TRUE(second.Mass().Value());
     EXPECT_EQ(boxes(second), QStringList(3, QString()));
     ui::click(second.calculate());
-    EXPECT_EQ(second.DisPhase2().Text(), "Antarcticite");  // 40.64 mass %
+    EXPECT_EQ(second.DisPhase2().Text(), "Antarcticite");
+    // The entry shows what the result comes from: 10 as % in mass %.
+    EXPECT_TRUE(support::Shows(second.dataEntry1().Text(), 100 * 10 * M / (10 * M + 90 * MH2O)));
 }
 
 TEST_F(TempH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
@@ -406,19 +433,22 @@ TEST_F(TempH2OCaCl2Test, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
         {Unit::Mass, "abc", {"0", "0", "0"}, "Ice"},
         {Unit::Mass, "-", {"0", "0", "0"}, "Ice"},
         {Unit::Mass, longLetters, {"0", "0", "0"}, "Ice"},
-        // What no guard lets through is not shown.
-        {Unit::Mass, "1e999", {"INF", "", ""}, ""},
-        {Unit::Mass, longDigits, {"INF", "", ""}, ""},
-        {Unit::Mass, "-1e999", {"-INF", "", ""}, "Ice"},
+        // What no guard lets through is not shown; an infinite content, or
+        // one below zero, is no brine.
+        {Unit::Mass, "1e999", {"INF", "", ""}, "error"},
+        {Unit::Mass, longDigits, {"INF", "", ""}, "error"},
+        {Unit::Mass, "-1e999", {"-INF", "", ""}, "error"},
         {Unit::Mole, "abc", {"0", "0", "0"}, "Ice"},
-        {Unit::Mole, "1e999", {"", "INF", ""}, "Ice"},
-        {Unit::Mole, u8("\u22125"), minus5, "Ice"},
+        // An amount too large for a number gives no mass %: no brine is
+        // known, whatever an earlier edit stored.
+        {Unit::Mole, "1e999", {"", "INF", ""}, "error"},
+        {Unit::Mole, u8("\u22125"), minus5, "error"},
         {Unit::Molality, "", {"0", "0", "0"}, "Ice"},
         // Infinite molality: the mass % and amount of substance divide
-        // infinity by infinity.
-        {Unit::Molality, "1e999", {"NaN", "NaN", "INF"}, ""},
-        {Unit::Molality, longDigits, {"NaN", "NaN", "INF"}, ""},
-        {Unit::Molality, "-1e999", {"", "", "-INF"}, "Ice"},
+        // infinity by infinity, no number and no brine.
+        {Unit::Molality, "1e999", {"NaN", "NaN", "INF"}, "error"},
+        {Unit::Molality, longDigits, {"NaN", "NaN", "INF"}, "error"},
+        {Unit::Molality, "-1e999", {"", "", "-INF"}, "error"},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.typed.left(12).toStdString());

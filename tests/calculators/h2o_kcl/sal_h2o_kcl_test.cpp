@@ -91,17 +91,20 @@ TEST_F(SalH2OKClTest, EachPhaseAndUnitGivesItsSalinityAndCitation) {
         {false, false, "-5", {"10.34095", "1.546657", kReva}},
         {false, true, "268.15", {"10.34095", "1.546657", kReva}},
         {false, false, "0", {"0", "0", kReva}},
-        // Outside the limits: computed all the same, with no message.
-        {false, false, "2", {"-4.311828", "-0.5543134", kReva}},
+        // Outside the limits: computed all the same, with no message, where
+        // the salinity is a brine. Above the ice point the fit gives less
+        // than no salt (-4.311828 %): no salinity.
+        {false, false, "2", {"error", "error", kReva}},
         {false, false, "-20", {"30.18419", "5.797666", kReva}},
         {false, false, "-10.7", {"19.61821", "3.272875", kReva}},
         {false, true, "0", {"0", "0", kReva}},
         {true, false, "25", {"26.41663", "4.814214", kDidodiv}},
         {true, false, "-10.7", {"19.60144", "3.269394", kDidodiv}},
         {true, false, "770", {"99.91257", "15323.71", kDidodiv}},
-        // No water left: the molality is 0.
-        {true, false, "800", {"100.4564", "0", kDidodiv}},
-        {true, true, "0", {"-252.3472", "-9.604067", kDidodiv}},
+        // More salt than brine (100.4564 %), and less than none at 0 K
+        // (-252.3472 %): no salinity.
+        {true, false, "800", {"error", "error", kDidodiv}},
+        {true, true, "0", {"error", "error", kDidodiv}},
         {true, true, "298.15", {"26.41663", "4.814214", kDidodiv}},
     };
     for (const Case& c : cases) {
@@ -196,23 +199,23 @@ TEST_F(SalH2OKClTest, ReopenedWindowStartsAfresh) {
 }
 
 TEST_F(SalH2OKClTest, AnyTypedTextIsComputedWithoutCrashing) {
-    // Text that is not a number reads as 0, an overflow as an infinity; what
-    // the equations make of that is shown as it is.
+    // Text that holds no number is no temperature: no salinity. An overflow
+    // is an infinity, where the equations give no brine.
     const QString tooLarge(400, QLatin1Char('9'));
     const std::vector<Case> cases{
-        {false, false, "", {"0", "0", kReva}},
-        {true, false, "", {"21.88645", "3.757305", kDidodiv}},
-        {false, false, "abc", {"0", "0", kReva}},
-        {true, true, " - ", {"-252.3472", "-9.604067", kDidodiv}},
-        {false, true, "nan", {"0", "0", kReva}},
+        {false, false, "", {"error", "error", kReva}},
+        {true, false, "", {"error", "error", kDidodiv}},
+        {false, false, "abc", {"error", "error", kReva}},
+        {true, true, " - ", {"error", "error", kDidodiv}},
+        {false, true, "nan", {"error", "error", kReva}},
         // A comma or the minus sign U+2212 as a user's keyboard gives them.
         {false, false, "-5,0", {"10.34095", "1.546657", kReva}},
         {false, false, "\u22125", {"10.34095", "1.546657", kReva}},
         {false, false, "-5abc", {"10.34095", "1.546657", kReva}},
-        {false, false, "1e400", {"-INF", "NaN", kReva}},
-        {true, false, "1e400", {"NaN", "0", kDidodiv}},
+        {false, false, "1e400", {"error", "error", kReva}},
+        {true, false, "1e400", {"error", "error", kDidodiv}},
         {false, true, "-1e400", {"0", "0", kReva}},
-        {true, true, "-1e400", {"NaN", "0", kDidodiv}},
+        {true, true, "-1e400", {"error", "error", kDidodiv}},
     };
     for (const Case& c : cases) {
         SalH2OKCl& w = window();
@@ -225,7 +228,7 @@ TEST_F(SalH2OKClTest, AnyTypedTextIsComputedWithoutCrashing) {
     SalH2OKCl& w = window();
     calculate(w, tooLarge);
     EXPECT_EQ(w.dataEntry1().Text(), tooLarge);
-    EXPECT_EQ(row(w), QStringList({"-INF", "NaN", kReva}));
+    EXPECT_EQ(row(w), QStringList({"error", "error", kReva}));
 }
 
 }  // namespace

@@ -257,11 +257,11 @@ TEST_F(TempH2OKClTest, TheKClContentChoosesIceOrSylvite) {
         {Unit::Mass, "100", {"Sylvite", u8("772.33 ˚C"), kDidodiv}},
         {Unit::Mole, "5", {"Ice", u8("-9.5 ˚C"), kReva}},
         {Unit::Molality, "1", {"Ice", u8("-3.26 ˚C"), kReva}},
-        // The pure-water point, also for no KCl or less.
+        // The pure-water point for no KCl; less than none, or more than all
+        // salt, is no brine and has no temperature.
         {Unit::Mass, "0", {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mass, "-5", {"Ice", u8("0 ˚C"), kReva}},
-        // No sylvite temperature found: the search's 0 K is no temperature.
-        {Unit::Mass, "1000", {"Sylvite", "error", kDidodiv}},
+        {Unit::Mass, "-5", {"error", "", ""}},
+        {Unit::Mass, "1000", {"error", "", ""}},
     };
     for (const Calculation& c : cases) {
         TempH2OKCl& w = window();
@@ -289,15 +289,29 @@ TEST_F(TempH2OKClTest, ResultsStayWhileTheCompositionChanges) {
     EXPECT_EQ(results(w), QStringList({"Sylvite", u8("16.56 ˚C"), kDidodiv}));
 }
 
-TEST_F(TempH2OKClTest, CalculateReadsTheSharedArrayNotTheEntry) {
+TEST_F(TempH2OKClTest, CalculateShowsTheSharedArrayItReads) {
     TempH2OKCl& w = window();
     enter(w, Unit::Mass, "10");
-    // Another temperature window stores its KCl content in the same element.
+    // Another temperature window stores its KCl content in the same element:
+    // the entry and the boxes show it before the result.
     Globals::MASSnumber[2] = 25;
     ui::click(w.calculate());
     EXPECT_EQ(results(w), QStringList({"Sylvite", u8("16.56 ˚C"), kDidodiv}));
-    EXPECT_EQ(w.dataEntry1().Text(), "10");
-    EXPECT_EQ(boxes(w), QStringList({"10", "2.6141", "1.489996"}));
+    EXPECT_EQ(w.dataEntry1().Text(), "25");
+    // 25 % KCl in 75 % water, by the definitions.
+    const double amount = 100 * (25 / kM) / (25 / kM + 75 / kW), molality = 25 / kM * 1000 / 75;
+    ASSERT_TRUE(support::Shows("7.452659", amount));
+    ASSERT_TRUE(support::Shows("4.469987", molality));
+    EXPECT_EQ(boxes(w), QStringList({"25", "7.452659", "4.469987"}));
+
+    // A change of unit empties the entry; the next calculation shows the
+    // stored content again, in the new unit.
+    ui::click(button(w, Unit::Molality));
+    ASSERT_TRUE(w.dataEntry1().Text().isEmpty());
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), QStringList({"Sylvite", u8("16.56 ˚C"), kDidodiv}));
+    EXPECT_EQ(w.dataEntry1().Text(), "4.469987");
+    EXPECT_EQ(boxes(w), QStringList({"25", "7.452659", "4.469987"}));
 }
 
 TEST_F(TempH2OKClTest, TheCompositionOutlivesTheWindow) {
@@ -311,6 +325,8 @@ TEST_F(TempH2OKClTest, TheCompositionOutlivesTheWindow) {
     EXPECT_EQ(boxes(second), kEmpty3);
     ui::click(second.calculate());
     EXPECT_EQ(results(second), QStringList({"Ice", u8("-9.5 ˚C"), kReva}));
+    // The entry shows what the result comes from: 5 as % in mass %.
+    EXPECT_TRUE(support::Shows(second.dataEntry1().Text(), 100 * 5 * kM / (5 * kM + 95 * kW)));
 }
 
 TEST_F(TempH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
@@ -325,24 +341,28 @@ TEST_F(TempH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
 }
 
 TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
-    // Text that is not a number reads as 0 and an overflow as an infinity;
-    // what the guards cannot compute stays in the arrays (here the zeros of
-    // program start) and its box is empty. Each text is one edit, pasted.
+    // Text that is not a number reads as no KCl and an overflow as an
+    // infinity; what the guards cannot compute stays in the arrays (here the
+    // zeros of program start) and its box is empty. A content below zero,
+    // infinite or not a number is no brine: no temperature. Each text is one
+    // edit, pasted.
     struct Odd { Unit unit; QString typed; QStringList boxes; QStringList results; };
     const QString tooLarge(400, QLatin1Char('9'));
     const std::vector<Odd> cases{
         {Unit::Mass, "abc", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Mole, " - ", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
         {Unit::Molality, "nan", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mass, u8("\u22125"), {"-5", "-1.163789", "-0.6385696"}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Mass, u8("\u22125"), {"-5", "-1.163789", "-0.6385696"}, {"error", "", ""}},
         // An infinite mass % has no water and no sums: only the entry is stored.
-        {Unit::Mass, "1e400", {"INF", "", ""}, {"Sylvite", "error", kDidodiv}},
-        {Unit::Mass, tooLarge, {"INF", "", ""}, {"Sylvite", "error", kDidodiv}},
-        {Unit::Mass, "-1e400", {"-INF", "", ""}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mole, "1e400", {"", "INF", ""}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Mass, "1e400", {"INF", "", ""}, {"error", "", ""}},
+        {Unit::Mass, tooLarge, {"INF", "", ""}, {"error", "", ""}},
+        {Unit::Mass, "-1e400", {"-INF", "", ""}, {"error", "", ""}},
+        // An amount too large for a number gives no mass %: no brine is
+        // known, whatever an earlier edit stored.
+        {Unit::Mole, "1e400", {"", "INF", ""}, {"error", "", ""}},
         // An infinite molality gives a mass % that is not a number.
-        {Unit::Molality, "1e400", {"NaN", "NaN", "INF"}, {"Sylvite", u8("0 ˚C"), kDidodiv}},
-        {Unit::Molality, "-1e400", {"", "", "-INF"}, {"Ice", u8("0 ˚C"), kReva}},
+        {Unit::Molality, "1e400", {"NaN", "NaN", "INF"}, {"error", "", ""}},
+        {Unit::Molality, "-1e400", {"", "", "-INF"}, {"error", "", ""}},
     };
     for (const Odd& c : cases) {
         Globals::ResetModuleVariables();

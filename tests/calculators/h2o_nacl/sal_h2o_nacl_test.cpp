@@ -5,7 +5,6 @@
 #include "support/window_test.h"
 #include "figure_windows/data1.h"
 #include "support/ui.h"
-#include "toolkit/convert.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,7 +88,7 @@ TEST_F(SalH2ONaClTest, ResultGridStandsWhereTheLayoutPutsIt) {
 TEST_F(SalH2ONaClTest, IceAtMinusTenShowsTheFourEquationsComparisonAndDensity) {
     SalH2ONaCl& w = window();
     calculate(w, "-10");
-    const double hall = Globals::Mass_Hall87(263.15, 1.0);
+    const double hall = 13.950548317811913;  // -10 ˚C on the 1988 ice liquidus, its cubic solved
     ASSERT_TRUE(support::Shows("13.95055", hall));
     ASSERT_TRUE(support::Shows("2.773103", molality(hall)));
     const QStringList expected{
@@ -117,7 +116,7 @@ TEST_F(SalH2ONaClTest, SaltPhasesFillTwoRowsAndLeaveThePlaceholders) {
         const char* entry;
         QStringList rows;
     };
-    const double zadideHalite = Globals::Mass_Zadide2011(3, 373.15, 1.0);
+    const double zadideHalite = 28.652002113312886;  // 100 ˚C on the 2011 halite surface
     ASSERT_TRUE(support::Shows("28.652", zadideHalite));
     ASSERT_TRUE(support::Shows("6.86904", molality(zadideHalite)));
     const std::vector<Case> cases{
@@ -147,22 +146,36 @@ TEST_F(SalH2ONaClTest, IcePointAndAboveAreComputedNotRefused) {
     EXPECT_EQ(w.Result3().Text(), "0");
     EXPECT_EQ(w.Result5().Text(), "w = 0 %");
     EXPECT_EQ(w.Result5a().Text(), "m = 0 mol/kgH2O");
-    EXPECT_EQ(w.Result4().Text(), "-0.401572");
-    EXPECT_EQ(w.Result4a().Text(), "-0.06841412");
+    // The 2011 ice fit does not vanish at the ice point: its -0.401572 % is
+    // no brine, and so no salinity.
+    EXPECT_EQ(w.Result4().Text(), "error");
+    EXPECT_EQ(w.Result4a().Text(), "error");
+    EXPECT_EQ(w.Result4b().Text(), "(Zadide et al., 2011)");
     EXPECT_EQ(w.Limits1().Text(), u8("0 to -21.2 ˚C"));
 
-    // An empty entry is 0 ˚C.
-    const QStringList atZero = texts(w);
+    // An empty entry is no temperature, not 0 ˚C: no value at all, the
+    // citations and captions stay.
     calculate(w, "");
-    EXPECT_EQ(texts(w), atZero);
+    const QStringList expected{
+        "error", "error", "(Reva et al., 1988)",
+        "error", "error", "(Vove et al., 1990)*",
+        "error", "error", "(Zuvovo, 1993)",
+        "error", "error", "(Zadide et al., 2011)",
+        "error", "error",
+        u8("* extra: density of aqueous solution (25 ˚C) ="), "error", "g/cc",
+    };
+    EXPECT_EQ(texts(w), expected);
+    EXPECT_EQ(w.Limits1().Text(), u8("0 to -21.2 ˚C"));
 }
 
-TEST_F(SalH2ONaClTest, HaliteAtOrAboveHundredPercentHasMolalityZero) {
+TEST_F(SalH2ONaClTest, HaliteAboveHundredPercentIsNoBrine) {
     SalH2ONaCl& w = window();
     ui::click(w.Halite());
     calculate(w, "900");
-    EXPECT_GT(fw::Val(w.Result1().Text()), 100);
-    EXPECT_EQ(w.Result1a().Text(), "0");
+    // Far above the salt's melting point both halite fits give more than
+    // 100 % salt: neither row has a salinity or a molality.
+    EXPECT_EQ(texts(w).mid(0, 6), QStringList({"error", "error", "(Didodiv et al., 1988)", "error", "error",
+                                                "(Zadide.. et al., 2011)"}));
 }
 
 TEST_F(SalH2ONaClTest, ChoicesSetTheirTextAndEmptyEntryAndGrid) {
@@ -239,18 +252,19 @@ TEST_F(SalH2ONaClTest, ReopenedWindowStartsAfresh) {
 TEST_F(SalH2ONaClTest, AnyTypedTextGivesACompleteGridWithoutCrashing) {
     const QString longText(10000, QLatin1Char('7'));
     struct Case { QString entry; bool kelvin; QString result4; QString density; };
-    // At 0 K (a kelvin entry worth 0) the 2011 ice fit runs far outside its
-    // range.
-    ASSERT_TRUE(support::Shows("1.005335", Globals::Density_Razud90(273.15, 1.0)));
-    ASSERT_TRUE(support::Shows("-2.048313e+95", Globals::Mass_Zadide2011(1, 0, 1.0)));
+    // A text without a number is no temperature: nothing is calculated. At
+    // 0 K the 2011 ice fit runs far outside its range, to -2.048313e+95 %,
+    // no brine; the density search finds nothing there (0). An overflow is
+    // an infinite temperature, where the fits give no number.
     const std::vector<Case> cases{
-        {"", false, "-0.401572", "1.005335"},
-        {"abc", false, "-0.401572", "1.005335"},
-        {"nan", true, "-2.048313e+95", "0"},
-        {"-", true, "-2.048313e+95", "0"},
-        {"1e400", false, "NaN", "NaN"},
-        {"1e400", true, "NaN", "NaN"},
-        {longText, false, "NaN", "NaN"},
+        {"", false, "error", "error"},
+        {"abc", false, "error", "error"},
+        {"nan", true, "error", "error"},
+        {"-", true, "error", "error"},
+        {"0", true, "error", "0"},
+        {"1e400", false, "error", "NaN"},
+        {"1e400", true, "error", "NaN"},
+        {longText, false, "error", "NaN"},
     };
     for (const Case& c : cases) {
         SalH2ONaCl& w = window();

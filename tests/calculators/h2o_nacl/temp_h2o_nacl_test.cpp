@@ -220,61 +220,77 @@ TEST_F(TempH2ONaClTest, ResultsStayWhileTheCompositionChanges) {
 struct Calculation {
     double w;
     QStringList shown;  // phase, then temperature and citation of rows 1 to 4
+    QString entry;      // the stored content as the entry shows it
 };
 
 TEST_F(TempH2ONaClTest, ThePhaseFieldChoosesTheEquations) {
     const double aboveIce = std::nextafter(23.2, 100.0), aboveHydrohalite = std::nextafter(26.3, 100.0);
+    // The temperatures in kelvin that the cited equations give, each
+    // evaluated once from the published coefficients.
     auto text = [](double T) { return support::TwoDecimals(T - 273.15, u8(" ˚C ")); };
+    // The entry shows the content stored elsewhere; no salt, as when the
+    // window opens, leaves it empty.
+    const QStringList noBrine{"error", "", "", "", "", "", "", "", ""};
     const std::vector<Calculation> cases{
-        {23.2, {"Ice", u8("-21.26 ˚C "), "(Reva et al., 1988)", text(Globals::FPD_Razud90(23.2, 0)),
+        {23.2, {"Ice", u8("-21.26 ˚C "), "(Reva et al., 1988)", text(251.8922374095344),
                 "(Razud et al., 1990)", u8("-21.23 ˚C "), "(Zuvovo, 1993)",
-                text(Globals::FPD_Zadide2011(1, 23.2, 0)), "(Zadide et al., 2011)"}},
-        {10, {"Ice", text(Globals::FPD_Hall87(10, 0)), "(Reva et al., 1988)", u8("-6.59 ˚C "),
-              "(Razud et al., 1990)", u8("-6.61 ˚C "), "(Zuvovo, 1993)", u8("-6.46 ˚C "), "(Zadide et al., 2011)"}},
+                text(252.11441910672426), "(Zadide et al., 2011)"}, "23.2"},
+        {10, {"Ice", text(266.53177), "(Reva et al., 1988)", u8("-6.59 ˚C "),
+              "(Razud et al., 1990)", u8("-6.61 ˚C "), "(Zuvovo, 1993)", u8("-6.46 ˚C "), "(Zadide et al., 2011)"},
+         "10"},
         {0, {"Ice", u8("0 ˚C "), "(Reva et al., 1988)", u8("0 ˚C "), "(Razud et al., 1990)", u8("0 ˚C "),
-             "(Zuvovo, 1993)", u8("0 ˚C "), "(Zadide et al., 2011)"}},
-        {aboveIce, {"Hydrohalite", text(Globals::FPD_Didodiv88(2, aboveIce, 0)), "(Didodiv et al., 1988)",
-                    text(Globals::FPD_Zadide2011(2, aboveIce, 0)), "(Zadide et al., 2011)", "", "", "", ""}},
-        {25, {"Hydrohalite", text(Globals::FPD_Didodiv88(2, 25, 0)), "(Didodiv et al., 1988)", u8("-10.99 ˚C "),
-              "(Zadide et al., 2011)", "", "", "", ""}},
-        {aboveHydrohalite, {"Halite", text(Globals::FPD_Didodiv88(3, aboveHydrohalite, 0)), "(Didodiv et al., 1988)",
-                            text(Globals::FPD_Zadide2011(3, aboveHydrohalite, 0)), "(Zadide et al., 2011)", "", "",
-                            "", ""}},
+             "(Zuvovo, 1993)", u8("0 ˚C "), "(Zadide et al., 2011)"}, "0"},
+        {aboveIce, {"Hydrohalite", text(252.3021666342866), "(Didodiv et al., 1988)",
+                    text(251.3769808627181), "(Zadide et al., 2011)", "", "", "", ""}, "23.2"},
+        {25, {"Hydrohalite", text(264.45798833598906), "(Didodiv et al., 1988)", u8("-10.99 ˚C "),
+              "(Zadide et al., 2011)", "", "", "", ""}, "25"},
+        {aboveHydrohalite, {"Halite", text(282.4631433736376), "(Didodiv et al., 1988)",
+                            text(279.7914793565039), "(Zadide et al., 2011)", "", "", "", ""}, "26.3"},
         {30, {"Halite", u8("158.56 ˚C "), "(Didodiv et al., 1988)", u8("153.42 ˚C "), "(Zadide et al., 2011)", "",
-              "", "", ""}},
+              "", "", ""}, "30"},
         // A search that fails shows its placeholder, not -273.15 ˚C.
         {26.3, {"Hydrohalite", u8("0.09 ˚C "), "(Didodiv et al., 1988)", "error", "(Zadide et al., 2011)", "", "",
-                "", ""}},
-        {1e300, {"Halite", "error", "(Didodiv et al., 1988)", "error", "(Zadide et al., 2011)", "", "", "", ""}},
-        {-5, {"Ice", u8("0 ˚C "), "(Reva et al., 1988)", u8("0 ˚C "), "(Razud et al., 1990)", u8("0 ˚C "),
-              "(Zuvovo, 1993)", u8("0 ˚C "), "(Zadide et al., 2011)"}},
+                "", ""}, "26.3"},
+        // More than all salt, or less than none, is no brine: no phase and no
+        // temperature.
+        {1e300, noBrine, "1e+300"},
+        {-5, noBrine, "-5"},
     };
     TempH2ONaCl& w = window();
     for (const Calculation& c : cases) {
         calculateAt(w, 23.2);  // four rows filled first, so that leftovers would show
         calculateAt(w, c.w);
         EXPECT_EQ(results(w), c.shown) << c.w;
+        EXPECT_EQ(w.dataEntry1().Text(), c.entry) << c.w;
     }
     // The degree mark is U+02DA throughout.
     calculateAt(w, 10);
     EXPECT_EQ(w.Result1a().Text().right(3).at(0).unicode(), 0x02DA);
 }
 
-TEST_F(TempH2ONaClTest, CalculateReadsOnlyTheSharedArray) {
+TEST_F(TempH2ONaClTest, CalculateShowsAndReadsTheSharedArray) {
     // A NaCl content stored by another temperature window, with this
-    // window's entry empty.
+    // window's entry empty: the entry shows it.
     TempH2ONaCl& w = window();
     Globals::MASSnumber[1] = 30;
     ui::pressReturn(w, w.dataEntry1());
     EXPECT_EQ(w.DisPhase2().Text(), "Halite");
     EXPECT_EQ(w.Result1a().Text(), u8("158.56 ˚C "));
+    EXPECT_EQ(w.dataEntry1().Text(), "30");
 
-    // Typed here, then changed elsewhere: the last store wins.
+    // Typed here, then changed elsewhere: the last store wins, and is what
+    // the window shows.
     enter(w, "10");
     Globals::MASSnumber[1] = 25;
     ui::click(w.calculate());
     EXPECT_EQ(w.DisPhase2().Text(), "Hydrohalite");
-    EXPECT_EQ(w.massNaCl().Text(), "10");
+    EXPECT_EQ(w.dataEntry1().Text(), "25");
+    // 25 % NaCl in 75 % water, by the definitions.
+    const double amount = 100 * (25 / 58.462468) / (25 / 58.462468 + 75 / 18.01528);
+    const double molality = 25 / 58.462468 * 1000 / 75;
+    ASSERT_TRUE(support::Shows("9.314907", amount));
+    ASSERT_TRUE(support::Shows("5.701664", molality));
+    EXPECT_EQ(boxes(w), QStringList({"25", "9.314907", "5.701664"}));
 }
 
 TEST_F(TempH2ONaClTest, TheCompositionOutlivesTheWindow) {
@@ -289,7 +305,10 @@ TEST_F(TempH2ONaClTest, TheCompositionOutlivesTheWindow) {
     EXPECT_EQ(boxes(second), QStringList({"", "", ""}));
     EXPECT_TRUE(Near(Globals::MASSnumber[1], 10.468468581133013));
     ui::click(second.calculate());
-    EXPECT_EQ(second.Result3a().Text(), support::TwoDecimals(Globals::FPD_Zuvovo93(10.468468581133013) - 273.15, u8(" ˚C ")));
+    // 266.16349592214505 K: the 1993 ice cubic solved at that salinity.
+    EXPECT_EQ(second.Result3a().Text(), support::TwoDecimals(266.16349592214505 - 273.15, u8(" ˚C ")));
+    // The entry shows what the result comes from, in the window's mass %.
+    EXPECT_TRUE(support::Shows(second.dataEntry1().Text(), 10.468468581133013));
 }
 
 TEST_F(TempH2ONaClTest, CompareDataOpensOneDataWindowAndChangesNothingHere) {
@@ -309,25 +328,31 @@ TEST_F(TempH2ONaClTest, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
         Unit unit;
         QString typed;
         QStringList shown;
-        const char* phase;
+        const char* phase;  // "error": no brine, no temperature
     };
+    // Text without a number is no salt. An overflow leaves a mass % that is
+    // no brine: an infinity, no number (from an infinite molality), or what
+    // a shorter text stored on the way; pasted whole in as %, it stores
+    // nothing but the entry.
     const std::vector<Case> cases{
         {Unit::Mass, "", {"", "", ""}, "Ice"},
         {Unit::Mass, "abc", {"", "", ""}, "Ice"},
         {Unit::Mass, "nan", {"", "", ""}, "Ice"},
         {Unit::Mass, "-", {"", "", ""}, "Ice"},
-        {Unit::Mass, "1e400", {"INF", "", ""}, "Halite"},
-        {Unit::Mass, longDigits, {"INF", "", ""}, "Halite"},
+        {Unit::Mass, "1e400", {"INF", "", ""}, "error"},
+        {Unit::Mass, longDigits, {"INF", "", ""}, "error"},
         {Unit::Mass, longLetters, {"", "", ""}, "Ice"},
         {Unit::Mole, "", {"", "", ""}, "Ice"},
         {Unit::Mole, "abc", {"", "", ""}, "Ice"},
         // Typed key by key, "1e40" has stored about 144 mass % on the way.
-        {Unit::Mole, "1e400", {"", "INF", ""}, "Halite"},
-        {Unit::Mole, longDigits, {"", "INF", ""}, "Ice"},
+        {Unit::Mole, "1e400", {"", "INF", ""}, "error"},
+        // An amount too large for a number gives no mass %: no brine is
+        // known, whatever an earlier edit stored.
+        {Unit::Mole, longDigits, {"", "INF", ""}, "error"},
         {Unit::Molality, "", {"", "", ""}, "Ice"},
         {Unit::Molality, "-", {"", "", ""}, "Ice"},
-        {Unit::Molality, "1e400", {"", "", "INF"}, "Halite"},
-        {Unit::Molality, longDigits, {"", "", "INF"}, "Halite"},
+        {Unit::Molality, "1e400", {"", "", "INF"}, "error"},
+        {Unit::Molality, longDigits, {"", "", "INF"}, "error"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -339,8 +364,9 @@ TEST_F(TempH2ONaClTest, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
         EXPECT_EQ(boxes(w), c.shown) << what;
         ui::click(w.calculate());
         EXPECT_EQ(w.DisPhase2().Text(), c.phase) << what;
+        const bool brine = QLatin1String(c.phase) != QLatin1String("error");
         for (fw::Label* t : {&w.Result1a(), &w.Result2a()}) {
-            EXPECT_FALSE(t->Text().isEmpty()) << what;
+            EXPECT_EQ(t->Text().isEmpty(), !brine) << what;
             EXPECT_NE(t->Text(), u8("-273.15 ˚C ")) << what;
         }
         ui::closeAllWindows();

@@ -2,7 +2,6 @@
 // does: a eutectic pair, then peritectic boxes ticked and unticked in any
 // order, the rows and errors that follow, and the calculation they lead to.
 
-#include "engine/nacl_cacl2_paths.h"
 #include "sal_test_support.h"
 
 #include <QCoreApplication>
@@ -12,11 +11,10 @@
 
 namespace {
 
-using namespace nacl_cacl2_paths;
 using sal_nacl_cacl2::expectEverythingFits;
 using sal_nacl_cacl2::results;
 using sal_nacl_cacl2::rows;
-using sal_nacl_cacl2::shown;
+using sal_nacl_cacl2::texts;
 using sal_nacl_cacl2::u8;
 using SalAssemblage = sal_nacl_cacl2::WindowTest;
 
@@ -128,22 +126,33 @@ TEST_F(SalAssemblage, AnotherPairUnticksEveryBoxAndShowsItsOwnRows) {
     EXPECT_EQ(w.dataEntry3().Text(), "-");
 }
 
-TEST_F(SalAssemblage, EveryClickEmptiesTheTypedTemperaturesButKeepsTheResults) {
+// The results belong to the assemblage they were calculated for: any click
+// on a pair or a box empties them, and the message line with them.
+TEST_F(SalAssemblage, EveryClickOnAPairOrABoxEmptiesTheResults) {
+    const struct {
+        const char* what;
+        Radio pair;
+        std::initializer_list<Box> clicks;  // after the calculation
+        Radio thenPair;                     // nullptr: none
+    } clicks[] = {
+        {"to an error and back to the same code", HHA, {tetrahydrate, tetrahydrate}, nullptr},
+        {"' none' ticked", HHA, {none}, nullptr},
+        {"a peritectic change", HHA, {halite}, nullptr},
+        {"another pair", HHA, {}, IHH},
+    };
     SalH2ONaClCaCl2& w = window();
-    choose(w, HHA, {none});
-    ui::type(w.dataEntry1(), "-30");
-    ui::type(w.dataEntry2(), "-10");
-    ui::click(w.calculate());
-    const QStringList shownResults = results(w);
-    ASSERT_FALSE(shownResults[2].isEmpty());
-
-    // To an error and back to the same code.
-    ui::click(w.CheckBox3());
-    ui::click(w.CheckBox3());
-    EXPECT_EQ(Globals::Systeem, 6);
-    EXPECT_EQ(w.dataEntry1().Text(), "");
-    EXPECT_EQ(w.dataEntry2().Text(), "");
-    EXPECT_EQ(results(w), shownResults);
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        choose(w, c.pair, {});
+        ui::type(w.dataEntry1(), "-30");
+        ui::type(w.dataEntry2(), "-60");
+        ui::click(w.calculate());
+        // A warning beside the results: every label filled.
+        ASSERT_FALSE(results(w).contains(QString()));
+        for (Box box : c.clicks) ui::click((w.*box)());
+        if (c.thenPair) ui::click((w.*c.thenPair)());
+        EXPECT_EQ(results(w), QStringList(9, QString()));
+    }
 }
 
 TEST_F(SalAssemblage, AnImpossibleChoiceShowsItsErrorAndGivesNoResult) {
@@ -187,23 +196,23 @@ struct Valid {
     std::initializer_list<Box> clicks;
     std::int64_t code;
     const char* typed[3];  // nullptr where the rows mark the entry unused
-    Path path;
+    QStringList results;   // worked out once from the published fits
 };
 
 // Every valid choice labels the entries its calculation reads; the user
 // types there and calculates. A number typed over a placeholder is not read.
 TEST_F(SalAssemblage, EveryValidChoiceLeadsToItsSalinity) {
     const Valid choices[] = {
-        {IHH, {none}, 1, {"-30", "-10", nullptr}, {-30, -10, IceHh, 0.5, Ice, Hydrohalite, kHydrohalite}},
-        {IHH, {halite}, 2, {"-30", nullptr, "20"}, {-30, 20, IceHh, 0.5, Ice, Halite, kHydrohalite}},
-        {IA, {none}, 3, {"-51", "-10", nullptr}, {-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite}},
-        {IA, {tetrahydrate}, 4, {"-51", nullptr, "33"}, {-51, 33, IceAnt, 0.01, Ice, Tetrahydrate, kAntarcticite}},
-        {IA, {sinjarite}, 5, {"-51", nullptr, "100"}, {-51, 100, IceAnt, 0.01, Ice, Sinjarite, kTetrahydrate}},
-        {HHA, {none}, 6, {"-30", "-10", nullptr}, {-30, -10, HhAnt, 0.02, Hydrohalite, Antarcticite, kAntarcticite}},
-        {HHA, {halite}, 7, {"-30", nullptr, "100"}, {-30, 100, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
-        {HHA, {tetrahydrate}, 8, {"-30", nullptr, "33"}, {-30, 33, HhAnt, 0.02, Hydrohalite, Tetrahydrate, kAntarcticite}},
-        {HHA, {tetrahydrate, halite}, 9, {nullptr, "33", "10"}, {10, 33, HalAnt, 0.02, Halite, Tetrahydrate, kAntarcticite}},
-        {HHA, {sinjarite, halite}, 10, {nullptr, "100", "35"}, {35, 100, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate}},
+        {IHH, {none}, 1, {"-30", "-10", nullptr}, texts({"7.96864", "18.26142", "10.18236", "17.51142", "4.008036", "3.629668", "2.408773", "2.181379", ""})},
+        {IHH, {halite}, 2, {"-30", nullptr, "20"}, texts({"7.96864", "18.26142", "11.61443", "17.02624", "4.606115", "3.555643", "2.784006", "2.149085", ""})},
+        {IA, {none}, 3, {"-51", "-10", nullptr}, texts({"0.8696477", "29.91107", "0.6327292", "35.56616", "0.2794667", "8.272024", "0.1696338", "5.021045", ""})},
+        {IA, {tetrahydrate}, 4, {"-51", nullptr, "33"}, texts({"0.8696477", "29.91107", "0.02240143", "50.13428", "0.01190479", "14.02954", "0.007687616", "9.059691", ""})},
+        {IA, {sinjarite}, 5, {"-51", nullptr, "100"}, texts({"0.8696477", "29.91107", "0.009133519", "60.31778", "0.005690076", "19.78736", "0.003937903", "13.69414", ""})},
+        {HHA, {none}, 6, {"-30", "-10", nullptr}, texts({"1.38307", "32.58026", "1.181238", "35.21995", "0.5224044", "8.202021", "0.3176956", "4.987987", ""})},
+        {HHA, {halite}, 7, {"-30", nullptr, "100"}, texts({"1.38307", "32.58026", "6.965147", "30.7361", "3.091231", "7.18311", "1.912378", "4.443803", ""})},
+        {HHA, {tetrahydrate}, 8, {"-30", nullptr, "33"}, texts({"1.38307", "32.58026", "0.04586399", "50.06915", "0.0243574", "14.00206", "0.01572624", "9.040362", ""})},
+        {HHA, {tetrahydrate, halite}, 9, {nullptr, "33", "10"}, texts({"1.100096", "38.37883", "0.05628188", "50.04022", "0.02988135", "13.98986", "0.01929125", "9.031786", ""})},
+        {HHA, {sinjarite, halite}, 10, {nullptr, "100", "35"}, texts({"0.5674679", "49.50604", "0.01723442", "60.30235", "0.01073525", "19.77937", "0.007429221", "13.68811", ""})},
     };
     SalH2ONaClCaCl2& w = window();
     fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
@@ -216,18 +225,14 @@ TEST_F(SalAssemblage, EveryValidChoiceLeadsToItsSalinity) {
             if (c.typed[i]) ui::type(*fields[i], c.typed[i]);
         }
         ui::click(w.calculate());
-        const Brine b = follow(c.path);
-        const QStringList expected{shown(b.cotecticNaCl), shown(b.cotecticCaCl2), shown(b.nacl),
-                                   shown(b.cacl2),        shown(b.amountNaCl),    shown(b.amountCaCl2),
-                                   shown(b.molalityNaCl), shown(b.molalityCaCl2), ""};
-        EXPECT_EQ(results(w), expected);
+        EXPECT_EQ(results(w), c.results);
         expectEverythingFits(w);
 
         for (int i = 0; i < 3; ++i) {
             if (!c.typed[i]) ui::type(*fields[i], "-5");
         }
         ui::click(w.calculate());
-        EXPECT_EQ(results(w), expected);
+        EXPECT_EQ(results(w), c.results);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "app/start_window.h"
-#include "engine/nacl_cacl2_paths.h"
 #include "figure_windows/corrections.h"
 #include "figure_windows/details3.h"
 #include "figure_windows/details4.h"
@@ -20,11 +19,10 @@
 
 namespace {
 
-using namespace nacl_cacl2_paths;
 using sal_nacl_cacl2::expectEverythingFits;
 using sal_nacl_cacl2::results;
 using sal_nacl_cacl2::rows;
-using sal_nacl_cacl2::shown;
+using sal_nacl_cacl2::texts;
 using sal_nacl_cacl2::u8;
 using SalNaClCaCl2 = sal_nacl_cacl2::WindowTest;
 
@@ -206,31 +204,32 @@ TEST_F(SalNaClCaCl2, AnotherPairReplacesCodeRowsAndTypedTemperatures) {
 struct Calculation {
     const char* what;
     std::int64_t code;
-    const char* typed[3];  // nullptr: left as it stands
-    Path path;
+    const char* typed[3];
+    QStringList results;  // as results() lists them
 };
 
 // A user who has chosen the assemblage types the temperatures its rows ask
 // for and calculates; an entry the code does not read holds a stray number.
+// The numbers were worked out once from the published fits.
 TEST_F(SalNaClCaCl2, CalculatesEveryAssemblageFromTheEntriesItsRowsName) {
     const Calculation calculations[] = {
-        {"1", 1, {"-30", "-10", "99"}, {-30, -10, IceHh, 0.5, Ice, Hydrohalite, kHydrohalite}},
-        {"1 ice last", 1, {"-10", "-30", "99"}, {-30, -10, IceHh, 0.5, Ice, Ice, std::nullopt}},
-        {"2", 2, {"-30", "99", "20"}, {-30, 20, IceHh, 0.5, Ice, Halite, kHydrohalite}},
-        {"3", 3, {"-51", "-10", "99"}, {-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite}},
-        {"4", 4, {"-51", "99", "33"}, {-51, 33, IceAnt, 0.01, Ice, Tetrahydrate, kAntarcticite}},
-        {"5", 5, {"-51", "99", "100"}, {-51, 100, IceAnt, 0.01, Ice, Sinjarite, kTetrahydrate}},
-        {"6", 6, {"-30", "-10", "99"}, {-30, -10, HhAnt, 0.02, Hydrohalite, Antarcticite, kAntarcticite}},
-        {"7", 7, {"-30", "99", "100"}, {-30, 100, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
-        {"7 halite first", 7, {"-10", "99", "-15"}, {-15, -10, HalAnt, 0.02, Antarcticite, Antarcticite, kAntarcticite}},
-        {"8", 8, {"-30", "99", "33"}, {-30, 33, HhAnt, 0.02, Hydrohalite, Tetrahydrate, kAntarcticite}},
-        {"9", 9, {"99", "33", "10"}, {10, 33, HalAnt, 0.02, Halite, Tetrahydrate, kAntarcticite}},
-        {"9 halite at 27.8", 9, {"99", "33", "27.8"}, {27.8, 33, HalTet, 0.02, Halite, Tetrahydrate, kAntarcticite}},
-        {"10", 10, {"99", "100", "35"}, {35, 100, HalTet, 0.02, Halite, Sinjarite, kTetrahydrate}},
-        {"10 halite last", 10, {"99", "50", "100"}, {50, 100, HalSin, 0.02, Halite, Halite, kHalite}},
+        {"1", 1, {"-30", "-10", "99"}, texts({"7.96864", "18.26142", "10.18236", "17.51142", "4.008036", "3.629668", "2.408773", "2.181379", ""})},
+        {"1 ice last", 1, {"-10", "-30", "99"}, texts({"7.96864", "18.26142", "4.271568", "9.788985", "1.481571", "1.787867", "0.8501932", "1.02596", ""})},
+        {"2", 2, {"-30", "99", "20"}, texts({"7.96864", "18.26142", "11.61443", "17.02624", "4.606115", "3.555643", "2.784006", "2.149085", ""})},
+        {"3", 3, {"-51", "-10", "99"}, texts({"0.8696477", "29.91107", "0.6327292", "35.56616", "0.2794667", "8.272024", "0.1696338", "5.021045", ""})},
+        {"4", 4, {"-51", "99", "33"}, texts({"0.8696477", "29.91107", "0.02240143", "50.13428", "0.01190479", "14.02954", "0.007687616", "9.059691", ""})},
+        {"5", 5, {"-51", "99", "100"}, texts({"0.8696477", "29.91107", "0.009133519", "60.31778", "0.005690076", "19.78736", "0.003937903", "13.69414", ""})},
+        {"6", 6, {"-30", "-10", "99"}, texts({"1.38307", "32.58026", "1.181238", "35.21995", "0.5224044", "8.202021", "0.3176956", "4.987987", ""})},
+        {"7", 7, {"-30", "99", "100"}, texts({"1.38307", "32.58026", "6.965147", "30.7361", "3.091231", "7.18311", "1.912378", "4.443803", ""})},
+        {"7 halite first", 7, {"-10", "99", "-15"}, texts({"1.310105", "34.50494", "1.256232", "35.16963", "0.5556483", "8.191444", "0.3379966", "4.982792", ""})},
+        {"8", 8, {"-30", "99", "33"}, texts({"1.38307", "32.58026", "0.04586399", "50.06915", "0.0243574", "14.00206", "0.01572624", "9.040362", ""})},
+        {"9", 9, {"99", "33", "10"}, texts({"1.100096", "38.37883", "0.05628188", "50.04022", "0.02988135", "13.98986", "0.01929125", "9.031786", ""})},
+        {"9 halite at 27.8", 9, {"99", "33", "27.8"}, texts({"0.6303805", "47.03292", "0.1581236", "49.75693", "0.08371082", "13.87078", "0.05400232", "8.948119", ""})},
+        {"10", 10, {"99", "100", "35"}, texts({"0.5674679", "49.50604", "0.01723442", "60.30235", "0.01073525", "19.77937", "0.007429221", "13.68811", ""})},
+        {"10 halite last", 10, {"99", "50", "100"}, texts({"0.4431256", "55.7077", "0.700274", "55.56381", "0.407399", "17.02184", "0.2738752", "11.44299", ""})},
         {"7 antarcticite at -22.4, halite 800.1", 7, {"-22.4", "99", "800.1"},
-         {-22.4, 800.1, HhAnt, 0.02, Antarcticite, Halite, kHalite}},
-        {"7 antarcticite at -22.39", 7, {"-22.39", "99", "50"}, {-22.39, 50, HalAnt, 0.02, Antarcticite, Halite, kHalite}},
+         texts({"1.365789", "33.53195", "99.99325", "0.002293101", "99.98435", "0.001207389", "384178.6", "4.639255", ""})},
+        {"7 antarcticite at -22.39", 7, {"-22.39", "99", "50"}, texts({"1.365745", "33.53324", "3.608347", "32.77081", "1.587311", "7.591078", "0.9701341", "4.639522", ""})},
     };
     SalH2ONaClCaCl2& w = window();
     for (const Calculation& c : calculations) {
@@ -240,11 +239,7 @@ TEST_F(SalNaClCaCl2, CalculatesEveryAssemblageFromTheEntriesItsRowsName) {
         ui::type(w.dataEntry2(), c.typed[1]);
         ui::type(w.dataEntry3(), c.typed[2]);
         ui::pressReturn(w, w.dataEntry3());
-        const Brine b = follow(c.path);
-        ASSERT_NE(b.rf, 0.0);
-        EXPECT_EQ(results(w), (QStringList{shown(b.cotecticNaCl), shown(b.cotecticCaCl2), shown(b.nacl), shown(b.cacl2),
-                                           shown(b.amountNaCl), shown(b.amountCaCl2), shown(b.molalityNaCl),
-                                           shown(b.molalityCaCl2), ""}));
+        EXPECT_EQ(results(w), c.results);
         expectEverythingFits(w);
     }
 }
@@ -295,6 +290,92 @@ TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
     }
 }
 
+// Types the three entries for an assemblage code and calculates.
+void calculate(SalH2ONaClCaCl2& w, std::int64_t code, const char* const (&typed)[3]) {
+    Globals::Systeem = code;
+    ui::type(w.dataEntry1(), u8(typed[0]));
+    ui::type(w.dataEntry2(), u8(typed[1]));
+    ui::type(w.dataEntry3(), u8(typed[2]));
+    ui::click(w.calculate());
+}
+
+// An entry that the assemblage reads and that holds no number gives no
+// result, and the message says which entry; an entry it does not read, or a
+// text that begins with a number, is no error.
+TEST_F(SalNaClCaCl2, AnEntryWithoutANumberGivesNoResultAndSaysWhichEntry) {
+    const char* const noNumbers[] = {"", "  ", "-", "+", ".", "abc", "−", " ---- "};
+    const struct {
+        std::int64_t code;
+        const char* typed[3];  // "?": one of the texts without a number
+        const char* solid;
+    } cases[] = {
+        {1, {"-30", "?", "5"}, "hydrohalite"},
+        {1, {"?", "?", "5"}, "ice"},
+        {2, {"-30", "5", "?"}, "halite"},
+        {3, {"-51", "?", "5"}, "antarcticite"},
+        {4, {"-51", "5", "?"}, "tetrahydrate"},
+        {5, {"-51", "5", "?"}, "sinjarite"},
+        {6, {"?", "-10", "5"}, "hydrohalite"},
+        {7, {"?", "5", "100"}, "antarcticite"},
+        {8, {"-30", "5", "?"}, "tetrahydrate"},
+        {9, {"5", "?", "10"}, "tetrahydrate"},
+        {10, {"5", "?", "35"}, "sinjarite"},
+        {10, {"5", "100", "?"}, "halite"},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const auto& c : cases) {
+        for (const char* text : noNumbers) {
+            SCOPED_TRACE(::testing::Message() << c.code << " " << c.solid << ": \"" << text << '"');
+            const char* typed[3];
+            for (int i = 0; i < 3; ++i) typed[i] = std::string(c.typed[i]) == "?" ? text : c.typed[i];
+            calculate(w, c.code, typed);
+            QStringList expected(8, " - ");
+            expected << QString(" Error: the %1 temperature holds no number").arg(c.solid);
+            EXPECT_EQ(results(w), expected);
+            support::expectFits(w.Maximum());
+        }
+    }
+    // An entry that the code does not read, and numbers followed by text.
+    calculate(w, 1, {"-30abc", "−10,0", "abc"});
+    EXPECT_EQ(results(w), texts({"7.96864", "18.26142", "10.18236", "17.51142", "4.008036", "3.629668", "2.408773", "2.181379", ""}));
+}
+
+// Two solids of the cotectic that go at one reading leave the cotectic
+// liquid, and readings a little apart a liquid close to it.
+TEST_F(SalNaClCaCl2, TwoSolidsAtOneReadingLeaveTheCotecticLiquid) {
+    const Calculation calculations[] = {
+        {"ice + hydrohalite at -30", 1, {"-30", "-30", ""}, texts({"7.96864", "18.26142", "7.96864", "18.26142", "3.10088", "3.741949", "1.847684", "2.22967", ""})},
+        {"hydrohalite 0.1 K higher", 1, {"-30", "-29.9", ""}, texts({"7.96864", "18.26142", "7.978882", "18.25795", "3.105029", "3.741436", "1.850228", "2.229451", ""})},
+        {"ice + antarcticite at -51", 3, {"-51", "-51", ""}, texts({"0.8696477", "29.91107", "0.8696477", "29.91107", "0.360479", "6.528767", "0.2149013", "3.892156", ""})},
+        {"hydrohalite + antarcticite at -25", 6, {"-25", "-25", ""}, texts({"1.36765", "33.20409", "1.36765", "33.20409", "0.5916019", "7.563257", "0.3575463", "4.571004", ""})},
+        {"antarcticite 0.01 K higher", 6, {"-25", "-24.99", ""}, texts({"1.36765", "33.20409", "1.367547", "33.2054", "0.591566", "7.563664", "0.3575261", "4.571269", ""})},
+        {"halite + antarcticite at 20", 7, {"20", "", "20"}, texts({"0.8627963", "41.98811", "0.8627963", "41.98811", "0.4139487", "10.60784", "0.258239", "6.61763", ""})},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const Calculation& c : calculations) {
+        SCOPED_TRACE(c.what);
+        calculate(w, c.code, c.typed);
+        EXPECT_EQ(results(w), c.results);
+    }
+}
+
+TEST_F(SalNaClCaCl2, NoImpossibleSalinityIsShownAndRoundOffOfZeroShowsAsZero) {
+    SalH2ONaClCaCl2& w = window();
+    // Ice last at 0 degC: the ice surface gives salt below zero there.
+    calculate(w, 1, {"0", "-22.4", ""});
+    EXPECT_EQ(results(w), texts({"19.92565", "3.842027", " - ", " - ", " - ", " - ", " - ", " - ",
+                                 " Error: final salinity outside 0 to 100%"}));
+    support::expectFits(w.Maximum());
+    // Far below its range the cotectic runs to its NaCl end below zero salt.
+    calculate(w, 1, {"-58", "-10", ""});
+    EXPECT_EQ(results(w), texts({" - ", " - ", " - ", " - ", " - ", " - ", " - ", " - ",
+                                 " Error: cotectic salinity outside 0 to 100%"}));
+    // At the NaCl end of the ice + hydrohalite cotectic, CaCl2 is round-off.
+    calculate(w, 1, {"-21.18", "-10", ""});
+    EXPECT_EQ(results(w), texts({"23.30731", "0", "25.13139", "0", "9.374168", "0", "5.74169", "0",
+                                 "Warning: cotectic temperature out of range"}));
+}
+
 TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
     SalH2ONaClCaCl2& w = window();
     EXPECT_EQ(Globals::Systeem, 0);
@@ -311,9 +392,8 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
     ui::type(w.dataEntry2(), "40");
     ui::type(w.dataEntry3(), "43.7");
     ui::click(w.calculate());
-    const Brine b = follow(cot(43.7, HalTet, 0.02, Halite));
-    EXPECT_EQ(results(w), (QStringList{shown(b.cotecticNaCl), shown(b.cotecticCaCl2), " - ", " - ", " - ", " - ", " - ",
-                                       " - ", " Error: no solution of the equations at these temperatures"}));
+    EXPECT_EQ(results(w), (QStringList{"0.4352235", "55.37161", " - ", " - ", " - ", " - ", " - ", " - ",
+                                       " Error: no solution of the equations at these temperatures"}));
 }
 
 TEST_F(SalNaClCaCl2, ANewWindowStartsWithoutTheClosedOnesAssemblage) {
@@ -394,16 +474,13 @@ TEST_F(SalNaClCaCl2, ANewUserFromTheStartWindow) {
     ui::type(w.dataEntry1(), "-51");
     ui::type(w.dataEntry2(), "-10");
     ui::pressReturn(w, w.dataEntry2());
-    const Brine b = follow({-51, -10, IceAnt, 0.01, Ice, Antarcticite, kAntarcticite});
-    EXPECT_EQ(w.Result1c().Text(), shown(b.cotecticNaCl));
-    EXPECT_EQ(w.Result2().Text(), shown(b.cacl2));
-    EXPECT_EQ(w.Result2b().Text(), shown(b.molalityCaCl2));
-    EXPECT_EQ(w.Maximum().Text(), "");
+    EXPECT_EQ(results(w), texts({"0.8696477", "29.91107", "0.6327292", "35.56616", "0.2794667", "8.272024", "0.1696338",
+                                 "5.021045", ""}));
 
     // A comma typed for the decimal point reads the same.
     ui::type(w.dataEntry1(), "-51,5");
     ui::click(w.calculate());
-    EXPECT_EQ(w.Result1c().Text(), shown(follow(cot(-51.5, IceAnt, 0.01, Ice)).cotecticNaCl));
+    EXPECT_EQ(w.Result1c().Text(), "1.490779");
 }
 
 // Whatever a user types or clicks, in any order, the window neither crashes

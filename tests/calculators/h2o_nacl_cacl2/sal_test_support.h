@@ -43,8 +43,12 @@ inline QStringList results(const SalH2ONaClCaCl2& w) {
             w.Result2a().Text(), w.Result1b().Text(), w.Result2b().Text(), w.Maximum().Text()};
 }
 
-// A number as the window shows it: 7 significant digits, %g style.
-inline QString shown(double value) { return QString::number(value, 'g', 7); }
+// Texts as a table writes them.
+inline QStringList texts(std::initializer_list<const char*> list) {
+    QStringList result;
+    for (const char* text : list) result << u8(text);
+    return result;
+}
 
 // Every text of the window, fixed or written, stands whole in its control.
 inline void expectEverythingFits(const SalH2ONaClCaCl2& w) {

@@ -64,12 +64,15 @@ TEST_F(TempH2ONaClCaCl2Test, ANewUserFindsTheFieldAndTheIceTemperatures) {
     ui::click(w.clarification());
     ASSERT_NE(fw::Window::Open("Details5"), nullptr);
     ui::pressReturn(w, w.dataEntry2());
-    const double T = Globals::FPD_Zadide2011(1, Globals::MASSnumber[1], Globals::MASSnumber[3]);
-    EXPECT_LT(T, 273.15);
-    EXPECT_TRUE(w.Result1().Text().startsWith(QLatin1Char('-')));
-    EXPECT_TRUE(w.Result1().Text().endsWith(u8(" ˚C  (Zadide et al., 2011)")));
-    EXPECT_TRUE(w.Result11().Text().endsWith(u8(" ˚C  (Razud et al., 1990)")));
+    // 3 and 1 as % are 8.700299893790579 and 5.507447246486806 mass %: its
+    // ice melts at these K by the 2011 and the 1990 ice surfaces, and the
+    // 1990 fit gives its density; each evaluated once from the published
+    // coefficients.
+    const double zadide = 262.92991039833674, razud = 262.93265092448485, density = 1.1244538193422784;
+    EXPECT_EQ(w.Result1().Text(), support::TwoDecimals(zadide - 273.15, u8(" ˚C  (Zadide et al., 2011)")));
+    EXPECT_EQ(w.Result11().Text(), support::TwoDecimals(razud - 273.15, u8(" ˚C  (Razud et al., 1990)")));
     EXPECT_TRUE(w.Result2().Text().endsWith(u8(" g/cc")));
+    EXPECT_TRUE(Shows(w.Result2().Text().chopped(5), density));
     ui::click(w.field5());
     EXPECT_EQ(results(w), kNoResults);
     ui::pressReturn(w, w.dataEntry1());
@@ -194,7 +197,8 @@ TEST_F(TempH2ONaClCaCl2Test, TheOtherSaltComesFromTheArraysAsAnyWindowLeftIt) {
     EXPECT_TRUE(Near(Globals::Mnumber[1], 10 * (1000 / 70.0) / N));
     EXPECT_TRUE(Near(Globals::Mnumber[3], 20 * (1000 / 70.0) / C));
     EXPECT_EQ(boxes(w), (QStringList{"10", "20", "4.03726", "4.251863", "2.44357", "2.57346"}));
-    EXPECT_TRUE(w.dataEntry2().Text().isEmpty());
+    // The CaCl2 entry shows the content the edit took from the other window.
+    EXPECT_EQ(w.dataEntry2().Text(), "20");
 
     // KCl that the H2O-NaCl-KCl window stored changes nothing here.
     TempH2ONaClKCl& kcl = fw::getWindow<TempH2ONaClKCl>();
@@ -208,15 +212,17 @@ TEST_F(TempH2ONaClCaCl2Test, TheOtherSaltComesFromTheArraysAsAnyWindowLeftIt) {
     EXPECT_EQ(Globals::Mnumber[2], 7);
     EXPECT_EQ(Globals::MASSnumber[1], mass[1]);
 
-    // The calculation too reads the arrays, not the fields: NaCl typed in the
-    // H2O-NaCl window.
+    // The calculation too reads the arrays, and first shows them in the
+    // fields: NaCl typed in the H2O-NaCl window.
     TempH2ONaCl& nacl = fw::getWindow<TempH2ONaCl>();
     ui::type(nacl.dataEntry1(), "0");
     ui::click(w.calculate());
     EXPECT_EQ(w.Result1().Text(), u8("-18.83 ˚C  (Zadide et al., 2011)"));
     EXPECT_EQ(w.Result11().Text(), u8("-18.91 ˚C  (Razud et al., 1990)"));
     EXPECT_EQ(w.Result2().Text(), u8("1.196871 g/cc"));
-    EXPECT_EQ(w.dataEntry1().Text(), "10");
+    EXPECT_EQ(w.dataEntry1().Text(), "0");
+    EXPECT_EQ(w.dataEntry2().Text(), "20");
+    EXPECT_EQ(w.massNaCl().Text(), "0");
 }
 
 TEST_F(TempH2ONaClCaCl2Test, ChangesOfUnitEmptyTheWindowButKeepTheComposition) {
@@ -272,10 +278,11 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
         {"0", "20", &T::field2, {"error", "", "-"}},
         {"10", "5", &T::field6, {"error", "", "-"}},
         {"0", "31", &T::field1, {"error", "error", "-"}},
-        // The Razud ice temperature, but a density search that fails.
-        {"-60", "62", &T::field1, {"-41.35 ˚C  (Zadide et al., 2011)", "-27.24 ˚C  (Razud et al., 1990)", "-"}},
-        // The Zadide search fails where the Razud one does not.
-        {"-59", "67", &T::field1, {"error", "-27.29 ˚C  (Razud et al., 1990)", "-"}},
+        // The Zadide search fails where the Razud one and its density do not.
+        {"1", "30", &T::field1, {"error", "-48.1 ˚C  (Razud et al., 1990)", "1.329781 g/cc"}},
+        // Less than no salt is no brine, though the salts add to 2 %: no
+        // temperature by either equation, and no density.
+        {"-60", "62", &T::field1, {"error", "error", "-"}},
     };
     for (const Field& c : cases) {
         Globals::ResetModuleVariables();
@@ -336,6 +343,9 @@ TEST_F(TempH2ONaClCaCl2Test, TheCompositionOutlivesTheWindow) {
     EXPECT_EQ(results(fresh),
               (QStringList{u8("-11.07 ˚C  (Zadide et al., 2011)"), u8("-11.05 ˚C  (Razud et al., 1990)"),
                            "1.130649 g/cc"}));
+    // The entries show what the results come from, in the window's mass %.
+    EXPECT_EQ(fresh.dataEntry1().Text(), "10");
+    EXPECT_EQ(fresh.dataEntry2().Text(), "5");
 }
 
 TEST_F(TempH2ONaClCaCl2Test, EveryTextFitsItsBox) {

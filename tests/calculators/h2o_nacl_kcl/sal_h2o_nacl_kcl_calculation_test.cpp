@@ -1,6 +1,6 @@
 #include "sal_test.h"
 
-#include <cstdint>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,95 +10,216 @@ using namespace nacl_kcl_test;
 
 const char* const kWarning = "warning: cotectic temperature out of range";
 
-struct Road {
-    const char* what;
-    Button solids;         // nullptr: none chosen
-    Button peritectic;     // nullptr: none chosen
-    const char* entry[3];  // nullptr: the row keeps what the choices put there
-    std::int64_t cotectic;  // 0: no cotectic step
-    int tc, tf;            // the rows (1 to 3) that hold Tc and Tf
-    Step step;             // the last solid, when no error
-    const char* message;   // the message line, exactly
-    bool isError;
-};
-
 constexpr auto IHH = &SalH2ONaClKCl::IHH;
 constexpr auto SI = &SalH2ONaClKCl::SI;
 constexpr auto HHS = &SalH2ONaClKCl::HHS;
 constexpr auto HHH = &SalH2ONaClKCl::HHH;
 constexpr auto none = &SalH2ONaClKCl::none;
 
-const std::vector<Road> kRoads{
-    {"ice + hydrohalite, hydrohalite last", IHH, none, {"-22", "-0.5", nullptr}, 1, 1, 2, Step::Hydrohalite, "", false},
-    {"ice last, typed with a decimal comma", IHH, none, {"-1", "-21,5", nullptr}, 1, 2, 1, Step::Ice, "", false},
-    {"no peritectic choice yet reads as none", IHH, nullptr, {"-1", "-21.5", nullptr}, 1, 2, 1, Step::Ice, "", false},
-    {"ice exactly at 0 degC", IHH, none, {"0", "-22", nullptr}, 1, 2, 1, Step::Ice, "", false},
-    {"both rows equal: hydrohalite decides", IHH, none, {"0.05", "0.05", nullptr}, 1, 1, 1, Step::Hydrohalite, kWarning, false},
-    {"halite after the peritectic change", IHH, HHH, {"-21.5", nullptr, "300"}, 1, 1, 3, Step::HaliteAfterPeritectic, "", false},
-    {"ice + sylvite, sylvite last", SI, none, {"-15", "-11", nullptr}, 2, 1, 2, Step::Sylvite, "", false},
-    {"ice + sylvite, ice last", SI, none, {"-5", "-15", nullptr}, 2, 2, 1, Step::Ice, "", false},
-    {"ice + sylvite, no peritectic choice yet", SI, nullptr, {"-15", "-11", nullptr}, 2, 1, 2, Step::Sylvite, "", false},
-    {"ice + sylvite below the eutectic", SI, none, {"-25", "-11", nullptr}, 2, 1, 2, Step::Sylvite, kWarning, false},
-    {"hydrohalite + sylvite, hydrohalite last", HHS, none, {"-5", "-10", nullptr}, 3, 2, 1, Step::Hydrohalite, "", false},
-    {"hydrohalite + sylvite, sylvite last", HHS, none, {"-10", "50", nullptr}, 3, 1, 2, Step::Sylvite, "", false},
-    {"hydrohalite + sylvite, no choice yet", HHS, nullptr, {"-10", "50", nullptr}, 3, 1, 2, Step::Sylvite, "", false},
-    {"hydrohalite + sylvite, equal rows: hydrohalite decides", HHS, none, {"-5", "-5", nullptr}, 3, 1, 1, Step::Hydrohalite, "", false},
-    {"peritectic change, cotectic 3", HHS, HHH, {nullptr, "-5", "300"}, 3, 2, 3, Step::HaliteAfterPeritectic, "", false},
-    {"-2.3 stays on cotectic 3", HHS, HHH, {nullptr, "-2.3", "300"}, 3, 2, 3, Step::HaliteAfterPeritectic, "", false},
-    {"-2.29 takes halite + sylvite", HHS, HHH, {nullptr, "-2.29", "300"}, 5, 2, 3, Step::HaliteSolidSolution, "", false},
-    {"halite + sylvite, sylvite solid solution last", HHS, HHH, {nullptr, "300", "100"}, 5, 3, 2, Step::SylviteSolidSolution, "", false},
-    {"peritectic change below the eutectic", HHS, HHH, {nullptr, "-25", "300"}, 3, 2, 3, Step::HaliteAfterPeritectic, kWarning, false},
+// The texts as a table writes them.
+QStringList texts(std::initializer_list<const char*> list) {
+    QStringList result;
+    for (const char* text : list) result << u8(text);
+    return result;
+}
 
-    {"ice above 0 degC", IHH, none, {"0.05", "-22", nullptr}, 1, 2, 1, Step::Ice, " error: maximum temperature = 0 ˚C", true},
-    {"hydrohalite above 0.1 degC", HHS, none, {"0.11", "-10", nullptr}, 3, 2, 1, Step::Hydrohalite, " error: maximum temperature = 0.1 ˚C", true},
-    {"sylvite above 770 degC", SI, none, {"-11", "771", nullptr}, 2, 1, 2, Step::Sylvite, " error: maximum temperature = 770 ˚C", true},
-    {"halite solid solution above its limit", HHS, HHH, {nullptr, "300", "801"}, 5, 2, 3, Step::HaliteSolidSolution, " error: maximum temperature = 800.08 ˚C", true},
-    {"halite + sylvite over 100 %", HHS, HHH, {nullptr, "770", "780"}, 5, 2, 3, Step::HaliteSolidSolution, " error: mass calculation exceeds 100%", true},
-    {"no liquid found on the halite liquidus", HHS, HHH, {nullptr, "300", "800"}, 5, 2, 3, Step::HaliteSolidSolution, " error: no solution on the liquidus at this temperature", true},
-    {"no solids chosen", nullptr, none, {"-15", "-11", nullptr}, 0, 1, 2, Step::Ice, " error: choose the solids left at the eutectic", true},
-    {"nothing chosen at all", nullptr, nullptr, {"-15", "-11", "5"}, 0, 1, 2, Step::Ice, " error: choose the solids left at the eutectic", true},
-    {"ice + sylvite with the peritectic change", SI, HHH, {nullptr, nullptr, nullptr}, 0, 1, 2, Step::Ice, " error: no peritectic change with ice + sylvite", true},
-    {"the same, the placeholders typed over", SI, HHH, {"-15", "-11", "300"}, 0, 1, 2, Step::Ice, " error: no peritectic change with ice + sylvite", true},
+// Chooses, types into the rows that a text is given for (the others keep
+// what the choices put there) and calculates.
+void calculate(SalH2ONaClKCl& w, Button solids, Button peritectic, const std::array<const char*, 3>& entry) {
+    for (Button b : {solids, peritectic}) {
+        if (b) ui::click((w.*b)());
+    }
+    fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
+    for (int i = 0; i < 3; ++i) {
+        if (entry[std::size_t(i)]) ui::type(*fields[i], u8(entry[std::size_t(i)]));
+    }
+    ui::click(w.calculate());
+}
+
+struct Road {
+    const char* what;
+    Button solids;                    // nullptr: none chosen
+    Button peritectic;                // nullptr: none chosen
+    std::array<const char*, 3> entry;  // nullptr: the row keeps what the choices put there
+    QStringList shown;                 // the eleven texts as shown() lists them
+};
+
+// Numbers worked out once from the published fits, as the window shows them.
+const std::vector<Road> kRoads{
+    {"ice + hydrohalite, hydrohalite last", IHH, none, {"-22", "-0.5", nullptr},
+     texts({"22.02595", "2.381242", "25.14871", "2.194612", "9.574924", "0.6550614", "5.920563", "0.405051", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"ice last, typed with a decimal comma", IHH, none, {"-1", "-21,5", nullptr},
+     texts({"22.75578", "0.8673015", "1.60557", "0.06119383", "0.5005508", "0.01495654", "0.2792876", "0.008345163", "w(NaCl) = 0", "w(KCl) = 0", ""})},
+    {"no peritectic choice yet reads as none", IHH, nullptr, {"-1", "-21.5", nullptr},
+     texts({"22.75578", "0.8673015", "1.60557", "0.06119383", "0.5005508", "0.01495654", "0.2792876", "0.008345163", "w(NaCl) = 0", "w(KCl) = 0", ""})},
+    {"ice exactly at 0 degC: pure water", IHH, none, {"0", "-22", nullptr},
+     texts({"22.02595", "2.381242", "0", "0", "0", "0", "0", "0", "w(NaCl) = 0", "w(KCl) = 0", ""})},
+    {"both rows equal above the ice point: hydrohalite decides", IHH, none, {"0.05", "0.05", nullptr},
+     texts({"20.54792", "5.21263", "20.54792", "5.21263", "7.737773", "1.538897", "4.734303", "0.9415636", "w(NaCl) = 0.6186961", "w(KCl) = 0", kWarning})},
+    {"halite after the peritectic change", IHH, HHH, {"-21.5", nullptr, "300"},
+     texts({"22.75578", "0.8673015", "37.83154", "0.5330148", "15.87784", "0.1753805", "10.49896", "0.1159675", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"ice + sylvite, sylvite last", SI, none, {"-15", "-11", nullptr},
+     texts({"9.859629", "12.06295", "9.779994", "12.77321", "3.607241", "3.693526", "2.160021", "2.211688", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+    {"ice + sylvite, ice last", SI, none, {"-5", "-15", nullptr},
+     texts({"9.859629", "12.06295", "4.075689", "4.986481", "1.3447", "1.289802", "0.7666185", "0.7353212", "w(NaCl) = 0", "w(KCl) = 0", ""})},
+    {"ice + sylvite, no peritectic choice yet", SI, nullptr, {"-15", "-11", nullptr},
+     texts({"9.859629", "12.06295", "9.779994", "12.77321", "3.607241", "3.693526", "2.160021", "2.211688", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+    {"ice + sylvite below the eutectic", SI, none, {"-25", "-11", nullptr},
+     texts({"22.60551", "4.419471", "22.16652", "6.275623", "8.548495", "1.897377", "5.298623", "1.176053", "w(NaCl) = 0", "w(KCl) = 1", kWarning})},
+    {"hydrohalite + sylvite, hydrohalite last", HHS, none, {"-5", "-10", nullptr},
+     texts({"21.4918", "6.638156", "22.2224", "6.518044", "8.593979", "1.976174", "5.334218", "1.226597", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"hydrohalite + sylvite, sylvite last", HHS, none, {"-10", "50", nullptr},
+     texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+    {"hydrohalite + sylvite, no choice yet", HHS, nullptr, {"-10", "50", nullptr},
+     texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+    {"hydrohalite + sylvite, equal rows: the cotectic liquid", HHS, none, {"-5", "-5", nullptr},
+     texts({"21.96429", "6.977395", "21.96429", "6.977395", "8.512302", "2.11996", "5.287194", "1.316758", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"peritectic change, cotectic 3", HHS, HHH, {nullptr, "-5", "300"},
+     texts({"21.96429", "6.977395", "35.57436", "4.597691", "15.24637", "1.544805", "10.17082", "1.030536", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"-2.3 stays on cotectic 3", HHS, HHH, {nullptr, "-2.3", "300"},
+     texts({"22.22128", "7.154456", "35.49053", "4.760048", "15.22423", "1.600806", "10.16019", "1.068329", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"-2.29 takes halite + sylvite", HHS, HHH, {nullptr, "-2.29", "300"},
+     texts({"22.33409", "7.048204", "34.90284", "5.915203", "15.07063", "2.002372", "10.08775", "1.340318", "w(NaCl) = 0.9994827", "w(KCl) = 0.0005172959", ""})},
+    {"halite + sylvite, sylvite solid solution last", HHS, HHH, {nullptr, "300", "100"},
+     texts({"16.97809", "21.61657", "12.1996", "46.75863", "6.701438", "20.13672", "5.084431", "15.27788", "w(NaCl) = 0.02568804", "w(KCl) = 0.974312", ""})},
+    {"peritectic change below the eutectic", HHS, HHH, {nullptr, "-25", "300"},
+     texts({"20.08947", "5.543368", "36.20105", "3.405692", "15.41409", "1.136859", "10.25311", "0.7562134", "w(NaCl) = 0.6186961", "w(KCl) = 0", kWarning})},
+    {"sylvite at 120 degC, halite at 350 degC", HHS, HHH, {nullptr, "120", "350"},
+     texts({"16.5146", "24.08005", "33.17581", "19.27722", "16.37614", "7.460005", "11.93498", "5.436873", "w(NaCl) = 0.9998006", "w(KCl) = 0.0001994431", ""})},
+
+    {"ice above 0 degC", IHH, none, {"0.05", "-22", nullptr},
+     error("22.02595", "2.381242", u8(" error: maximum temperature = 0 ˚C"))},
+    {"hydrohalite above 0.1 degC", HHS, none, {"0.11", "-10", nullptr},
+     error("21.4918", "6.638156", u8(" error: maximum temperature = 0.1 ˚C"))},
+    {"sylvite above 770 degC", SI, none, {"-11", "771", nullptr},
+     error("0.9168592", "18.82531", u8(" error: maximum temperature = 770 ˚C"))},
+    {"halite solid solution above its limit", HHS, HHH, {nullptr, "300", "801"},
+     error("19.67636", "41.92816", u8(" error: maximum temperature = 800.08 ˚C"))},
+    {"halite above the limit of halite from hydrohalite", IHH, HHH, {"-21.5", nullptr, "600"},
+     error("22.75578", "0.8673015", u8(" error: maximum temperature = 515.3182 ˚C"))},
+    {"halite + sylvite cotectic over 100 %", HHS, HHH, {nullptr, "770", "780"},
+     error(" - ", " - ", " error: cotectic salinity outside 0 to 100%")},
+    {"no liquid found on the halite liquidus", HHS, HHH, {nullptr, "300", "800"},
+     error("19.67636", "41.92816", " error: no solution on the liquidus at this temperature")},
+    {"no solids chosen", nullptr, none, {"-15", "-11", nullptr},
+     error("", "", " error: choose the solids left at the eutectic")},
+    {"nothing chosen at all", nullptr, nullptr, {"-15", "-11", "5"},
+     error("", "", " error: choose the solids left at the eutectic")},
+    {"ice + sylvite with the peritectic change", SI, HHH, {nullptr, nullptr, nullptr},
+     error("", "", " error: no peritectic change with ice + sylvite")},
+    {"the same, the placeholders typed over", SI, HHH, {"-15", "-11", "300"},
+     error("", "", " error: no peritectic change with ice + sylvite")},
 };
 
 TEST_F(SalWindowTest, EachRoadShowsItsElevenTexts) {
     for (const Road& r : kRoads) {
         SCOPED_TRACE(r.what);
         SalH2ONaClKCl& w = window();
-        for (Button b : {r.solids, r.peritectic}) {
-            if (b) ui::click((w.*b)());
-        }
-        fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
-        for (int i = 0; i < 3; ++i) {
-            if (r.entry[i]) ui::type(*fields[i], u8(r.entry[i]));
-        }
-        ui::click(w.calculate());
-        const double Tc = kelvin(fields[r.tc - 1]->Text());
-        const double Tf = kelvin(fields[r.tf - 1]->Text());
-        const QStringList expected =
-            r.isError ? error(r.cotectic, Tc, u8(r.message)) : results(r.cotectic, Tc, Tf, r.step, r.message);
-        EXPECT_EQ(shown(w), expected);
+        calculate(w, r.solids, r.peritectic, r.entry);
+        EXPECT_EQ(shown(w), r.shown);
         for (fw::Label* label : outputs(w)) expectFits(*label);
 
         // A second press gives the same texts; the rows are not touched.
+        fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
         const QStringList typed{fields[0]->Text(), fields[1]->Text(), fields[2]->Text()};
         ui::click(w.calculate());
-        EXPECT_EQ(shown(w), expected);
+        EXPECT_EQ(shown(w), r.shown);
         EXPECT_EQ(QStringList({fields[0]->Text(), fields[1]->Text(), fields[2]->Text()}), typed);
         ui::closeAllWindows();
     }
 }
 
-TEST_F(SalWindowTest, HaliteAfterThePeritecticChangeNamesItsLimitWhenExceeded) {
+// A row that the road reads and that holds no number gives no result at all;
+// a row it does not read, or a text that begins with a number, is no error.
+TEST_F(SalWindowTest, ARowWithoutANumberGivesNoResultAndSaysWhichRow) {
+    const char* const noNumbers[] = {"", "   ", "-", "+", ".", "-.", "abc", "e5", "−", " trajectory"};
+    const struct {
+        const char* what;
+        Button solids;
+        Button peritectic;
+        std::array<const char*, 3> entry;  // "?": one of the texts without a number
+        const char* message;
+    } cases[] = {
+        {"ice + hydrohalite, hydrohalite row", IHH, none, {"-22", "?", nullptr}, " error: the hydrohalite temperature holds no number"},
+        {"ice + hydrohalite, ice row", IHH, none, {"?", "-22", nullptr}, " error: the ice temperature holds no number"},
+        {"ice + hydrohalite, both rows: the first named", IHH, none, {"?", "?", nullptr}, " error: the ice temperature holds no number"},
+        {"halite from hydrohalite, halite row", IHH, HHH, {"-21.5", nullptr, "?"}, " error: the halite temperature holds no number"},
+        {"ice + sylvite, sylvite row", SI, none, {"-15", "?", nullptr}, " error: the sylvite temperature holds no number"},
+        {"hydrohalite + sylvite, hydrohalite row", HHS, none, {"?", "-10", nullptr}, " error: the hydrohalite temperature holds no number"},
+        {"halite + sylvite, sylvite row", HHS, HHH, {nullptr, "?", "300"}, " error: the sylvite temperature holds no number"},
+    };
+    for (const auto& c : cases) {
+        for (const char* text : noNumbers) {
+            SCOPED_TRACE(::testing::Message() << c.what << ": \"" << text << '"');
+            SalH2ONaClKCl& w = window();
+            std::array<const char*, 3> entry = c.entry;
+            for (const char*& e : entry) {
+                if (e && std::string(e) == "?") e = text;
+            }
+            calculate(w, c.solids, c.peritectic, entry);
+            EXPECT_EQ(shown(w), error(" - ", " - ", c.message));
+            expectFits(w.Maximum());
+            ui::closeAllWindows();
+        }
+    }
+
     SalH2ONaClKCl& w = window();
-    ui::click(w.IHH());
-    ui::click(w.HHH());
-    ui::type(w.dataEntry1(), "-21.5");
-    ui::type(w.dataEntry3(), "600");
-    ui::click(w.calculate());
-    // The limit: where halite dissolves in a liquid of hydrohalite's composition.
-    const double limit = Globals::FPD_Didodiv88(3, nacl_kcl_reference::H, 0.0);
-    EXPECT_EQ(shown(w), error(1, kelvin("-21.5"), " error: maximum temperature = " + fw::Str(limit - 273.15) + u8(" ˚C")));
+    // A forgotten hydrohalite temperature is no 0 degC.
+    calculate(w, IHH, none, {"-22", "", nullptr});
+    EXPECT_EQ(w.Result1().Text(), " - ");
+    // What begins with a number is that number.
+    calculate(w, nullptr, nullptr, {"-22abc", "−0,5", nullptr});
+    EXPECT_EQ(shown(w), kRoads[0].shown);
+}
+
+// Two solids of the cotectic that go at one reading leave the cotectic
+// liquid, and readings a little apart a liquid close to it.
+TEST_F(SalWindowTest, TwoSolidsAtOneReadingLeaveTheCotecticLiquid) {
+    const Road cases[] = {
+        {"ice + hydrohalite, both at -21.5", IHH, none, {"-21.5", "-21.5", nullptr},
+         texts({"22.75578", "0.8673015", "22.75578", "0.8673015", "8.387956", "0.2506336", "5.096269", "0.1522774", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+        {"ice + hydrohalite, hydrohalite 0.05 K higher", IHH, none, {"-21.5", "-21.45", nullptr},
+         texts({"22.75578", "0.8673015", "22.7605", "0.8671968", "8.390016", "0.2506129", "5.097634", "0.1522682", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+        {"ice + hydrohalite, ice 0.05 K higher", IHH, none, {"-21.45", "-21.5", nullptr},
+         texts({"22.75578", "0.8673015", "22.7239", "0.8660865", "8.373904", "0.2502137", "5.086926", "0.1519982", "w(NaCl) = 0", "w(KCl) = 0", ""})},
+        {"ice + sylvite, both at -11", SI, none, {"-11", "-11", nullptr},
+         texts({"0.9168592", "18.82531", "0.9168592", "18.82531", "0.332045", "5.344919", "0.1954061", "3.145447", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+        {"hydrohalite + sylvite, both at -10", HHS, none, {"-10", "-10", nullptr},
+         texts({"21.4918", "6.638156", "21.4918", "6.638156", "8.268438", "2.002178", "5.115025", "1.238589", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+        {"halite + sylvite, both at 300", HHS, HHH, {nullptr, "300", "300"},
+         texts({"19.67636", "41.92816", "19.67636", "41.92816", "11.10738", "18.5557", "8.765715", "14.64378", "w(NaCl) = 0.1084912", "w(KCl) = 0.8915088", ""})},
+    };
+    for (const Road& c : cases) {
+        SCOPED_TRACE(c.what);
+        SalH2ONaClKCl& w = window();
+        calculate(w, c.solids, c.peritectic, c.entry);
+        EXPECT_EQ(shown(w), c.shown);
+        ui::closeAllWindows();
+    }
+}
+
+// Where halite forms from hydrohalite, it cannot dissolve before the
+// cotectic solids are gone.
+TEST_F(SalWindowTest, HaliteBelowTheCotecticTemperatureIsAnError) {
+    const char* const message = " error: halite temperature below the cotectic temperature";
+    const Road cases[] = {
+        {"ice + hydrohalite", IHH, HHH, {"-21.8", nullptr, "-25"}, error("22.3317", "1.757314", message)},
+        {"hydrohalite + sylvite below the turn", HHS, HHH, {nullptr, "-10", "-15"}, error("21.4918", "6.638156", message)},
+    };
+    for (const Road& c : cases) {
+        SCOPED_TRACE(c.what);
+        SalH2ONaClKCl& w = window();
+        calculate(w, c.solids, c.peritectic, c.entry);
+        EXPECT_EQ(shown(w), c.shown);
+        expectFits(w.Maximum());
+        ui::closeAllWindows();
+    }
+}
+
+TEST_F(SalWindowTest, ACotecticThatIsNoBrineShowsNoSalinity) {
+    SalH2ONaClKCl& w = window();
+    calculate(w, IHH, none, {"-52", "0", nullptr});
+    EXPECT_EQ(shown(w), error(" - ", " - ", " error: cotectic salinity outside 0 to 100%"));
     expectFits(w.Maximum());
 }
 
@@ -107,7 +228,7 @@ struct Boundary {
     const char* what;
     Button solids;
     Button peritectic;
-    const char* entry[3];
+    std::array<const char*, 3> entry;
     const char* message;
 };
 
@@ -131,13 +252,7 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
     for (const Boundary& c : cases) {
         SCOPED_TRACE(c.what);
         SalH2ONaClKCl& w = window();
-        ui::click((w.*c.solids)());
-        ui::click((w.*c.peritectic)());
-        fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
-        for (int i = 0; i < 3; ++i) {
-            if (c.entry[i]) ui::type(*fields[i], u8(c.entry[i]));
-        }
-        ui::click(w.calculate());
+        calculate(w, c.solids, c.peritectic, c.entry);
         EXPECT_EQ(w.Maximum().Text(), u8(c.message));
         EXPECT_EQ(w.Result1().Text() == " - ", u8(c.message).startsWith(" error"));
         ui::closeAllWindows();
@@ -146,18 +261,12 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
 
 TEST_F(SalWindowTest, MinusTwoPointThreeAndMinusTwoPointTwoNineTakeDifferentCotectics) {
     SalH2ONaClKCl& w = window();
-    ui::click(w.HHS());
-    ui::click(w.HHH());
-    ui::type(w.dataEntry3(), "300");
-    ui::type(w.dataEntry2(), "-2.3");
-    ui::click(w.calculate());
-    const QString cotectic3 = w.Result1c().Text();
-    EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = " + fw::Str(nacl_kcl_reference::H / 100));
-    ui::type(w.dataEntry2(), "-2.29");
-    ui::click(w.calculate());
-    EXPECT_NE(w.Result1c().Text(), cotectic3);
-    EXPECT_EQ(w.SolvusRatioNaCl().Text(),
-              "w(NaCl) = " + fw::Str(100 * Globals::MassRatioSolvus_Zuvovo89(3, kelvin("-2.29")) / 100));
+    calculate(w, HHS, HHH, {nullptr, "-2.3", "300"});
+    EXPECT_EQ(w.Result1c().Text(), "22.22128");
+    EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = 0.6186961");
+    calculate(w, nullptr, nullptr, {nullptr, "-2.29", "300"});
+    EXPECT_EQ(w.Result1c().Text(), "22.33409");
+    EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = 0.9994827");
 }
 
 TEST_F(SalWindowTest, ReturnInAnyRowCalculates) {
@@ -169,7 +278,7 @@ TEST_F(SalWindowTest, ReturnInAnyRowCalculates) {
         ui::type(w.dataEntry3(), "300");
         fw::TextField* fields[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
         ui::pressReturn(w, *fields[row]);
-        EXPECT_EQ(shown(w), results(1, kelvin("-21.5"), kelvin("300"), Step::HaliteAfterPeritectic, "")) << row;
+        EXPECT_EQ(shown(w), kRoads[5].shown) << row;
         ui::closeAllWindows();
     }
 }

@@ -148,7 +148,7 @@ void expectCaptions(const SalH2ONaClKCl& w, const Captions& c, const QStringList
 
 std::string describe(const SalH2ONaClKCl& w, const Captions& c, const char* order) {
     std::string text = order;
-    for (Button b : {c.solids, c.peritectic}) text += " " + (b ? (w.*b)().objectName().toStdString() : "-");
+    for (Button b : {c.solids, c.peritectic}) text.append(" ").append(b ? (w.*b)().objectName().toStdString() : "-");
     return text;
 }
 

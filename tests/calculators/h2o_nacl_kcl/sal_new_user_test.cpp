@@ -34,7 +34,8 @@ TEST_F(NewNaClKClUserTest, TwoSolidsThenThePeritecticChangeThenAnError) {
     ui::type(w.dataEntry1(), "-22");
     ui::type(w.dataEntry2(), "-0,5");
     ui::pressReturn(w, w.dataEntry2());
-    EXPECT_EQ(shown(w), results(1, kelvin("-22"), kelvin("-0.5"), Step::Hydrohalite, ""));
+    EXPECT_EQ(shown(w), (QStringList{"22.02595", "2.381242", "25.14871", "2.194612", "9.574924", "0.6550614", "5.920563",
+                                     "0.405051", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""}));
 
     // Hydrohalite turned to halite, which dissolved at 300 degC.
     ui::click(w.HHH());
@@ -43,14 +44,15 @@ TEST_F(NewNaClKClUserTest, TwoSolidsThenThePeritecticChangeThenAnError) {
     ui::type(w.dataEntry1(), "-22");
     ui::type(w.dataEntry3(), "300");
     ui::click(w.calculate());
-    EXPECT_EQ(shown(w), results(1, kelvin("-22"), kelvin("300"), Step::HaliteAfterPeritectic, ""));
+    EXPECT_EQ(shown(w), (QStringList{"22.02595", "2.381242", "37.27511", "1.469882", "15.71399", "0.4857966", "10.40879",
+                                     "0.3217869", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""}));
 
     // Ice and sylvite cannot have the peritectic change.
     ui::click(w.SI());
     EXPECT_EQ(QStringList({w.dataEntry1().Text(), w.dataEntry2().Text(), w.dataEntry3().Text()}),
               QStringList({" error", " error", " error"}));
     ui::click(w.calculate());
-    EXPECT_EQ(shown(w), error(0, 0, " error: no peritectic change with ice + sylvite"));
+    EXPECT_EQ(shown(w), error("", "", " error: no peritectic change with ice + sylvite"));
 
     // The phase diagram and the notes stay beside the calculator.
     ui::click(w.clarification1());

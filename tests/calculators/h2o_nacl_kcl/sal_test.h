@@ -1,11 +1,9 @@
 #pragma once
 // What the H2O - NaCl - KCl salinity window tests share: the window on the
-// common fixture, the labels a calculation writes, the texts a calculation
-// should show, and the check that a text fits its box.
+// common fixture, the labels a calculation writes, the texts of an error,
+// and the check that a text fits its box.
 
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
-#include "engine/nacl_kcl_reference.h"
-#include "equations/globals.h"
 #include "support/fits.h"
 #include "support/window_test.h"
 #include "toolkit/convert.h"
@@ -15,7 +13,6 @@
 #include <QStyleOption>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 namespace nacl_kcl_test {
@@ -23,7 +20,6 @@ namespace nacl_kcl_test {
 using support::u8;
 
 using Button = fw::RadioButton& (SalH2ONaClKCl::*)() const;
-using nacl_kcl_reference::Step;
 
 class SalWindowTest : public support::WindowTest {
 protected:
@@ -45,45 +41,11 @@ inline QStringList shown(const SalH2ONaClKCl& w) {
             w.SolvusRatioNaCl().Text(), w.SolvusRatioKCl().Text(), w.Maximum().Text()};
 }
 
-// A row's text as the user means it, in kelvin: a decimal comma is a point,
-// and a placeholder or an empty row is 0 ˚C.
-inline double kelvin(QString text) {
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double celsius = text.toDouble(&ok);
-    return (ok ? celsius : 0.0) + 273.15;
-}
-
-// The eleven texts of a calculation whose last step holds: numbers in the
-// default conversion, the solid's parts after "w(NaCl) = " and "w(KCl) = ".
-inline QStringList results(std::int64_t cotectic, double Tc, double Tf, Step step, const char* message) {
-    using fw::Str;
-    const nacl_kcl_reference::Worked w = nacl_kcl_reference::work(cotectic, Tc, Tf, step);
-    const double wN = w.xf * w.Wf, wK = (1 - w.xf) * w.Wf;
-    return {Str(w.xc * w.Wc),
-            Str((1 - w.xc) * w.Wc),
-            Str(wN),
-            Str(wK),
-            Str(100 * Globals::Amount(1, wN, wK, 0.0)),
-            Str(100 * Globals::Amount(2, wN, wK, 0.0)),
-            Str(Globals::Molality(1, wN, 100 - wN - wK)),
-            Str(Globals::Molality(2, wK, 100 - wN - wK)),
-            "w(NaCl) = " + Str(w.Ws * w.xs / 100),
-            "w(KCl) = " + Str((1 - w.xs) * w.Ws / 100),
-            u8(message)};
-}
-
-// The texts of an error: the cotectic column as its step left it (empty
-// without one), " - " in the eight final labels, and the message.
-inline QStringList error(std::int64_t cotectic, double Tc, const QString& message) {
-    QStringList texts;
-    if (cotectic == 0) {
-        texts << "" << "";
-    } else {
-        const double Wc = Globals::MassCotectic_Zuvovo89(cotectic, Tc);
-        const double xc = Globals::MassRatioCotectic_Zuvovo89(cotectic, Wc);
-        texts << fw::Str(xc * Wc) << fw::Str((1 - xc) * Wc);
-    }
+// The texts of an error: the cotectic column (empty where no choice leads
+// to a cotectic, " - " where it is not known), " - " in the eight final
+// labels, and the message.
+inline QStringList error(const char* cotecticNaCl, const char* cotecticKCl, const QString& message) {
+    QStringList texts{u8(cotecticNaCl), u8(cotecticKCl)};
     for (int i = 0; i < 8; ++i) texts << " - ";
     return texts << message;
 }

@@ -16,7 +16,6 @@
 namespace {
 
 using support::Near;
-using support::Shows;
 using support::u8;
 using support::Unit;
 
@@ -296,18 +295,18 @@ TEST_F(TempH2ONaClKClTest, AFieldEmptiesTheResultAndCalculatesNothing) {
     EXPECT_EQ(w.Tm2().Text(), "Sylvite");
 }
 
-TEST_F(TempH2ONaClKClTest, ATemperatureFrom1e7DegreesOnIsShownByTheDefaultConversion) {
+TEST_F(TempH2ONaClKClTest, MillionsOfPercentOfSaltAreNoBrineAndHaveNoTemperature) {
+    // 1e6 % of each salt: on the 1988 hydrohalite surface, linear in T, that
+    // would be a temperature above 1e7 degrees; no brine holds more salt
+    // than all of it, so there is none.
     TempH2ONaClKCl& w = window();
     ui::type(w.dataEntry1(), "1e6");
     ui::type(w.dataEntry2(), "1e6");
     ui::click(w.field2());
     ui::click(w.calculate());
-    const double t = Globals::FPD_Didodiv88(2, 1e6, 1e6) - 273.15;
-    ASSERT_GE(t, 1e7);
-    const QString shown = w.Result1().Text();
-    ASSERT_TRUE(shown.endsWith(u8(" ˚C"))) << shown.toStdString();
-    EXPECT_TRUE(Shows(shown.chopped(3), t));
-    EXPECT_TRUE(shown.contains(QLatin1String("e+07"))) << shown.toStdString();
+    EXPECT_EQ(w.Result1().Text(), "error");
+    EXPECT_EQ(w.dataEntry1().Text(), "1e6");
+    EXPECT_EQ(w.dataEntry2().Text(), "1e6");
 }
 
 TEST_F(TempH2ONaClKClTest, TheCompositionIsSharedWithTheOneSaltWindows) {
@@ -318,14 +317,17 @@ TEST_F(TempH2ONaClKClTest, TheCompositionIsSharedWithTheOneSaltWindows) {
     ui::click(w.field4());
     ui::click(w.calculate());
     EXPECT_EQ(w.Result1().Text(), u8("-8.91 ˚C"));
+    // The entries show the composition calculated from.
+    EXPECT_EQ(w.dataEntry1().Text(), "0");
+    EXPECT_EQ(w.dataEntry2().Text(), "20");
 
-    // NaCl typed in the H2O-NaCl window enters the next KCl edit here,
-    // whatever this window's own NaCl field holds.
+    // NaCl typed in the H2O-NaCl window enters the next KCl edit here, and
+    // replaces what this window's own NaCl field held.
     ui::type(w.dataEntry1(), "10");
     TempH2ONaCl& nacl = fw::getWindow<TempH2ONaCl>();
     ui::type(nacl.dataEntry1(), "23.2");
     ui::type(w.dataEntry2(), "0");
-    EXPECT_EQ(w.dataEntry1().Text(), "10");
+    EXPECT_EQ(w.dataEntry1().Text(), "23.2");
     EXPECT_EQ(w.massNaCl().Text(), "23.2");
     ui::click(w.field1());
     ui::click(w.calculate());
@@ -359,6 +361,9 @@ TEST_F(TempH2ONaClKClTest, TheCompositionOutlivesTheWindow) {
     ui::click(fresh.field3());
     ui::click(fresh.calculate());
     EXPECT_EQ(fresh.Result1().Text(), u8("158.56 ˚C"));
+    // The entries show what the result comes from.
+    EXPECT_EQ(fresh.dataEntry1().Text(), "30");
+    EXPECT_EQ(fresh.dataEntry2().Text(), "0");
 }
 
 TEST_F(TempH2ONaClKClTest, EveryTextFitsItsBox) {

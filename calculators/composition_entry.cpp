@@ -1,0 +1,107 @@
+#include "calculators/composition_entry.h"
+
+#include "calculators/cells.h"
+#include "calculators/texts.h"
+#include "toolkit/convert.h"
+
+#include <limits>
+
+namespace calc {
+
+namespace {
+
+bool computed(const engine::SaltOutcome& salt, engine::Unit unit) {
+    switch (unit) {
+        case engine::Unit::MassPercent: return salt.massComputed;
+        case engine::Unit::AmountPercent: return salt.amountComputed;
+        case engine::Unit::Molality: break;
+    }
+    return salt.molalityComputed;
+}
+
+double inUnit(composition::Component component, engine::Unit unit) {
+    const composition::Stored stored = composition::StoredOf(component);
+    switch (unit) {
+        case engine::Unit::MassPercent: return stored.mass;
+        case engine::Unit::AmountPercent: return stored.amount;
+        case engine::Unit::Molality: break;
+    }
+    return stored.molality;
+}
+
+}  // namespace
+
+template <std::size_t N>
+CompositionEntry<N>::CompositionEntry(Enter enter, std::array<Salt, N> salts, Units units)
+    : enter_(enter), salts_(salts), units_(units) {}
+
+template <std::size_t N>
+void CompositionEntry<N>::Edit(std::size_t salt) {
+    const auto unit = ChosenUnit(*units_.mass, *units_.amount, *units_.molality);
+    if (!unit) return;
+    const bool elsewhere = changedElsewhere();
+    const Outcome outcome = enter_(*unit, salt, fw::Val(salts_[salt].entry->Text()));
+    // The other salt's entry shows what the edit took for it where that came
+    // from another window; the typed entry keeps the user's own text.
+    show(outcome, *unit, elsewhere, salt);
+    massKnown_ = outcome[salt].massComputed;
+    remember();
+}
+
+template <std::size_t N>
+void CompositionEntry<N>::Clear() {
+    for (const Salt& s : salts_) SetTexts(QString(), *s.entry, *s.mass, *s.amount, *s.molality);
+    shown_.reset();
+    massKnown_ = true;
+}
+
+template <std::size_t N>
+std::array<double, N> CompositionEntry<N>::Current() {
+    if (changedElsewhere()) {
+        const engine::Unit unit =
+            ChosenUnit(*units_.mass, *units_.amount, *units_.molality).value_or(engine::Unit::MassPercent);
+        // Entered afresh from the mass %, which is what the calculation
+        // reads, so that every unit shown agrees with it.
+        show(enter_(engine::Unit::MassPercent, 0, composition::StoredOf(salts_[0].component).mass), unit, true,
+             std::nullopt);
+        massKnown_ = true;
+        remember();
+    }
+    std::array<double, N> mass{};
+    for (std::size_t i = 0; i < N; ++i) {
+        mass[i] = massKnown_ ? composition::StoredOf(salts_[i].component).mass : std::numeric_limits<double>::quiet_NaN();
+    }
+    return mass;
+}
+
+template <std::size_t N>
+bool CompositionEntry<N>::changedElsewhere() const {
+    if (!shown_) return true;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!composition::SameStored((*shown_)[i], composition::StoredOf(salts_[i].component))) return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+void CompositionEntry<N>::remember() {
+    std::array<composition::Stored, N> stored;
+    for (std::size_t i = 0; i < N; ++i) stored[i] = composition::StoredOf(salts_[i].component);
+    shown_ = stored;
+}
+
+template <std::size_t N>
+void CompositionEntry<N>::show(const Outcome& outcome, engine::Unit unit, bool entries,
+                               std::optional<std::size_t> typed) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const Salt& s = salts_[i];
+        ShowBoxes(outcome[i], *s.mass, *s.amount, *s.molality);
+        // The entry shows any value, whatever the boxes' rule.
+        if (entries && typed != i) s.entry->SetText(computed(outcome[i], unit) ? fw::Str(inUnit(s.component, unit)) : QString());
+    }
+}
+
+template class CompositionEntry<1>;
+template class CompositionEntry<2>;
+
+}  // namespace calc

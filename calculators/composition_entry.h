@@ -1,0 +1,87 @@
+#pragma once
+// The composition entry of a temperature window, one salt or two: an edit
+// stores the typed content (in the shared composition) and shows it in the
+// three units; a calculation first makes the window show the composition it
+// calculates from.
+//
+// The temperature windows share one stored composition, so another window
+// can change it after this one showed it. Before a calculation the window
+// compares the stored composition with what it last showed; where the two
+// differ, its entries and boxes show the stored one in its own unit, so that
+// the screen and the result always agree.
+
+#include "engine/entry_outcome.h"
+#include "engine/stored_composition.h"
+#include "engine/two_salt_entry.h"
+#include "toolkit/controls.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace calc {
+
+template <std::size_t N>
+class CompositionEntry {
+public:
+    using Outcome = std::array<engine::SaltOutcome, N>;
+    // Stores x, typed in the unit, as the content of the window's salt
+    // `salt` (0 first), and converts: the engine's entry of the window.
+    using Enter = Outcome (*)(engine::Unit unit, std::size_t salt, double x);
+
+    struct Salt {
+        composition::Component component;
+        fw::TextField* entry;
+        fw::Label* mass;
+        fw::Label* amount;
+        fw::Label* molality;
+    };
+    struct Units {
+        const fw::RadioButton* mass;
+        const fw::RadioButton* amount;
+        const fw::RadioButton* molality;
+    };
+
+    CompositionEntry(Enter enter, std::array<Salt, N> salts, Units units);
+
+    // An edit of a salt's entry; an entry that holds no number is no salt.
+    // Nothing is stored while no unit is chosen.
+    void Edit(std::size_t salt);
+    // A change of unit empties the entries and boxes: the window shows
+    // nothing of the stored composition, which stays.
+    void Clear();
+    // Before a calculation: the stored mass % of each salt, which the window
+    // now shows. Not a number, which no window takes for a brine, where the
+    // window's last edit could not give the typed salt's mass % (an amount
+    // too large for a number, a sum without a mass): the stored one is an
+    // earlier edit's.
+    std::array<double, N> Current();
+
+private:
+    bool changedElsewhere() const;
+    void remember();
+    // Boxes of every salt; with `entries` the entries too, but for the one
+    // typed.
+    void show(const Outcome& outcome, engine::Unit unit, bool entries, std::optional<std::size_t> typed);
+
+    Enter enter_;
+    std::array<Salt, N> salts_;
+    Units units_;
+    bool massKnown_ = true;
+    // What the window last showed; none once it shows nothing. A window that
+    // opens with its entries empty stands for a brine without salt.
+    std::optional<std::array<composition::Stored, N>> shown_ = std::array<composition::Stored, N>{};
+};
+
+extern template class CompositionEntry<1>;
+extern template class CompositionEntry<2>;
+
+// The engine's entry of a two-salt window: salt 0 is NaCl, salt 1 the
+// window's second salt.
+template <const composition::TwoSaltWindow& window>
+CompositionEntry<2>::Outcome EnterTwoSalts(engine::Unit unit, std::size_t salt, double x) {
+    const std::size_t component = salt == 0 ? composition::IndexOf(composition::Component::NaCl) : window.second;
+    return composition::EnterTwoSalts(window, unit, component, x);
+}
+
+}  // namespace calc

@@ -1,0 +1,296 @@
+// The rules that every calculator window keeps, as tables over the windows
+// and their roads: an entry without a number gives no result; a salinity or
+// a composition that is no brine is no result; the screen shows the
+// composition that a temperature comes from.
+
+#include "app/window_registry.h"
+#include "support/near.h"
+#include "support/walk.h"
+#include "support/window_test.h"
+#include "toolkit/controls.h"
+
+#include <QAbstractButton>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using support::u8;
+using EntryRulesTest = support::WindowTest;
+
+fw::Window& open(const char* className) {
+    const registry::Entry* entry = registry::Find(className);
+    EXPECT_NE(entry, nullptr) << className;
+    return entry->open();
+}
+
+fw::Label& label(const fw::Window& w, const char* name) {
+    auto* l = dynamic_cast<fw::Label*>(w.find(name));
+    EXPECT_NE(l, nullptr) << name;
+    return *l;
+}
+fw::TextField& field(const fw::Window& w, const char* name) {
+    auto* f = dynamic_cast<fw::TextField*>(w.find(name));
+    EXPECT_NE(f, nullptr) << name;
+    return *f;
+}
+void click(const fw::Window& w, const char* name) {
+    auto* b = dynamic_cast<QAbstractButton*>(w.find(name));
+    ASSERT_NE(b, nullptr) << name;
+    ui::click(*b);
+}
+
+// Every label of the window and its text, in layout order.
+std::vector<QString> labelTexts(const fw::Window& w) {
+    std::vector<QString> texts;
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        if (auto* l = dynamic_cast<fw::Label*>(w.find(row.name, row.index))) texts.push_back(l->Text());
+    }
+    return texts;
+}
+
+// The labels that show one computed number: results, never captions or
+// limits (which hold two numbers or stand in the layout).
+QStringList numbersShown(const fw::Window& w) {
+    std::set<QString> fixed;
+    for (const fw::Control& row : w.WindowLayout().controls) fixed.insert(row.caption);
+    QStringList shown;
+    for (const fw::Control& row : w.WindowLayout().controls) {
+        auto* l = dynamic_cast<fw::Label*>(w.find(row.name, row.index));
+        ui::NumberSlot slot;
+        if (l && !fixed.contains(l->Text()) && ui::AsNumberSlot(l->Text(), slot)) {
+            shown << QLatin1String(row.name) + QStringLiteral(": ") + l->Text();
+        }
+    }
+    return shown;
+}
+
+// A road of a one-salt salinity window: the phase and unit chosen, and the
+// result labels that the calculation fills with a number for a temperature.
+struct Road {
+    const char* window;
+    std::vector<const char*> choices;  // radio buttons, clicked in order
+    std::vector<const char*> results;
+};
+
+const std::vector<Road>& oneSaltRoads() {
+    static const std::vector<Road> roads{
+        {"SalH2ONaCl", {"Ice", "Celsius"},
+         {"Result1", "Result1a", "Result2", "Result2a", "Result3", "Result3a", "Result4", "Result4a", "Result5",
+          "Result5a", "ResultDens"}},
+        {"SalH2ONaCl", {"Hydrohalite", "Kelvin"}, {"Result1", "Result1a", "Result2", "Result2a"}},
+        {"SalH2ONaCl", {"Halite", "Celsius"}, {"Result1", "Result1a", "Result2", "Result2a"}},
+        {"SalH2OKCl", {"Ice", "Kelvin"}, {"Result1", "Result1a"}},
+        {"SalH2OKCl", {"Sylvite", "Celsius"}, {"Result1", "Result1a"}},
+        {"SalH2OCaCl2", {"Ice", "Celsius"},
+         {"Result1", "Result1a", "Result2", "Result2a", "ResultDens", "Result3", "Result4", "Result5"}},
+        {"SalH2OCaCl2", {"Antarcticite", "Celsius"}, {"Result1", "Result1a", "Result3", "Result4", "Result5"}},
+        {"SalH2OCaCl2", {"Tetrahydrate", "Kelvin"},
+         {"Result1", "Result1a", "Result3", "Result4", "Result5", "Result3a", "Result4a", "Result5a", "Result3b",
+          "Result4b", "Result5b"}},
+        {"SalH2OCaCl2", {"Sinjarite", "Celsius"}, {"Result1", "Result1a", "Result3", "Result4", "Result5"}},
+    };
+    return roads;
+}
+
+fw::Window& calculate(const Road& road, const QString& typed) {
+    fw::Window& w = open(road.window);
+    for (const char* choice : road.choices) click(w, choice);
+    ui::type(field(w, "dataEntry1"), typed);
+    click(w, "calculate");
+    return w;
+}
+
+// Texts that hold no number, as a user leaves or mistypes an entry.
+const std::vector<const char*> kNoNumber{"", "   ", "-", "+", ".", ",", "-.", "\u2212", "abc", "e5", "˚C", "NaN",
+                                         "inf"};
+
+TEST_F(EntryRulesTest, AnEntryWithoutANumberGivesNoResultInAnySalinityWindow) {
+    for (const Road& road : oneSaltRoads()) {
+        for (const char* typed : kNoNumber) {
+            SCOPED_TRACE(testing::Message() << road.window << " " << road.choices[0] << " \"" << typed << "\"");
+            SetUp();
+            Globals::Tbv = 250;
+            Globals::Pbv = 5;
+            const fw::Window& w = calculate(road, u8(typed));
+            for (const char* result : road.results) EXPECT_EQ(label(w, result).Text(), "error") << result;
+            EXPECT_EQ(numbersShown(w), QStringList());
+            // Nothing was calculated, so nothing is handed on to the other
+            // H2O-CaCl2 window.
+            EXPECT_EQ(Globals::Tbv, 250);
+            EXPECT_EQ(Globals::Pbv, 5);
+        }
+    }
+}
+
+TEST_F(EntryRulesTest, AnEntryThatBeginsWithANumberKeepsIt) {
+    struct Same { const char* typed; const char* as; };
+    for (const Road& road : oneSaltRoads()) {
+        for (const Same& c : {Same{"-12a", "-12"}, Same{"\u22125,5", "-5.5"}, Same{" 3.5e1x", "35"}}) {
+            SCOPED_TRACE(testing::Message() << road.window << " " << road.choices[0] << " " << c.typed);
+            SetUp();
+            const std::vector<QString> expected = labelTexts(calculate(road, u8(c.as)));
+            SetUp();
+            EXPECT_EQ(labelTexts(calculate(road, u8(c.typed))), expected);
+        }
+    }
+}
+
+// A salinity below zero or above 100 % is no brine: its row shows the
+// failure text, with its molality; the rows of equations that still give a
+// brine stay. The values named are what the equations give there.
+TEST_F(EntryRulesTest, ASalinityThatIsNoBrineIsNoResult) {
+    struct Case {
+        const char* window;
+        std::vector<const char*> choices;
+        const char* typed;
+        std::vector<const char*> failed;  // mass % labels; the molality is the label's "a" twin
+        std::vector<std::pair<const char*, const char*>> stay;
+    };
+    const std::vector<Case> cases{
+        // Beyond the eutectic the 1990 and 2011 ice fits fall below zero
+        // (-1195.339 and -505.1797 %) while the 1988 and 1993 ones do not.
+        {"SalH2ONaCl", {"Ice", "Celsius"}, "-60", {"Result2", "Result4"},
+         {{"Result1", "39.59988"}, {"Result3", "67.992"}}},
+        // Above the salt's melting point both halite fits exceed 100 %
+        // (122.346 and 113.6731 at 950 degC, 100.1041 at 801 degC by 1988).
+        {"SalH2ONaCl", {"Halite", "Celsius"}, "950", {"Result1", "Result2"}, {}},
+        {"SalH2ONaCl", {"Halite", "Celsius"}, "801", {"Result1"}, {}},
+        // The 1988 ice fit above the ice point: -59.936 %.
+        {"SalH2OKCl", {"Ice", "Celsius"}, "75.502", {"Result1"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window << " " << c.choices[0] << " " << c.typed);
+        SetUp();
+        const fw::Window& w = calculate({c.window, c.choices, {}}, u8(c.typed));
+        for (const char* mass : c.failed) {
+            EXPECT_EQ(label(w, mass).Text(), "error") << mass;
+            EXPECT_EQ(label(w, (std::string(mass) + "a").c_str()).Text(), "error") << mass;
+        }
+        for (const auto& [name, text] : c.stay) EXPECT_EQ(label(w, name).Text(), u8(text)) << name;
+        for (const QString& shown : numbersShown(w)) {
+            EXPECT_FALSE(shown.contains(QStringLiteral(": -"))) << shown.toStdString();
+        }
+    }
+}
+
+// A composition of a temperature window: what each entry is given, in the
+// unit chosen (the first of the window's unit buttons unless named).
+struct Composition {
+    const char* window;
+    std::vector<std::pair<const char*, const char*>> entries;
+    std::vector<const char*> choices;  // field and unit buttons, clicked first
+    std::vector<const char*> results;  // the labels of the temperature
+};
+
+fw::Window& calculate(const Composition& c) {
+    fw::Window& w = open(c.window);
+    for (const char* choice : c.choices) click(w, choice);
+    for (const auto& [name, typed] : c.entries) ui::type(field(w, name), u8(typed));
+    click(w, "calculate");
+    return w;
+}
+
+// No temperature for a composition that is no brine: a salt below zero,
+// salts above 100 % together, or an amount too large for a number. The
+// temperature labels show "error"; pure salt is still a composition.
+TEST_F(EntryRulesTest, ACompositionThatIsNoBrineHasNoTemperature) {
+    const std::vector<Composition> noBrine{
+        {"TempH2ONaCl", {{"dataEntry1", "100.01"}}, {}, {"DisPhase2"}},
+        {"TempH2ONaCl", {{"dataEntry1", "-5"}}, {}, {"DisPhase2"}},
+        {"TempH2ONaCl", {{"dataEntry1", "1e400"}}, {"Mole"}, {"DisPhase2"}},
+        {"TempH2OKCl", {{"dataEntry1", "-0.5"}}, {}, {"DisPhase2"}},
+        {"TempH2OKCl", {{"dataEntry1", "1e400"}}, {}, {"DisPhase2"}},
+        {"TempH2OCaCl2", {{"dataEntry1", "1e400"}}, {}, {"DisPhase2"}},
+        {"TempH2OCaCl2", {{"dataEntry1", "120"}}, {}, {"DisPhase2"}},
+        {"TempH2ONaClKCl", {{"dataEntry1", "60"}, {"dataEntry2", "50"}}, {"field3"}, {"Result1"}},
+        {"TempH2ONaClKCl", {{"dataEntry1", "1e400"}, {"dataEntry2", "2"}}, {"field1"}, {"Result1"}},
+        {"TempH2ONaClKCl", {{"dataEntry1", "1e400"}, {"dataEntry2", "0"}}, {"field3"}, {"Result1"}},
+        {"TempH2ONaClKCl", {{"dataEntry1", "10"}, {"dataEntry2", "-1"}}, {"field1"}, {"Result1"}},
+        {"TempH2ONaClCaCl2", {{"dataEntry1", "70"}, {"dataEntry2", "40"}}, {"field3"}, {"Result1"}},
+        {"TempH2ONaClCaCl2", {{"dataEntry1", "-3"}, {"dataEntry2", "20"}}, {"field1"}, {"Result1", "Result11"}},
+        {"TempH2ONaClCaCl2", {{"dataEntry1", "5"}, {"dataEntry2", "1e400"}}, {"field6", "Molality"}, {"Result1"}},
+    };
+    for (const Composition& c : noBrine) {
+        SCOPED_TRACE(testing::Message() << c.window << " " << c.entries[0].second);
+        SetUp();
+        const fw::Window& w = calculate(c);
+        for (const char* result : c.results) EXPECT_EQ(label(w, result).Text(), "error") << result;
+        for (const QString& shown : numbersShown(w)) {
+            EXPECT_FALSE(shown.contains(QStringLiteral("˚C"))) << shown.toStdString();
+        }
+    }
+    // Pure salt melts at the salt's melting point.
+    const std::vector<Composition> pureSalt{
+        {"TempH2ONaCl", {{"dataEntry1", "100"}}, {}, {"Result1a"}},
+        {"TempH2ONaClKCl", {{"dataEntry1", "100"}, {"dataEntry2", "0"}}, {"field3"}, {"Result1"}},
+    };
+    for (const Composition& c : pureSalt) {
+        SCOPED_TRACE(c.window);
+        SetUp();
+        const fw::Window& w = calculate(c);
+        EXPECT_TRUE(label(w, c.results[0]).Text().endsWith(u8(" ˚C")) ||
+                    label(w, c.results[0]).Text().endsWith(u8(" ˚C ")))
+            << label(w, c.results[0]).Text().toStdString();
+    }
+}
+
+// The temperature windows share one composition: a window calculates from
+// what another window stored last, and shows that composition, in its own
+// unit, beside the result.
+TEST_F(EntryRulesTest, AWindowShowsTheCompositionItCalculatesFrom) {
+    // 10 % NaCl and 5 % KCl: ice melts at -9.72 degC; with the KCl of
+    // another window, 20 %, at -23.29 degC.
+    fw::Window& ternary = open("TempH2ONaClKCl");
+    click(ternary, "field1");
+    ui::type(field(ternary, "dataEntry1"), "10");
+    ui::type(field(ternary, "dataEntry2"), "5");
+    click(ternary, "calculate");
+    EXPECT_EQ(label(ternary, "Result1").Text(), u8("-9.72 ˚C"));
+
+    fw::Window& kcl = open("TempH2OKCl");
+    ui::type(field(kcl, "dataEntry1"), "20");
+    click(ternary, "calculate");
+    EXPECT_EQ(field(ternary, "dataEntry1").Text(), "10");
+    EXPECT_EQ(field(ternary, "dataEntry2").Text(), "20");
+    EXPECT_EQ(label(ternary, "massKCl").Text(), "20");
+    EXPECT_EQ(label(ternary, "Result1").Text(), u8("-23.29 ˚C"));
+
+    // In molality: 20 % KCl in 70 % water is 20 * 1000 / (70 * 74.57143) mol/kg.
+    click(ternary, "Molality");
+    click(ternary, "calculate");
+    EXPECT_EQ(field(ternary, "dataEntry2").Text(), "3.831418");
+    EXPECT_TRUE(support::Near(20 * 1000 / (70 * 74.57143), 3.831418, 1e-6));
+    EXPECT_EQ(label(ternary, "Result1").Text(), u8("-23.29 ˚C"));
+
+    // The one-salt window shows the NaCl that the ternary one typed.
+    fw::Window& nacl = open("TempH2ONaCl");
+    ui::type(field(ternary, "dataEntry1"), "2");  // molality: 2 mol/kg beside 3.831418
+    click(nacl, "calculate");
+    EXPECT_EQ(field(nacl, "dataEntry1").Text(), label(ternary, "massNaCl").Text());
+    EXPECT_FALSE(field(nacl, "dataEntry1").Text().isEmpty());
+}
+
+// The same entry gives the same screen whatever an earlier calculation of
+// either H2O-CaCl2 window left.
+TEST_F(EntryRulesTest, TheSameEntryGivesTheSameScreenWhateverCameBefore) {
+    const std::vector<std::vector<const char*>> before{{}, {"75.492"}, {"50.67"}, {"10"}};
+    std::vector<QString> first;
+    for (const auto& earlier : before) {
+        SCOPED_TRACE(earlier.empty() ? "fresh" : earlier[0]);
+        SetUp();
+        fw::Window& w = open("TempH2OCaCl2");
+        for (const char* typed : earlier) {
+            ui::type(field(w, "dataEntry1"), u8(typed));
+            click(w, "calculate");
+        }
+        ui::type(field(w, "dataEntry1"), "80");
+        click(w, "calculate");
+        EXPECT_EQ(label(w, "Result4a").Text(), "error");
+        if (first.empty()) first = labelTexts(w);
+        EXPECT_EQ(labelTexts(w), first);
+    }
+}
+
+}  // namespace
