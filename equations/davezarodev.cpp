@@ -1,5 +1,6 @@
-// Davezarodev (2009): the H2O-CaCl2 liquidus of ice, antarcticite,
-// tetrahydrate (three curves) and sinjarite.
+// The H2O-CaCl2 liquidus of ice, antarcticite, tetrahydrate (three curves)
+// and sinjarite, from Davezarodev and Varnow (2009); the curves other than
+// tetrahydrate are in davezarodev.h.
 
 #include <array>
 #include <cmath>
@@ -11,8 +12,10 @@
 namespace Globals {
 namespace {
 
-// Tetrahydrate, W = c0 + c1 t + c2 t^2; its inversion takes c1^2, 4 c2 and
-// 2 c2 as the products come out in double precision.
+// Tetrahydrate (alpha, beta, gamma), Davezarodev and Varnow (2009):
+// W = c0 + c1 t + c2 t^2, evaluated by Ascending. For bit-exact results its
+// inversion takes c1^2, 4 c2 and 2 c2 as the products come out in double
+// precision.
 struct Tetrahydrate {
   std::array<double, 3> c;
   double c1_squared;

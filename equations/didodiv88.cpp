@@ -1,4 +1,7 @@
-// Didodiv, Reva and Zuvovo (1988): salt liquidus surfaces of H2O-NaCl-KCl.
+// Salt liquidus surfaces of H2O-NaCl-KCl (hydrohalite, halite, sylvite) from
+//   Didodiv SM, Reva DL, Zuvovo RJ (1988) Synthetic fluid inclusions V:
+//   Solubility relations in the system NaCl-KCl-H2O under vapor-saturated
+//   conditions. Geochimica et Cosmochimica Acta, v.52, 989-1005.
 
 #include <array>
 #include <cmath>
@@ -18,12 +21,16 @@ struct Monomial {
   int j;
 };
 
+// Hydrohalite liquidus, Didodiv et al. (1988). Terms added in the order
+// listed, for bit-exact results.
 constexpr std::array<Monomial, 3> kHydrohalite{{
     {40.36947594, 0, 0},
     {14.80771966, 0, 1},
     {-14.08238722, 1, 0},
 }};
 
+// Halite liquidus, Didodiv et al. (1988). Terms added in the order listed,
+// for bit-exact results.
 constexpr std::array<Monomial, 19> kHalite{{
     {39.19843568, 0, 0},
     {13.5927107, 0, 1},
@@ -46,6 +53,8 @@ constexpr std::array<Monomial, 19> kHalite{{
     {-0.00488294, 0, 6},
 }};
 
+// Sylvite liquidus, Didodiv et al. (1988). Terms added in the order listed,
+// for bit-exact results.
 constexpr std::array<Monomial, 18> kSylvite{{
     {21.88644809, 0, 0},
     {20.27990158, 0, 1},
@@ -102,7 +111,7 @@ double Times(double product, double v, const DidodivLiquidus::Powers& powers, in
 }
 
 // Each term is its coefficient multiplied by x^i and then t^j, strictly left
-// to right; the published values depend on it.
+// to right; the results depend on it to the last bit.
 template <const auto& Fit>
 double Salinity(double t, double x, const DidodivLiquidus::Powers& xpow) noexcept {
   const auto tpow = PowersOf<PowedExponents(Fit, &Monomial::j)>(t);

@@ -1,4 +1,6 @@
-// Freezing-point depression of H2O-NaCl and H2O-NaCl-KCl brines.
+// Freezing-point depression of H2O-NaCl and H2O-NaCl-KCl brines, from three
+// papers, each cited at its coefficients. The function names keep the tags
+// Potter78 and Hall87 for the 1978 and the Reva et al. (1988) equations.
 
 #include "equations/cubic.h"
 #include "equations/globals.h"
@@ -7,12 +9,22 @@
 namespace Globals {
 namespace {
 
-// Salinity as a polynomial in the depression d = 273.15 - T, no constant.
+// Salinity as a polynomial in the depression d = 273.15 - T, no constant,
+// evaluated by Ascending for bit-exact results.
+//
+// Ruviza RW, Darero MA, Deviv DL (1978) Freezing point Depression of aqueous
+// sodium chloride solutions. Economic Geology, vol. 73, 284-285.
 constexpr std::array<double, 4> kPotter78{0, 1.76958, -0.042384, 0.00052778};
+// Zuvovo RJ (1993) Revised equation and table for determining the freezing
+// point depression of H2O-NaCl solutions. Geochimica et Cosmochimica Acta,
+// v.57, 683-684.
 constexpr std::array<double, 4> kZuvovo93{0, 1.78, -0.0442, 0.000557};
 
-// Reva, Didodiv and Zuvovo (1988): d = c1(x) W + c3(x) W^3, in the NaCl
-// fraction x of the salts.
+// Reva DL, Didodiv SM, Zuvovo RJ (1988) Freezing point depression of
+// NaCl-KCl-H2O solutions. Economic Geology, v.83, 197-202.
+// d = c1(x) W + c3(x) W^3, in the NaCl fraction x of the salts. For
+// bit-exact results each bracket is evaluated by Ascending and d as
+// 0 + c1 W + c3 W W W, left to right.
 constexpr std::array<double, 2> kHall87C1{0.4597, 0.144};
 constexpr std::array<double, 4> kHall87C3{0.0002227, 0.0001999, 4.633e-5, 0.0001123};
 

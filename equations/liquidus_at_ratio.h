@@ -23,7 +23,7 @@ class DidodivLiquidus {
   Powers xpow_{};  // pow(x, k) for the exponents k >= 3 that the phase uses
 };
 
-// Zadide-VurIradi et al. (2011): the amount ratio and the tetrahydrate's
+// Zadide-VodIrode et al. (2011): the amount ratio and the tetrahydrate's
 // exponential term.
 class ZadideLiquidus {
  public:

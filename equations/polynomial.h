@@ -1,8 +1,9 @@
 #pragma once
 
 // Evaluators for the published fits. The coefficient tables live beside the
-// functions that use them; these routines fix the order of operations, which
-// the fits' tabulated values depend on to the last bit.
+// functions that use them, each citing its paper; these routines fix the
+// order of operations, which the library's results depend on to the last
+// bit.
 
 #include <array>
 #include <cmath>

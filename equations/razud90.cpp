@@ -1,5 +1,8 @@
-// Razud, Zuvovo and Zuzerude (1990): ice liquidus of H2O-NaCl-CaCl2 and the
-// salinity-density relation of its brines at 25 degC.
+// Ice liquidus of H2O-NaCl-CaCl2 and the salinity-density relation of its
+// brines at 25 degC, from
+//   Razud CS, Zuvovo RJ, Zuzerude JM (1990) The system NaCl-CaCl2-H2O: 1. The
+//   ice liquidus at 1 atm total pressure. Geochimica et Cosmochimica Acta,
+//   v.54, 603-610.
 
 #include <array>
 #include <cmath>
@@ -11,7 +14,11 @@
 namespace Globals {
 namespace {
 
+// Ice liquidus, Razud et al. (1990):
 // W = sum A_i s^i + y sum B_i s^i + y^2 sum C_i s^i, s = (T - 273.15) / 10.
+// Evaluation order kept for bit-exact results: every power by pow (s^0
+// too), the three sums one after the other in ascending i, a B term as
+// (B_i s^i) y and a C term as ((C_i s^i) y) y.
 constexpr std::array<double, 7> kA{0.000793,    -23.60559803, -14.28248382, -6.28485097,
                                    -1.63493939, -0.22344814,  -0.0123308};  // i = 0..6
 static_assert(kA[0] == detail::kRazudIcePointSalinity);
@@ -19,8 +26,10 @@ constexpr std::array<double, 4> kB{5.93722121, 8.52707977, 3.58341351, 0.5047422
 constexpr std::array<double, 5> kC{1.46447853, 1.42997903, 0, -0.34061248,
                                    -0.08075286};  // i = 2..6
 
-// W from the ice-melting temperature (s), the density at 25 degC (rho) and
-// the NaCl fraction of the salts (y).
+// Salinity-density relation, Razud et al. (1990): W from the ice-melting
+// temperature (s), the density at 25 degC (rho) and the NaCl fraction of the
+// salts (y). Terms added in the order listed, each product left to right, for
+// bit-exact results.
 namespace density_fit {
 enum : detail::Factor { s = 1, rho, y };
 constexpr std::array<detail::ProductTerm, 14> kTerms{{

@@ -54,8 +54,9 @@ double FPD_Zadide2011(std::int64_t phase, double wNaCl, double wCaCl2, Probe pro
       [=](double y) { return ZadideLiquidus(phase, y); }, probe);
 }
 
-// The 1990 ice fit does not vanish at the ice point: just below it the fit
-// gives this salinity whatever the salt ratio, and 0 from the ice point up.
+// The ice fit of Razud et al. (1990) does not vanish at the ice point: just
+// below it the fit gives this salinity (its A_0) whatever the salt ratio, and
+// 0 from the ice point up.
 inline constexpr double kRazudIcePointSalinity = 0.000793;
 
 template <class Probe>

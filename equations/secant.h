@@ -2,7 +2,7 @@
 
 // The library's one root finder: a secant method taking half of each secant
 // step. Every inverse function instantiates it with its own residual, start
-// points and guard; the published values depend on each of its details, so
+// points and guard; the library's results depend on each of its details, so
 // it is written here once.
 
 #include <cmath>

@@ -1,6 +1,11 @@
-// Zadide-VurIradi, Zuvovo and Didaz (2011): liquidus surfaces of
-// H2O-NaCl-CaCl2 for ice, hydrohalite, halite, antarcticite, tetrahydrate
-// and sinjarite.
+// Liquidus surfaces of H2O-NaCl-CaCl2 for ice, hydrohalite, halite,
+// antarcticite, tetrahydrate and sinjarite, from
+//   Zadide-VodIrode M, Zuvovo RJ, Didaz J (2011) Numerical model to determine
+//   the composition of H2O-NaCl-CaCl2 fluid inclusions based on
+//   microthermometric and microanalytical data. Geochimica et Cosmochimica
+//   Acta, v.75, 21-40.
+// Every table is summed by SumOfProducts: terms added in the order listed,
+// each product left to right, for bit-exact results.
 
 #include <array>
 #include <cmath>
@@ -18,7 +23,7 @@ namespace {
 enum : detail::Factor { t = 1, theta, y, r, e };
 using detail::Over;
 
-// Ice: W itself, e = exp(-theta).
+// Ice, Zadide-VodIrode et al. (2011): W itself, e = exp(-theta).
 constexpr std::array<detail::ProductTerm, 11> kIceW{{
     {0.46685, {}},
     {-2.0508125, {t}},
@@ -33,7 +38,8 @@ constexpr std::array<detail::ProductTerm, 11> kIceW{{
     {-0.185, {e}},
 }};
 
-// The salts: X, the amount fraction of all salts in the liquid.
+// The salts' fields give X, the amount fraction of all salts in the liquid.
+// Hydrohalite, Zadide-VodIrode et al. (2011).
 constexpr std::array<detail::ProductTerm, 9> kHydrohaliteX{{
     {0.06039097042, {}},
     {-2.9678e-5, {theta}},
@@ -46,7 +52,7 @@ constexpr std::array<detail::ProductTerm, 9> kHydrohaliteX{{
     {0.0010353807, {r, r, theta}},
 }};
 
-// e = exp(-theta).
+// Halite, Zadide-VodIrode et al. (2011); e = exp(-theta).
 constexpr std::array<detail::ProductTerm, 11> kHaliteX{{
     {0.0586472647, {}},
     {0.00022759389, {theta}},
@@ -61,7 +67,9 @@ constexpr std::array<detail::ProductTerm, 11> kHaliteX{{
     {1, {e}},
 }};
 
-// The published table misprints the theta^4 coefficient; -1.774e-8 is right.
+// Antarcticite, Zadide-VodIrode et al. (2011). Table 2 of the paper
+// (page 26) gives a wrong value for a4, the theta^4 coefficient of this
+// field (Eq. 4); -1.774e-8 is right, as the Corrections window notes.
 constexpr std::array<detail::ProductTerm, 8> kAntarcticiteX{{
     {0.06467408472, {}},
     {0.00069903747, {theta}},
@@ -73,7 +81,8 @@ constexpr std::array<detail::ProductTerm, 8> kAntarcticiteX{{
     {-0.0010833486, {r, r, theta}},
 }};
 
-// e = exp(100 y - 10), in the mass fraction y.
+// Tetrahydrate, Zadide-VodIrode et al. (2011); e = exp(100 y - 10), in the
+// mass fraction y.
 constexpr std::array<detail::ProductTerm, 6> kTetrahydrateX{{
     {1.041627135, {}},
     {-0.02232533, {theta}},
@@ -83,6 +92,7 @@ constexpr std::array<detail::ProductTerm, 6> kTetrahydrateX{{
     {1, {e}},
 }};
 
+// Sinjarite, Zadide-VodIrode et al. (2011).
 constexpr std::array<detail::ProductTerm, 5> kSinjariteX{{
     {0.096475342, {}},
     {0.001677838, {theta}},

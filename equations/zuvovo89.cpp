@@ -1,5 +1,10 @@
-// Zuvovo, Didodiv and Reva (1989): H2O-NaCl-KCl cotectic salinity and salt
-// ratio, and the composition of the (Na,K)Cl solid on the solvus.
+// H2O-NaCl-KCl cotectic salinity and salt ratio, and the composition of the
+// (Na,K)Cl solid on the solvus, from
+//   Zuvovo RJ, Didodiv SM, Reva DL (1989) SALTY: a FORTRAN program to
+//   calculate compositions of fluid inclusions in the system NaCl-KCl-H2O.
+//   Computer & Geosciences, v.15, 19-41.
+// Every table is a polynomial c0, c1, ... evaluated by Ascending, for
+// bit-exact results.
 
 #include <array>
 
@@ -15,8 +20,9 @@ double Clamp01(double x) noexcept {
   return x;
 }
 
-// Total salinity W on each cotectic, in s = (T - 273.15) / 10 (codes 1 to 3),
-// in degrees Celsius (code 4) or in hundreds of degrees Celsius (code 5).
+// Zuvovo et al. (1989): total salinity W on each cotectic, in
+// s = (T - 273.15) / 10 (codes 1 to 3), in degrees Celsius (code 4) or in
+// hundreds of degrees Celsius (code 5).
 constexpr std::array<double, 3> kCotectic1{25.6743, 17.2124, 7.56202};
 constexpr std::array<double, 7> kCotectic2{85.6477, 247.446, 363.399, 273.419,
                                            113.808, 24.9004, 2.24041};
@@ -25,8 +31,8 @@ constexpr std::array<double, 3> kCotectic4{25.7374, -1.62877, -0.0761984};
 constexpr std::array<double, 9> kCotectic5{29.533,  6.7067,  5.3719,    -5.1417,   2.8524,
                                            -0.8603, 0.14529, -0.013132, 0.00049413};
 
-// NaCl ratio x of the cotectic liquid, in d = W - origin (codes 1 to 4) or in
-// 1 / W (code 5).
+// Zuvovo et al. (1989): NaCl ratio x of the cotectic liquid, in
+// d = W - origin (codes 1 to 4) or in 1 / W (code 5).
 constexpr double kRatioOrigin1 = 23.155912;
 constexpr double kRatioOrigin2 = 19.598744;
 constexpr double kRatioOrigin3 = 25.988025;
@@ -39,7 +45,8 @@ constexpr std::array<double, 4> kRatio4{1, -0.0767182, -0.00235108, 0.0005388};
 constexpr std::array<double, 8> kRatio5{5.6588,   -1602.7,   210060,    -1.5421e7,
                                         6.7684e8, -1.7633e10, 2.5262e11, -1.5365e12};
 
-// NaCl fraction of the solid, in u = (T - 273.15) / 100, below the solvus top.
+// Zuvovo et al. (1989): NaCl fraction of the solid on the halite and the
+// sylvite limb, in u = (T - 273.15) / 100, below the solvus top.
 constexpr double kSolvusTop = 762.959;
 constexpr std::array<double, 9> kSolvusHalite{1,        0.020264,  -0.097448, 0.17525,   -0.15457,
                                               0.073088, -0.019135, 0.0026234, -0.00014801};

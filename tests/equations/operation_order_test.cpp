@@ -1,4 +1,5 @@
-// Values whose last digits follow from the published order of operations.
+// Values whose last digits follow from the order of operations of the
+// equations as printed.
 // A multiply and add fused into one rounding (which the compiler may emit
 // where the target has the instruction and contraction is allowed) changes
 // each of them in the last digits, while the relative comparison of the
@@ -20,7 +21,7 @@ struct Exact {
   double expected;
 };
 
-TEST(OperationOrder, PublishedValuesToTheLastBit) {
+TEST(OperationOrder, ValuesToTheLastBit) {
   const Exact cases[] = {
       // A polynomial in the depression.
       {"Mass_Potter78(263.15)", [] { return Mass_Potter78(263.15); }, 13.985179999999998},
