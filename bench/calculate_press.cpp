@@ -2,10 +2,9 @@
 // then the time from the Return key in the last field to the result labels
 // set (the handler runs within the key's dispatch), offscreen. The goal is
 // one frame at 60 Hz: the result then shows with the next paint.
-//   calculate_press [rounds]
+//   calculate_press [rounds] [calculator]
 
-#include "bench/quiet.h"
-#include "bench/table.h"
+#include "bench/window_main.h"
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
@@ -17,7 +16,6 @@
 #include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 #include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
-#include "toolkit/look.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,7 +42,9 @@ QStringList labelTexts(const QWidget& window) {
 // Opens the window, lets `enter` choose and type, then times Return in the
 // field given, microseconds, median of the rounds.
 template <class W>
-void measure(const char* name, int rounds, std::function<fw::TextField&(W&)> enter) {
+void measure(const char* name, const bench::Options& options, std::function<fw::TextField&(W&)> enter) {
+    if (!options.wants(name)) return;
+    const int rounds = options.rounds;
     auto* window = new W;
     window->show();
     QCoreApplication::processEvents();
@@ -69,62 +69,57 @@ void measure(const char* name, int rounds, std::function<fw::TextField&(W&)> ent
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    bench::quietOffscreenWarnings();
-    QApplication app(argc, argv);
-    fw::ApplyLook(app);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
-
+void measures(const bench::Options& options) {
     bench::section("a press of \"calculate\" (Return in the last field) to the result labels set");
-    measure<SalH2ONaCl>("SalH2ONaCl, ice at -12.7 degC", rounds, [](SalH2ONaCl& w) -> fw::TextField& {
+    measure<SalH2ONaCl>("SalH2ONaCl, ice at -12.7 degC", options, [](SalH2ONaCl& w) -> fw::TextField& {
         type(w.dataEntry1(), "-12.7");
         return w.dataEntry1();
     });
-    measure<TempH2ONaCl>("TempH2ONaCl, 16.4 mass%", rounds, [](TempH2ONaCl& w) -> fw::TextField& {
+    measure<TempH2ONaCl>("TempH2ONaCl, 16.4 mass%", options, [](TempH2ONaCl& w) -> fw::TextField& {
         type(w.dataEntry1(), "16.4");
         return w.dataEntry1();
     });
-    measure<SalH2OKCl>("SalH2OKCl, ice at -5.3 degC", rounds, [](SalH2OKCl& w) -> fw::TextField& {
+    measure<SalH2OKCl>("SalH2OKCl, ice at -5.3 degC", options, [](SalH2OKCl& w) -> fw::TextField& {
         type(w.dataEntry1(), "-5.3");
         return w.dataEntry1();
     });
-    measure<TempH2OKCl>("TempH2OKCl, 10.6 mass%", rounds, [](TempH2OKCl& w) -> fw::TextField& {
+    measure<TempH2OKCl>("TempH2OKCl, 10.6 mass%", options, [](TempH2OKCl& w) -> fw::TextField& {
         type(w.dataEntry1(), "10.6");
         return w.dataEntry1();
     });
-    measure<SalH2OCaCl2>("SalH2OCaCl2, ice at -23.4 degC", rounds, [](SalH2OCaCl2& w) -> fw::TextField& {
+    measure<SalH2OCaCl2>("SalH2OCaCl2, ice at -23.4 degC", options, [](SalH2OCaCl2& w) -> fw::TextField& {
         type(w.dataEntry1(), "-23.4");
         return w.dataEntry1();
     });
-    measure<TempH2OCaCl2>("TempH2OCaCl2, 18.2 mass%", rounds, [](TempH2OCaCl2& w) -> fw::TextField& {
+    measure<TempH2OCaCl2>("TempH2OCaCl2, 18.2 mass%", options, [](TempH2OCaCl2& w) -> fw::TextField& {
         type(w.dataEntry1(), "18.2");
         return w.dataEntry1();
     });
-    measure<SalH2ONaClKCl>("SalH2ONaClKCl, ice + hydrohalite", rounds, [](SalH2ONaClKCl& w) -> fw::TextField& {
+    measure<SalH2ONaClKCl>("SalH2ONaClKCl, ice + hydrohalite", options, [](SalH2ONaClKCl& w) -> fw::TextField& {
         QTest::mouseClick(&w.IHH(), Qt::LeftButton, Qt::NoModifier, w.IHH().rect().center());
         QTest::mouseClick(&w.none(), Qt::LeftButton, Qt::NoModifier, w.none().rect().center());
         type(w.dataEntry1(), "-22.6");
         type(w.dataEntry2(), "-1.3");
         return w.dataEntry2();
     });
-    measure<TempH2ONaClKCl>("TempH2ONaClKCl, 20.36 + 5.56 mass%", rounds, [](TempH2ONaClKCl& w) -> fw::TextField& {
+    measure<TempH2ONaClKCl>("TempH2ONaClKCl, 20.36 + 5.56 mass%", options, [](TempH2ONaClKCl& w) -> fw::TextField& {
         type(w.dataEntry1(), "20.36");
         type(w.dataEntry2(), "5.56");
         return w.dataEntry2();
     });
-    measure<SalH2ONaClCaCl2>("SalH2ONaClCaCl2, ice + hydrohalite", rounds, [](SalH2ONaClCaCl2& w) -> fw::TextField& {
+    measure<SalH2ONaClCaCl2>("SalH2ONaClCaCl2, ice + hydrohalite", options, [](SalH2ONaClCaCl2& w) -> fw::TextField& {
         QTest::mouseClick(&w.IHH(), Qt::LeftButton, Qt::NoModifier, w.IHH().rect().center());
         type(w.dataEntry1(), "-23.1");
         type(w.dataEntry2(), "-6.4");
         return w.dataEntry2();
     });
-    measure<TempH2ONaClCaCl2>("TempH2ONaClCaCl2, 8.2 + 6.5 mass%", rounds, [](TempH2ONaClCaCl2& w) -> fw::TextField& {
+    measure<TempH2ONaClCaCl2>("TempH2ONaClCaCl2, 8.2 + 6.5 mass%", options, [](TempH2ONaClCaCl2& w) -> fw::TextField& {
         type(w.dataEntry1(), "8.2");
         type(w.dataEntry2(), "6.5");
         return w.dataEntry2();
     });
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::WindowMain(argc, argv, 41, measures); }

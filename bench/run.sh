@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Every benchmark, as one table of ratios with their goals: builds the
-# benchmark programs (RelWithDebInfo, in build/bench), runs them offscreen and
-# prints a row per measure with "pass" or "FAIL". Each ratio comes from one
-# run that alternates its two sides, so a busy machine weighs on both sides
-# alike, and takes medians (start-up: each side's fastest run, see startup.sh).
+# benchmark programs (RelWithDebInfo, in build/bench or $NINQ_BENCH_BUILD),
+# runs them offscreen and prints a row per measure with "pass" or "FAIL".
+# Each ratio comes from paired runs of its two sides, one right after the
+# other and the first of a pair changing from pair to pair, so a busy
+# machine weighs on both sides alike; a row shows each side's median and the
+# median of the pairs' ratios (see table.h), so no one run decides.
 #   bash bench/run.sh [quick]      (quick: fewer rounds, for a first look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/bench
+build=${NINQ_BENCH_BUILD:-build/bench}
 export NINQ_BENCH_BUILD=$build QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINQ_BUILD_TESTS=OFF >/dev/null
@@ -16,10 +18,10 @@ if ! log=$(cmake --build "$build" --target minimal_window startup_probe window_b
     exit 1
 fi
 
-if [[ ${1:-} == quick ]]; then runs=7 windows=9 searches=9 presses=9; else runs=21 windows=41 searches=31 presses=41; fi
+if [[ ${1:-} == quick ]]; then pairs=9 windows=31 searches=31 presses=9; else pairs=31 windows=301 searches=301 presses=41; fi
 
-printf "%-46s %13s %13s %8s %10s\n" "measure" "Ninq Jyx" "baseline" "ratio" "goal"
-bash bench/startup.sh "$runs"
-"$build/bench/window_build" "$windows" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+printf "%-46s %13s %13s %8s %10s\n" "measure (medians)" "Ninq Jyx" "baseline" "ratio" "goal"
+bash bench/startup.sh "$pairs"
+"$build/bench/window_build" "$windows"
 "$build/bench/search_ratio" "$searches"
-"$build/bench/calculate_press" "$presses" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+"$build/bench/calculate_press" "$presses"

@@ -4,7 +4,7 @@
 // and setters directly: no names looked up, no handlers bound, no tab order,
 // no checks), offscreen. What the ratio shows is what the toolkit's
 // machinery adds to the widgets themselves.
-//   window_build [rounds]
+//   window_build [rounds] [window]
 
 #include "calculators/h2o_cacl2/sal_h2o_cacl2.h"
 #include "calculators/h2o_cacl2/temp_h2o_cacl2.h"
@@ -19,8 +19,7 @@
 #include "app/menubar1.h"
 #include "app/references.h"
 #include "app/start_window.h"
-#include "bench/quiet.h"
-#include "bench/table.h"
+#include "bench/window_main.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
 #include "figure_windows/cor3.h"
@@ -230,16 +229,8 @@ Subject subject(const char* name, const fw::MenuBar* menus = nullptr) {
     return {name, &W::layout, [] { return static_cast<QWidget*>(new W); }, menus};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    bench::quietOffscreenWarnings();
-    QApplication app(argc, argv);
-    fw::ApplyLook(app);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 41;
+void measures(const bench::Options& options) {
     const fw::MenuBar* menus = &MenuBar1::get();
-
     const Subject subjects[] = {
         subject<StartWindow>("StartWindow", menus), subject<References>("References", menus),
         subject<SalH2ONaCl>("SalH2ONaCl"),           subject<TempH2ONaCl>("TempH2ONaCl"),
@@ -255,24 +246,42 @@ int main(int argc, char** argv) {
         subject<Details5>("Details5"),               subject<Corrections>("Corrections"),
     };
 
-    bench::section("opening a window to its first paint, against the same widgets in plain Qt");
-    double ours = 0, plain = 0;
+    std::vector<const Subject*> chosen;
     for (const Subject& s : subjects) {
-        auto plainly = [&] { return buildPlainly(s.layout(), s.menus); };
-        // Once each first: fonts, styles and pictures are loaded on first use.
-        toFirstPaint(s.build);
-        toFirstPaint(plainly);
-        std::vector<double> a, b;
-        for (int i = 0; i < rounds; ++i) {
-            a.push_back(toFirstPaint(s.build));
-            b.push_back(toFirstPaint(plainly));
-        }
-        const double t = bench::median(a), p = bench::median(b);
-        ours += t;
-        plain += p;
-        bench::ratioRow(std::string("  ") + s.name + " (" + std::to_string(s.layout().controls.size()) + " controls)",
-                        t, p, "us", 1.1);
+        if (options.wants(s.name)) chosen.push_back(&s);
     }
-    bench::ratioRow("  all 24 windows", ours, plain, "us", 1.1);
-    return 0;
+    auto ours = [](const Subject& s) { return [&s] { return toFirstPaint(s.build); }; };
+    auto plainly = [](const Subject& s) {
+        return [&s] { return toFirstPaint([&s] { return buildPlainly(s.layout(), s.menus); }); };
+    };
+    // Once each first: fonts, styles and pictures are loaded on first use.
+    for (const Subject* s : chosen) {
+        ours(*s)();
+        plainly(*s)();
+    }
+    // Round by round over all the windows, so that a busy spell of the
+    // machine falls on many windows a little rather than on one window's
+    // every pair.
+    std::vector<bench::Pairs> pairs(chosen.size());
+    for (int i = 0; i < options.rounds; ++i) {
+        for (std::size_t w = 0; w < chosen.size(); ++w) {
+            bench::runPair(pairs[w], i, ours(*chosen[w]), plainly(*chosen[w]));
+        }
+    }
+
+    bench::section("opening a window to its first paint, against the same widgets in plain Qt");
+    double allOurs = 0, allBase = 0;
+    for (std::size_t w = 0; w < chosen.size(); ++w) {
+        const Subject& s = *chosen[w];
+        bench::ratioRow(std::string("  ") + s.name + " (" + std::to_string(s.layout().controls.size()) + " controls)",
+                        pairs[w], "us", 1.1);
+        allOurs += bench::median(pairs[w].ours);
+        allBase += bench::median(pairs[w].base);
+    }
+    bench::ratioRow("  all " + std::to_string(chosen.size()) + " windows (sums of the medians)", allOurs, allBase,
+                    allOurs / allBase, "us", 1.1);
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::WindowMain(argc, argv, 301, measures); }
