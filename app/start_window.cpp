@@ -1,9 +1,9 @@
 #include "app/start_window.h"
 
 #include "app/menubar1.h"
-#include "app/pictures.h"
 #include "app/references.h"
 #include "app/window_registry.h"
+#include "resources/pictures.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "figure_windows/cor2.h"
 
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "figure_windows/static_window.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs whatever of the build's Debian packages is missing, quietly.
+# Installs whatever of the build's Debian packages is missing, quietly, and
+# of those named after it.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation libgtest-dev libbenchmark-dev locales)
+packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation libgtest-dev libbenchmark-dev locales "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/picture_list.h"
+#include "resources/picture_list.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 

@@ -1,6 +1,6 @@
 #include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
 
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "calculators/cells.h"
 #include "calculators/texts.h"
 #include "engine/ternary_fields.h"

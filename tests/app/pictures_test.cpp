@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "app/start_window.h"
 #include "support/ui.h"
 

@@ -1,5 +1,5 @@
 #include "app/menubar1.h"
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "app/references.h"
 #include "app/start_window.h"
 #include "support/ui.h"

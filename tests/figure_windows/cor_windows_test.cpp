@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
 #include "figure_windows/cor3.h"

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "figure_windows/corrections.h"
 
 #include "figure_checks.h"

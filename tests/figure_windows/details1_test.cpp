@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "figure_windows/cor4.h"
 #include "figure_windows/details1.h"
 

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "figure_windows/details3.h"
 
 #include "figure_checks.h"

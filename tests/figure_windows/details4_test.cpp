@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "app/references.h"
 #include "figure_windows/details4.h"
 

@@ -206,7 +206,7 @@ std::vector<std::string> NameFaults(const Drawing& drawing, const Map& map, cons
         }
         if (legend) continue;
         if (found) found->push_back(solid);
-        const std::string what = "\"" + text.text.toStdString() + "\"";
+        const std::string what = std::string("\"").append(text.text.toStdString()).append("\"");
         std::optional<QPointF> anchor;
         for (const DrawnCurve& curve : drawing.curves) {
             if (curve.points.size() != 2) continue;

@@ -2,7 +2,7 @@
 // of the other texts, of the dots and of the curves, and the notes that the
 // plotting code keeps of what it draws true to the pixels.
 
-#include "tools/picture_list.h"
+#include "resources/picture_list.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 
@@ -48,7 +48,9 @@ std::string Show(const QRectF& box) {
     return out.str();
 }
 
-std::string Show(const DrawnText& text) { return "\"" + text.text.toStdString() + "\" " + Show(text.box); }
+std::string Show(const DrawnText& text) {
+    return std::string("\"").append(text.text.toStdString()).append("\" ").append(Show(text.box));
+}
 
 // Everything wrong with a drawing's layout, one line each.
 std::vector<std::string> LayoutFaults(const Drawing& drawing) {

@@ -1,10 +1,10 @@
 #pragma once
-// One drawing function per picture of tools/picture_list.h, named Draw and
+// One drawing function per picture of resources/picture_list.h, named Draw and
 // the picture's name; each paints on a white image of its canvas's size.
 
 #include <QPainter>
 
-#include "tools/picture_list.h"
+#include "resources/picture_list.h"
 
 namespace drawings {
 

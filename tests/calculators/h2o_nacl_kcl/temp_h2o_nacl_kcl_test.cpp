@@ -2,7 +2,7 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 #include "calculators/h2o_nacl_kcl/temp_h2o_nacl_kcl.h"
 #include "app/app.h"
-#include "app/pictures.h"
+#include "resources/pictures.h"
 #include "app/start_window.h"
 #include "support/near.h"
 #include "support/places.h"

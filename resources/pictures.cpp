@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "resources/pictures.h"
 
 // The pictures sit in a static library: naming its registration here keeps
 // the linker from dropping it.

@@ -1,7 +1,7 @@
 #pragma once
 // Every picture the program shows, with the size of the canvas that shows
 // it: the generator draws exactly these, the resources embed what it draws,
-// and app/pictures declares one getter for each.
+// and resources/pictures.h declares one getter for each.
 //
 //   X(name, width, height)
 

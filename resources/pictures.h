@@ -1,6 +1,6 @@
 #pragma once
 // The program's fixed pictures, one getter each, named after the picture
-// (the list is tools/picture_list.h, which the picture generator follows).
+// (the list is resources/picture_list.h, which the picture generator follows).
 // A getter loads its JPEG from the application's resources on first use and
 // keeps it for the run; while loading fails it returns a null pixmap and
 // tries again on the next call.
@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "tools/picture_list.h"
+#include "resources/picture_list.h"
 
 #define NINQ_DECLARE_PICTURE(name, width, height) QPixmap name();
 NINQ_PICTURES(NINQ_DECLARE_PICTURE)
