@@ -11,6 +11,7 @@
 // the screen and the result always agree.
 
 #include "engine/entry_outcome.h"
+#include "engine/one_salt_entry.h"
 #include "engine/stored_composition.h"
 #include "engine/two_salt_entry.h"
 #include "toolkit/controls.h"
@@ -75,6 +76,12 @@ private:
 
 extern template class CompositionEntry<1>;
 extern template class CompositionEntry<2>;
+
+// The engine's entry of a one-salt window, whose boxes keep to the rule.
+template <const composition::OneSalt& salt, engine::BoxRule rule>
+CompositionEntry<1>::Outcome EnterOneSalt(engine::Unit unit, std::size_t, double x) {
+    return {composition::Enter(salt, unit, x, rule)};
+}
 
 // The engine's entry of a two-salt window: salt 0 is NaCl, salt 1 the
 // window's second salt.

@@ -1,5 +1,6 @@
 #include "engine/nacl_cacl2_salinity.h"
 
+#include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 
 #include <algorithm>
@@ -11,7 +12,11 @@
 namespace nacl_cacl2 {
 namespace {
 
-constexpr double kIcePoint = 273.15;
+using ternary::kAntarcticiteToTetrahydrate;
+using ternary::kHydrohaliteToHalite;
+using ternary::kIcePoint;
+using ternary::kTetrahydrateToSinjarite;
+
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
 // The entry temperatures in K (an entry that the code does not read is
@@ -53,14 +58,20 @@ double in(const Temperatures& t, Slot slot) {
     return t.Tc;
 }
 
+// Where a cotectic line turns to the next pair of surfaces: from this
+// temperature on (K).
+struct Turn {
+    double at;
+    std::int64_t pair;
+};
+
 // A cotectic line: taken when its slot holds Tc (exactly); Tc within
-// [lo, hi] is in range. From switchAt on the pair above holds.
+// [lo, hi] is in range.
 struct CotecticLine {
     Slot slot;
     double lo, hi;  // K
     std::int64_t pair;
-    double switchAt = std::numeric_limits<double>::infinity();
-    std::int64_t pairAbove = 0;
+    std::optional<Turn> turn = std::nullopt;
 };
 
 // Where the straight line from the cotectic liquid runs to.
@@ -78,12 +89,17 @@ constexpr LineEnd kHalite{1.0, 100.0};
 // its dissolution leaves the salt ratio as it was.
 struct FinalRow {
     Slot slot;
-    std::int64_t onlyCode;  // 0: every code of the group
+    std::optional<std::int64_t> onlyCode;  // none: every code of the group
     std::int64_t phase;
-    double maximum;         // K; 0: where the solid dissolves in a liquid of the line-end composition
-    const LineEnd* lineEnd;
-    bool strict = false;    // Tf must lie below the maximum, not at it
+    // K; none: where the solid dissolves in a liquid of the line end's composition
+    std::optional<double> maximum;
+    std::optional<LineEnd> lineEnd;
+    bool strict = false;  // Tf must lie below the maximum, not at it
 };
+
+constexpr std::optional<std::int64_t> kEveryCode = std::nullopt;
+constexpr std::optional<double> kOnItsLineEnd = std::nullopt;
+constexpr std::optional<LineEnd> kNoLineEnd = std::nullopt;
 
 struct Group {
     std::span<const std::int64_t> codes;
@@ -116,10 +132,10 @@ constexpr CotecticLine kIceHydrohaliteLines[] = {
     {Slot::Any, 221.39, 251.96, 10},
 };
 constexpr FinalRow kIceHydrohaliteFinals[] = {
-    // slot    only phase  maximum  line end
-    {Slot::T1, 0,   1,     273.15,  nullptr},
-    {Slot::T2, 0,   2,     273.25,  &kHydrohalite},
-    {Slot::T3, 0,   3,     0,       &kHydrohalite},
+    // slot    only        phase  maximum        line end
+    {Slot::T1, kEveryCode, 1,     kIcePoint,     kNoLineEnd},
+    {Slot::T2, kEveryCode, 2,     273.25,        kHydrohalite},
+    {Slot::T3, kEveryCode, 3,     kOnItsLineEnd, kHydrohalite},
 };
 
 constexpr std::int64_t kIceAntarcticiteCodes[] = {3, 4, 5};
@@ -127,51 +143,51 @@ constexpr CotecticLine kIceAntarcticiteLines[] = {
     {Slot::Any, 221.39, 223.02, 11},
 };
 constexpr FinalRow kIceAntarcticiteFinals[] = {
-    {Slot::T1, 0,   1,     273.15,  nullptr},
-    {Slot::T2, 0,   5,     0,       &kAntarcticite},
-    {Slot::T3, 4,   6,     0,       &kAntarcticite},
-    {Slot::T3, 5,   7,     0,       &kTetrahydrate, true},
+    {Slot::T1, kEveryCode, 1,     kIcePoint,     kNoLineEnd},
+    {Slot::T2, kEveryCode, 5,     kOnItsLineEnd, kAntarcticite},
+    {Slot::T3, 4,          6,     kOnItsLineEnd, kAntarcticite},
+    {Slot::T3, 5,          7,     kOnItsLineEnd, kTetrahydrate, true},
 };
 
 constexpr std::int64_t kHydrohaliteAntarcticiteCodes[] = {6, 8};
 constexpr CotecticLine kHydrohaliteAntarcticiteLines[] = {
-    {Slot::Any, 221.39, 250.75, 13},
+    {Slot::Any, 221.39, kHydrohaliteToHalite, 13},
 };
 constexpr FinalRow kHydrohaliteAntarcticiteFinals[] = {
-    {Slot::T1, 0,   2,     253.15,  &kHydrohalite},
-    {Slot::T2, 0,   5,     0,       &kAntarcticite},
-    {Slot::T3, 0,   6,     0,       &kAntarcticite},
+    {Slot::T1, kEveryCode, 2,     253.15,        kHydrohalite},
+    {Slot::T2, kEveryCode, 5,     kOnItsLineEnd, kAntarcticite},
+    {Slot::T3, kEveryCode, 6,     kOnItsLineEnd, kAntarcticite},
 };
 
 constexpr std::int64_t kHaliteCodes[] = {7};
 constexpr CotecticLine kHaliteLines[] = {
-    // slot     lo      hi      pair  from    pair
-    {Slot::T1, 221.39, 300.95, 13,   250.75, 14},
-    {Slot::T3, 250.75, 300.95, 14},
+    // slot     lo                    hi                           pair  turns at, to pair
+    {Slot::T1, 221.39,               kAntarcticiteToTetrahydrate, 13,   Turn{kHydrohaliteToHalite, 14}},
+    {Slot::T3, kHydrohaliteToHalite, kAntarcticiteToTetrahydrate, 14},
 };
 constexpr FinalRow kHaliteFinals[] = {
-    {Slot::T1, 0,   5,     0,       &kAntarcticite},
-    {Slot::T3, 0,   3,     1073.25, &kHalite},
+    {Slot::T1, kEveryCode, 5,     kOnItsLineEnd, kAntarcticite},
+    {Slot::T3, kEveryCode, 3,     1073.25,       kHalite},
 };
 
 constexpr std::int64_t kHaliteTetrahydrateCodes[] = {9};
 constexpr CotecticLine kHaliteTetrahydrateLines[] = {
-    {Slot::T3, 250.75, 316.85, 14,   300.95, 16},
-    {Slot::T2, 300.95, 316.85, 16},
+    {Slot::T3, kHydrohaliteToHalite,        kTetrahydrateToSinjarite, 14, Turn{kAntarcticiteToTetrahydrate, 16}},
+    {Slot::T2, kAntarcticiteToTetrahydrate, kTetrahydrateToSinjarite, 16},
 };
 constexpr FinalRow kHaliteTetrahydrateFinals[] = {
-    {Slot::T2, 0,   6,     0,       &kAntarcticite},
-    {Slot::T3, 0,   3,     1073.25, &kHalite},
+    {Slot::T2, kEveryCode, 6,     kOnItsLineEnd, kAntarcticite},
+    {Slot::T3, kEveryCode, 3,     1073.25,       kHalite},
 };
 
 constexpr std::int64_t kHaliteSinjariteCodes[] = {10};
 constexpr CotecticLine kHaliteSinjariteLines[] = {
-    {Slot::T3, 300.95, 448.65, 16,   316.85, 18},
-    {Slot::T2, 316.85, 448.65, 18},
+    {Slot::T3, kAntarcticiteToTetrahydrate, 448.65, 16, Turn{kTetrahydrateToSinjarite, 18}},
+    {Slot::T2, kTetrahydrateToSinjarite,    448.65, 18},
 };
 constexpr FinalRow kHaliteSinjariteFinals[] = {
-    {Slot::T2, 0,   7,     0,       &kTetrahydrate},
-    {Slot::T3, 0,   3,     1073.25, &kHalite},
+    {Slot::T2, kEveryCode, 7,     kOnItsLineEnd, kTetrahydrate},
+    {Slot::T3, kEveryCode, 3,     1073.25,       kHalite},
 };
 
 constexpr Group kGroups[] = {
@@ -190,8 +206,6 @@ const Group* groupOf(std::int64_t code) {
     return nullptr;
 }
 
-double kelvin(double celsius) { return celsius + kIcePoint; }
-
 // The lower of two temperatures is the cotectic one; with equal ones, b.
 void lowerFirst(Temperatures& t, double a, double b) {
     if (b > a) {
@@ -203,8 +217,7 @@ void lowerFirst(Temperatures& t, double a, double b) {
     }
 }
 
-// The kelvin of the two entries the code reads, or the first of them that
-// holds no number.
+// The two entries the code reads, or the first of them that holds no number.
 struct Reading {
     Temperatures t;
     std::optional<Solid> missing;
@@ -214,14 +227,14 @@ Reading read(std::int64_t code, const Entries& typed) {
     Reading reading;
     Temperatures& t = reading.t;
     for (const Read& entry : kEntriesRead[std::size_t(code - 1)]) {
-        const std::optional<double>& celsius = entry.slot == Slot::T1   ? typed.first
-                                               : entry.slot == Slot::T2 ? typed.second
-                                                                        : typed.third;
-        if (!celsius || std::isnan(*celsius)) {
+        const std::optional<double>& kelvin = entry.slot == Slot::T1   ? typed.first
+                                              : entry.slot == Slot::T2 ? typed.second
+                                                                       : typed.third;
+        if (!kelvin || std::isnan(*kelvin)) {
             reading.missing = entry.solid;
             return reading;
         }
-        (entry.slot == Slot::T1 ? t.T1 : entry.slot == Slot::T2 ? t.T2 : t.T3) = kelvin(*celsius);
+        (entry.slot == Slot::T1 ? t.T1 : entry.slot == Slot::T2 ? t.T2 : t.T3) = *kelvin;
     }
     switch (code) {
         case 1: case 3: case 6:
@@ -234,7 +247,7 @@ Reading read(std::int64_t code, const Entries& typed) {
             break;
         case 7:
             // Antarcticite below the peritectic can only have melted first.
-            if (t.T1 < 250.75) {
+            if (t.T1 < kHydrohaliteToHalite) {
                 t.Tc = t.T1;
                 t.Tf = t.T3;
             } else {
@@ -243,7 +256,7 @@ Reading read(std::int64_t code, const Entries& typed) {
             break;
         case 9: case 10: {
             // Halite below the peritectic of the other salt melted first.
-            const double peritectic = code == 9 ? 300.95 : 316.85;
+            const double peritectic = code == 9 ? kAntarcticiteToTetrahydrate : kTetrahydrateToSinjarite;
             if (t.T3 < peritectic) {
                 t.Tc = t.T3;
                 t.Tf = t.T2;
@@ -266,14 +279,14 @@ struct FinalStep {
 
 }  // namespace
 
-SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
+SalinityOutcome Salinity(std::int64_t code, const Entries& kelvin) {
     SalinityOutcome outcome;
     const Group* group = groupOf(code);
     if (!group) {
         outcome.message = Message::NoAssemblage;
         return outcome;
     }
-    const Reading reading = read(code, typedCelsius);
+    const Reading reading = read(code, kelvin);
     if (reading.missing) {
         outcome.message = Message::MissingEntry;
         outcome.missing = *reading.missing;
@@ -292,7 +305,7 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
         return outcome;
     }
     outcome.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
-    const std::int64_t pair = t.Tc < line->switchAt ? line->pair : line->pairAbove;
+    const std::int64_t pair = line->turn && !(t.Tc < line->turn->at) ? line->turn->pair : line->pair;
     const double r = Globals::MassRatioCotectic_Exact(pair, t.Tc, group->startRatio);
     if (r == 0.0) {
         outcome.message = Message::NoSolution;
@@ -309,11 +322,12 @@ SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius) {
     // Every row whose slot holds Tf runs; the last one decides.
     std::optional<FinalStep> last;
     for (const FinalRow& row : group->finals) {
-        if (row.onlyCode != 0 && row.onlyCode != code) continue;
+        if (row.onlyCode && *row.onlyCode != code) continue;
         if (in(t, row.slot) != t.Tf) continue;
         FinalStep step;
-        step.maximum = row.maximum;
-        if (step.maximum == 0) {
+        if (row.maximum) {
+            step.maximum = *row.maximum;
+        } else {
             const LineEnd& end = *row.lineEnd;
             step.maximum = Globals::FPD_Zadide2011(row.phase, end.ratio * end.salt, (1 - end.ratio) * end.salt);
         }

@@ -10,8 +10,8 @@
 // reading leave the cotectic liquid, and so does a final temperature at
 // which that solid's liquidus does not yet reach the cotectic liquid.
 //
-// Kelvin is the typed degrees Celsius plus 273.15 in double precision, and
-// every bound is compared with that sum, never with the typed number.
+// The window hands over the typed degrees Celsius plus 273.15 in double
+// precision (ternary::Kelvin), and every bound is compared with that sum.
 
 #include "engine/entry_outcome.h"
 
@@ -21,9 +21,9 @@
 
 namespace nacl_cacl2 {
 
-// The three temperature entries as typed, in degrees Celsius; none where an
-// entry holds no number (a not-a-number counts as none). A code reads two of
-// them and does not look at the third.
+// The three temperature entries in kelvin; none where an entry holds no
+// number (a not-a-number counts as none). A code reads two of them and does
+// not look at the third.
 struct Entries {
     std::optional<double> first;
     std::optional<double> second;
@@ -70,7 +70,7 @@ struct SalinityOutcome {
 
 // The calculation for an assemblage code; a code other than 1 to 10 names
 // no assemblage.
-SalinityOutcome Salinity(std::int64_t code, const Entries& typedCelsius);
+SalinityOutcome Salinity(std::int64_t code, const Entries& kelvin);
 
 // What the result labels show, NaCl first, then CaCl2: the numbers of the
 // outcome (a salt content that is round-off of zero as 0), " - " for each it

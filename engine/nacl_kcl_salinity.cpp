@@ -1,5 +1,6 @@
 #include "engine/nacl_kcl_salinity.h"
 
+#include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 
 #include <array>
@@ -83,7 +84,7 @@ struct Calculation {
     }
 
     void ice() {
-        Tmax = 273.15;
+        Tmax = ternary::kIcePoint;
         xs = 0;
         Ws = 0;
         if (!(Tmax >= Tf)) {

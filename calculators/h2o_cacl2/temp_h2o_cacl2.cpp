@@ -53,14 +53,11 @@ const fw::Layout& TempH2OCaCl2::layout() {
     return l;
 }
 
+// The boxes: zero and negative values are shown too.
 TempH2OCaCl2::TempH2OCaCl2()
     : fw::Window(layout()),
-      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
-                 // Zero and negative values are shown too.
-                 return {composition::Enter(composition::kCaCl2, unit, x, engine::BoxRule::AnyComputed)};
-             },
-             {{{composition::Component::CaCl2, &dataEntry1(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
-             {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<composition::kCaCl2, engine::BoxRule::AnyComputed>,
+             {{{composition::Component::CaCl2, &dataEntry1(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2OCaCl2::dataEntry1_TextChange() { entry_.Edit(0); }
 

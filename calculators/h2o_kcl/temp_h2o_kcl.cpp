@@ -41,14 +41,11 @@ const fw::Layout& TempH2OKCl::layout() {
     return l;
 }
 
+// The boxes: zero and negative values are shown too.
 TempH2OKCl::TempH2OKCl()
     : fw::Window(layout()),
-      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
-                 // Zero and negative values are shown too.
-                 return {composition::Enter(composition::kKCl, unit, x, engine::BoxRule::AnyComputed)};
-             },
-             {{{composition::Component::KCl, &dataEntry1(), &massKCl(), &asKCl(), &molKCl()}}},
-             {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<composition::kKCl, engine::BoxRule::AnyComputed>,
+             {{{composition::Component::KCl, &dataEntry1(), &massKCl(), &asKCl(), &molKCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2OKCl::dataEntry1_TextChange() { entry_.Edit(0); }
 

@@ -51,14 +51,11 @@ const fw::Layout& TempH2ONaCl::layout() {
     return l;
 }
 
+// The boxes: only values above zero are shown.
 TempH2ONaCl::TempH2ONaCl()
     : fw::Window(layout()),
-      entry_([](engine::Unit unit, std::size_t, double x) -> calc::CompositionEntry<1>::Outcome {
-                 // Only values above zero are shown.
-                 return {composition::Enter(composition::kNaCl, unit, x, engine::BoxRule::PositiveComputed)};
-             },
-             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()}}},
-             {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<composition::kNaCl, engine::BoxRule::PositiveComputed>,
+             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2ONaCl::dataEntry1_TextChange() { entry_.Edit(0); }
 

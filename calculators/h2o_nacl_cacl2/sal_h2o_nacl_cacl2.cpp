@@ -4,6 +4,7 @@
 #include "calculators/texts.h"
 #include "engine/assemblage_rules/assemblage_rules.h"
 #include "engine/nacl_cacl2_salinity.h"
+#include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 #include "figure_windows/corrections.h"
 #include "figure_windows/details3.h"
@@ -36,8 +37,8 @@ QString messageText(const nacl_cacl2::SalinityOutcome& outcome) {
         case Message::None: break;
         case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
-            return QStringLiteral(" Error: maximum temperature = ") + fw::Str(outcome.maximumTemperature - 273.15) +
-                   u8(" ˚C");
+            return QStringLiteral(" Error: maximum temperature = ") +
+                   fw::Str(outcome.maximumTemperature - ternary::kIcePoint) + u8(" ˚C");
         case Message::NoAssemblage:
             return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
         case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
@@ -173,9 +174,9 @@ void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(assemblage::kUnused
 void SalH2ONaClCaCl2::calculate_Action() {
     // An entry without a number is no temperature; the calculation says so
     // where the assemblage reads the entry.
+    const auto kelvin = [](const fw::TextField& entry) { return ternary::Kelvin(fw::Number(entry.Text())); };
     const nacl_cacl2::SalinityOutcome outcome = nacl_cacl2::Salinity(
-        Globals::Systeem,
-        {fw::Number(dataEntry1().Text()), fw::Number(dataEntry2().Text()), fw::Number(dataEntry3().Text())});
+        Globals::Systeem, {kelvin(dataEntry1()), kelvin(dataEntry2()), kelvin(dataEntry3())});
 
     Maximum().SetText(messageText(outcome));
     const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(outcome);

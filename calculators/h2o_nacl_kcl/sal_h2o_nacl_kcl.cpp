@@ -2,7 +2,9 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
+#include "engine/nacl_kcl_assemblages.h"
 #include "engine/nacl_kcl_salinity.h"
+#include "engine/ternary_salinity.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
 #include "figure_windows/cor3.h"
@@ -13,41 +15,21 @@
 #include <array>
 #include <optional>
 
-// The rows' captions and limits for one pair of solids, and what the rows
-// take once hydrohalite turns to halite: a placeholder names a row that
-// takes no temperature ("trajectory": hydrohalite is on its way to halite;
-// " error": ice + sylvite has no hydrohalite to change).
-struct SalH2ONaClKCl::Assemblage {
-    fw::RadioButton& (SalH2ONaClKCl::*button)() const;
-    nacl_kcl::Solids solids;
-    const char* limits;
-    const char* limitsWithPeritecticChange;
-    const char* phase1;
-    const char* phase2;
-    const char* entriesWithPeritecticChange[3];
-};
-
 namespace {
 
 using W = SalH2ONaClKCl;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-constexpr const char* kIce = "Ice (-22.9 to 0 ˚C)*";
-constexpr const char* kHydrohalite = "Hydrohalite (-22.9 to +0.1 ˚C)*";
-constexpr const char* kSylvite = "Sylvite (-22.9 to 770 ˚C)*";
-constexpr const char* kHalite = "Halite (-22.4 to 800 ˚C)*";
-
-const std::array<W::Assemblage, 3> assemblages{{
-    {&W::IHH, nacl_kcl::Solids::IceHydrohalite,
-     "Limits cotectic line: from -22.9 to -21.2 ˚C", "Limits cotectic line: from -22.9 to -21.2 ˚C",
-     kIce, kHydrohalite, {"", " trajectory", ""}},
-    {&W::SI, nacl_kcl::Solids::IceSylvite,
-     "Limits cotectic line: from -22.9 to -10.7 ˚C", "Limits cotectic line: from -22.9 to -10.7 ˚C",
-     kIce, kSylvite, {" error", " error", " error"}},
-    {&W::HHS, nacl_kcl::Solids::HydrohaliteSylvite,
-     "Limits cotectic line: from -22.9 to -2.3 ˚C", "Limits cotectic line: from -22.9 to max. 490 ˚C",
-     kHydrohalite, kSylvite, {"trajectory", "", ""}},
+// Which button stands for which pair of solids.
+struct SolidsButton {
+    fw::RadioButton& (W::*button)() const;
+    nacl_kcl::Solids solids;
+};
+constexpr std::array<SolidsButton, 3> kSolidsButtons{{
+    {&W::IHH, nacl_kcl::Solids::IceHydrohalite},
+    {&W::SI, nacl_kcl::Solids::IceSylvite},
+    {&W::HHS, nacl_kcl::Solids::HydrohaliteSylvite},
 }};
 
 const char* solidName(nacl_kcl::Solid solid) {
@@ -66,8 +48,8 @@ QString messageText(const nacl_kcl::Outcome& outcome) {
         case Message::None: break;
         case Message::CotecticOutOfRange: return QStringLiteral("warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
-            return QStringLiteral(" error: maximum temperature = ") + fw::Str(outcome.maximumTemperature - 273.15) +
-                   u8(" ˚C");
+            return QStringLiteral(" error: maximum temperature = ") +
+                   fw::Str(outcome.maximumTemperature - ternary::kIcePoint) + u8(" ˚C");
         case Message::MassOver100: return QStringLiteral(" error: mass calculation exceeds 100%");
         case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
         case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
@@ -154,52 +136,57 @@ void SalH2ONaClKCl::clearOutputs() {
                    Result2c(), Maximum(), SolvusRatioKCl(), SolvusRatioNaCl());
 }
 
-const SalH2ONaClKCl::Assemblage* SalH2ONaClKCl::chosenSolids() const {
-    for (const Assemblage& a : assemblages) {
-        if ((this->*a.button)().Value()) return &a;
+nacl_kcl::Solids SalH2ONaClKCl::chosenSolids() const {
+    for (const SolidsButton& b : kSolidsButtons) {
+        if ((this->*b.button)().Value()) return b.solids;
     }
-    return nullptr;
+    return nacl_kcl::Solids::NotChosen;
 }
 
-void SalH2ONaClKCl::showPeritecticChange(const Assemblage& solids) {
-    phase0().SetText(u8(solids.limitsWithPeritecticChange));
-    dataEntry1().SetText(u8(solids.entriesWithPeritecticChange[0]));
-    dataEntry2().SetText(u8(solids.entriesWithPeritecticChange[1]));
-    dataEntry3().SetText(u8(solids.entriesWithPeritecticChange[2]));
+void SalH2ONaClKCl::showPeritecticChange(const nacl_kcl::Assemblage& captions) {
+    phase0().SetText(u8(captions.limitsWithPeritecticChange));
+    dataEntry1().SetText(u8(captions.entriesWithPeritecticChange[0]));
+    dataEntry2().SetText(u8(captions.entriesWithPeritecticChange[1]));
+    dataEntry3().SetText(u8(captions.entriesWithPeritecticChange[2]));
 }
 
 // A new pair empties the typed temperatures: they belonged to other solids.
-void SalH2ONaClKCl::chooseSolids(const Assemblage& solids) {
+void SalH2ONaClKCl::chooseSolids(nacl_kcl::Solids solids) {
+    const nacl_kcl::Assemblage& captions = *nacl_kcl::AssemblageOf(solids);
     calc::SetTexts(QString(), phase0(), phase1(), phase2(), dataEntry1(), dataEntry2());
     clearOutputs();
-    phase0().SetText(u8(solids.limits));
-    phase1().SetText(u8(solids.phase1));
-    phase2().SetText(u8(solids.phase2));
-    calc::SetTexts(QStringLiteral("-"), phase3(), dataEntry3());
-    StaticText4().SetText(QStringLiteral("(* maximum variation)"));
+    phase0().SetText(u8(captions.limits));
+    phase1().SetText(u8(captions.phase1));
+    phase2().SetText(u8(captions.phase2));
+    calc::SetTexts(u8(nacl_kcl::kNoThirdRow), phase3(), dataEntry3());
+    StaticText4().SetText(u8(nacl_kcl::kFootnote));
     if (HHH().Value()) {
-        phase3().SetText(u8(kHalite));
-        showPeritecticChange(solids);
+        phase3().SetText(u8(nacl_kcl::kHaliteRow));
+        showPeritecticChange(captions);
     }
 }
 
-void SalH2ONaClKCl::IHH_Action() { chooseSolids(assemblages[0]); }
-void SalH2ONaClKCl::SI_Action() { chooseSolids(assemblages[1]); }
-void SalH2ONaClKCl::HHS_Action() { chooseSolids(assemblages[2]); }
+void SalH2ONaClKCl::IHH_Action() { chooseSolids(nacl_kcl::Solids::IceHydrohalite); }
+void SalH2ONaClKCl::SI_Action() { chooseSolids(nacl_kcl::Solids::IceSylvite); }
+void SalH2ONaClKCl::HHS_Action() { chooseSolids(nacl_kcl::Solids::HydrohaliteSylvite); }
 
 void SalH2ONaClKCl::HHH_Action() {
     clearOutputs();
-    phase3().SetText(u8(kHalite));
+    phase3().SetText(u8(nacl_kcl::kHaliteRow));
     dataEntry3().SetText(QString());
-    if (const Assemblage* solids = chosenSolids()) showPeritecticChange(*solids);
+    if (const nacl_kcl::Assemblage* captions = nacl_kcl::AssemblageOf(chosenSolids())) {
+        showPeritecticChange(*captions);
+    }
 }
 
 void SalH2ONaClKCl::none_Action() {
-    phase3().SetText(QStringLiteral("-"));
+    phase3().SetText(u8(nacl_kcl::kNoThirdRow));
     calc::SetTexts(QString(), dataEntry1(), dataEntry2());
-    dataEntry3().SetText(QStringLiteral("-"));
+    dataEntry3().SetText(u8(nacl_kcl::kNoThirdRow));
     clearOutputs();
-    if (const Assemblage* solids = chosenSolids()) phase0().SetText(u8(solids->limits));
+    if (const nacl_kcl::Assemblage* captions = nacl_kcl::AssemblageOf(chosenSolids())) {
+        phase0().SetText(u8(captions->limits));
+    }
 }
 
 void SalH2ONaClKCl::dataEntry1_TextChange() { clearOutputs(); }
@@ -209,17 +196,10 @@ void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
 void SalH2ONaClKCl::calculate_Action() {
     // A row without a number is no temperature; the calculation says so
     // where its road reads the row.
-    const auto kelvin = [](const fw::TextField& row) -> std::optional<double> {
-        if (const std::optional<double> celsius = fw::Number(row.Text())) return *celsius + 273.15;
-        return std::nullopt;
-    };
-    const std::optional<double> T1 = kelvin(dataEntry1());
-    const std::optional<double> T2 = kelvin(dataEntry2());
-    const std::optional<double> T3 = kelvin(dataEntry3());
-    const Assemblage* solids = chosenSolids();
+    const auto kelvin = [](const fw::TextField& row) { return ternary::Kelvin(fw::Number(row.Text())); };
     // Before the user says whether hydrohalite changed, it did not.
-    const nacl_kcl::Outcome outcome =
-        nacl_kcl::Salinity(solids ? solids->solids : nacl_kcl::Solids::NotChosen, HHH().Value(), T1, T2, T3);
+    const nacl_kcl::Outcome outcome = nacl_kcl::Salinity(chosenSolids(), HHH().Value(), kelvin(dataEntry1()),
+                                                         kelvin(dataEntry2()), kelvin(dataEntry3()));
 
     const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
     calc::ShowPair(cells.cotectic, Result1c(), Result2c());

@@ -2,6 +2,11 @@
 
 #include "toolkit/window.h"
 
+namespace nacl_kcl {
+enum class Solids;
+struct Assemblage;
+}  // namespace nacl_kcl
+
 // Salinity of an H2O-NaCl-KCl inclusion from the temperatures at which its
 // solids dissolve: the user names the two solids left at the eutectic and
 // whether hydrohalite turned to halite, types the cotectic and final
@@ -78,15 +83,12 @@ public:
     void correction3_Action();
     void correction4_Action();
 
-    // The texts that caption the rows for one pair of solids.
-    struct Assemblage;
-
 private:
     // Empties the eleven labels a calculation writes.
     void clearOutputs();
-    void chooseSolids(const Assemblage& solids);
-    // The chosen pair's texts, or nullptr before the user has chosen.
-    const Assemblage* chosenSolids() const;
+    void chooseSolids(nacl_kcl::Solids solids);
+    // The pair whose button is on; NotChosen before the user has chosen.
+    nacl_kcl::Solids chosenSolids() const;
     // The rows' placeholders and the limits once hydrohalite turns to halite.
-    void showPeritecticChange(const Assemblage& solids);
+    void showPeritecticChange(const nacl_kcl::Assemblage& captions);
 };

@@ -18,9 +18,7 @@
 
 namespace {
 
-using nacl_cacl2::Entries;
 using nacl_cacl2::Message;
-using nacl_cacl2::Salinity;
 using nacl_cacl2::SalinityOutcome;
 using nacl_cacl2::Solid;
 using support::Near;
@@ -30,6 +28,19 @@ constexpr std::optional<double> kNoNumber = std::nullopt;
 constexpr double kUnread = 12345;
 
 double K(double celsius) { return celsius + 273.15; }
+std::optional<double> K(std::optional<double> celsius) {
+    return celsius ? std::optional<double>(K(*celsius)) : std::nullopt;
+}
+
+// The three entries as typed, in degrees Celsius.
+struct Entries {
+    std::optional<double> first, second, third;
+};
+
+// The calculation as the window calls it: the typed degrees in kelvin.
+SalinityOutcome Salinity(std::int64_t code, const Entries& typed) {
+    return nacl_cacl2::Salinity(code, {K(typed.first), K(typed.second), K(typed.third)});
+}
 
 // The typed degrees Celsius whose kelvin is exactly this double.
 double typedFor(double kelvin) {

@@ -4,6 +4,7 @@
 
 #include "engine/assemblage_rules/assemblage_rules.h"
 #include "engine/nacl_cacl2_salinity.h"
+#include "engine/ternary_salinity.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
@@ -33,8 +34,8 @@ nacl_cacl2::SalinityOutcome Example() {
     ticked.hydrohaliteToHalite = true;
     const assemblage::Decision choice = assemblage::Decide(assemblage::Eutectic::IceHydrohalite, ticked);
     nacl_cacl2::Entries entries;
-    entries.first = kIceMelts;
-    entries.third = kHaliteDissolves;
+    entries.first = ternary::Kelvin(kIceMelts);
+    entries.third = ternary::Kelvin(kHaliteDissolves);
     return nacl_cacl2::Salinity(choice.number, entries);
 }
 
