@@ -19,8 +19,8 @@ bool computed(const engine::SaltOutcome& salt, engine::Unit unit) {
     return salt.molalityComputed;
 }
 
-double inUnit(composition::Component component, engine::Unit unit) {
-    const composition::Stored stored = composition::StoredOf(component);
+double inUnit(engine::composition::Component component, engine::Unit unit) {
+    const engine::composition::Stored stored = engine::composition::StoredOf(component);
     switch (unit) {
         case engine::Unit::MassPercent: return stored.mass;
         case engine::Unit::AmountPercent: return stored.amount;
@@ -62,14 +62,14 @@ std::array<double, N> CompositionEntry<N>::Current() {
             ChosenUnit(*units_.mass, *units_.amount, *units_.molality).value_or(engine::Unit::MassPercent);
         // Entered afresh from the mass %, which is what the calculation
         // reads, so that every unit shown agrees with it.
-        show(enter_(engine::Unit::MassPercent, 0, composition::StoredOf(salts_[0].component).mass), unit, true,
+        show(enter_(engine::Unit::MassPercent, 0, engine::composition::StoredOf(salts_[0].component).mass), unit, true,
              std::nullopt);
         massKnown_ = true;
         remember();
     }
     std::array<double, N> mass{};
     for (std::size_t i = 0; i < N; ++i) {
-        mass[i] = massKnown_ ? composition::StoredOf(salts_[i].component).mass : std::numeric_limits<double>::quiet_NaN();
+        mass[i] = massKnown_ ? engine::composition::StoredOf(salts_[i].component).mass : std::numeric_limits<double>::quiet_NaN();
     }
     return mass;
 }
@@ -78,15 +78,15 @@ template <std::size_t N>
 bool CompositionEntry<N>::changedElsewhere() const {
     if (!shown_) return true;
     for (std::size_t i = 0; i < N; ++i) {
-        if (!composition::SameStored((*shown_)[i], composition::StoredOf(salts_[i].component))) return true;
+        if (!engine::composition::SameStored((*shown_)[i], engine::composition::StoredOf(salts_[i].component))) return true;
     }
     return false;
 }
 
 template <std::size_t N>
 void CompositionEntry<N>::remember() {
-    std::array<composition::Stored, N> stored;
-    for (std::size_t i = 0; i < N; ++i) stored[i] = composition::StoredOf(salts_[i].component);
+    std::array<engine::composition::Stored, N> stored;
+    for (std::size_t i = 0; i < N; ++i) stored[i] = engine::composition::StoredOf(salts_[i].component);
     shown_ = stored;
 }
 

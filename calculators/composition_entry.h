@@ -31,7 +31,7 @@ public:
     using Enter = Outcome (*)(engine::Unit unit, std::size_t salt, double x);
 
     struct Salt {
-        composition::Component component;
+        engine::composition::Component component;
         fw::TextField* entry;
         fw::Label* mass;
         fw::Label* amount;
@@ -71,24 +71,24 @@ private:
     bool massKnown_ = true;
     // What the window last showed; none once it shows nothing. A window that
     // opens with its entries empty stands for a brine without salt.
-    std::optional<std::array<composition::Stored, N>> shown_ = std::array<composition::Stored, N>{};
+    std::optional<std::array<engine::composition::Stored, N>> shown_ = std::array<engine::composition::Stored, N>{};
 };
 
 extern template class CompositionEntry<1>;
 extern template class CompositionEntry<2>;
 
 // The engine's entry of a one-salt window, whose boxes keep to the rule.
-template <const composition::OneSalt& salt, engine::BoxRule rule>
+template <const engine::composition::OneSalt& salt, engine::BoxRule rule>
 CompositionEntry<1>::Outcome EnterOneSalt(engine::Unit unit, std::size_t, double x) {
-    return {composition::Enter(salt, unit, x, rule)};
+    return {engine::composition::Enter(salt, unit, x, rule)};
 }
 
 // The engine's entry of a two-salt window: salt 0 is NaCl, salt 1 the
 // window's second salt.
-template <const composition::TwoSaltWindow& window>
+template <const engine::composition::TwoSaltWindow& window>
 CompositionEntry<2>::Outcome EnterTwoSalts(engine::Unit unit, std::size_t salt, double x) {
-    const std::size_t component = salt == 0 ? composition::IndexOf(composition::Component::NaCl) : window.second;
-    return composition::EnterTwoSalts(window, unit, component, x);
+    const std::size_t component = salt == 0 ? engine::composition::IndexOf(engine::composition::Component::NaCl) : window.second;
+    return engine::composition::EnterTwoSalts(window, unit, component, x);
 }
 
 }  // namespace calc

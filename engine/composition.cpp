@@ -2,7 +2,7 @@
 
 #include "equations/globals.h"
 
-namespace composition {
+namespace engine::composition {
 
 double WaterPart(std::initializer_list<double> salts) noexcept {
     double water = 100;
@@ -57,4 +57,4 @@ double AmountPercentFromMolality(double molality, double molesPerKgWater) noexce
     return 100 * molality / molesPerKgWater;
 }
 
-}  // namespace composition
+}  // namespace engine::composition

@@ -10,7 +10,7 @@
 
 #include <initializer_list>
 
-namespace composition {
+namespace engine::composition {
 
 // One salt of a brine: its content in the unit at hand and its molar mass.
 struct Salt {
@@ -43,4 +43,4 @@ double MolesPerKgWater(std::initializer_list<double> molalities) noexcept;
 // Amount-of-substance % of a salt of that molality.
 double AmountPercentFromMolality(double molality, double molesPerKgWater) noexcept;
 
-}  // namespace composition
+}  // namespace engine::composition

@@ -3,7 +3,7 @@
 #include "engine/composition.h"
 #include "equations/globals.h"
 
-namespace composition {
+namespace engine::composition {
 
 namespace {
 
@@ -83,4 +83,4 @@ engine::SaltOutcome Enter(OneSalt salt, Unit unit, double x, engine::BoxRule rul
     return out;
 }
 
-}  // namespace composition
+}  // namespace engine::composition

@@ -14,7 +14,7 @@
 
 #include <cstddef>
 
-namespace composition {
+namespace engine::composition {
 
 // The salt of a one-salt brine: its component index in the Globals arrays
 // and its molar mass.
@@ -40,4 +40,4 @@ using engine::Unit;
 //    water elements keep what the last entry in mass % or amount % left.
 engine::SaltOutcome Enter(OneSalt salt, Unit unit, double x, engine::BoxRule rule) noexcept;
 
-}  // namespace composition
+}  // namespace engine::composition

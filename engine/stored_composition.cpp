@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace composition {
+namespace engine::composition {
 
 Stored StoredOf(Component c) noexcept {
     const std::size_t i = IndexOf(c);
@@ -17,4 +17,4 @@ bool SameStored(const Stored& a, const Stored& b) noexcept {
     return same(a.mass, b.mass) && same(a.amount, b.amount) && same(a.molality, b.molality);
 }
 
-}  // namespace composition
+}  // namespace engine::composition

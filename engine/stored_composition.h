@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace composition {
+namespace engine::composition {
 
 // The components of a brine.
 enum class Component : std::size_t { Water = 0, NaCl = 1, KCl = 2, CaCl2 = 3 };
@@ -25,4 +25,4 @@ Stored StoredOf(Component c) noexcept;
 // The same three numbers to the last bit (a not-a-number equal to itself).
 bool SameStored(const Stored& a, const Stored& b) noexcept;
 
-}  // namespace composition
+}  // namespace engine::composition

@@ -3,7 +3,7 @@
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
 
-namespace fields {
+namespace engine::fields {
 
 using engine::Cell;
 
@@ -40,4 +40,4 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
     return results;
 }
 
-}  // namespace fields
+}  // namespace engine::fields

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace fields {
+namespace engine::fields {
 
 // H2O-NaCl-KCl, by phase code: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite;
 // an error for any other code.
@@ -31,4 +31,4 @@ struct NaClCaCl2Results {
 // equations rest on the same ice liquidus.
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept;
 
-}  // namespace fields
+}  // namespace engine::fields

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace ternary {
+namespace engine::ternary {
 
 // 0 degC in kelvin.
 inline constexpr double kIcePoint = 273.15;
@@ -24,4 +24,4 @@ constexpr std::optional<double> Kelvin(std::optional<double> celsius) {
     return *celsius + kIcePoint;
 }
 
-}  // namespace ternary
+}  // namespace engine::ternary

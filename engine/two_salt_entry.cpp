@@ -3,7 +3,7 @@
 #include "engine/composition.h"
 #include "equations/globals.h"
 
-namespace composition {
+namespace engine::composition {
 
 const TwoSaltWindow kNaClKCl{2, Globals::kMolarMassKCl, false, true, true};
 const TwoSaltWindow kNaClCaCl2{3, Globals::kMolarMassCaCl2, true, false, false};
@@ -105,4 +105,4 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
     return salts;
 }
 
-}  // namespace composition
+}  // namespace engine::composition

@@ -14,7 +14,7 @@
 #include <array>
 #include <cstddef>
 
-namespace composition {
+namespace engine::composition {
 
 // What one edit did for each salt, NaCl first, then the second salt.
 using TwoSaltOutcome = std::array<engine::SaltOutcome, 2>;
@@ -42,4 +42,4 @@ extern const TwoSaltWindow kNaClCaCl2;
 TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std::size_t component,
                              double value) noexcept;
 
-}  // namespace composition
+}  // namespace engine::composition

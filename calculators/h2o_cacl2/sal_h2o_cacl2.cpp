@@ -4,7 +4,7 @@
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
 #include "calculators/temperatures.h"
 #include "calculators/texts.h"
-#include "engine/h2o_cacl2.h"
+#include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "figure_windows/data2.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "calculators/cells.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
 #include "calculators/texts.h"
-#include "engine/h2o_cacl2.h"
+#include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data2.h"
@@ -56,8 +56,8 @@ const fw::Layout& TempH2OCaCl2::layout() {
 // The boxes: zero and negative values are shown too.
 TempH2OCaCl2::TempH2OCaCl2()
     : fw::Window(layout()),
-      entry_(calc::EnterOneSalt<composition::kCaCl2, engine::BoxRule::AnyComputed>,
-             {{{composition::Component::CaCl2, &dataEntry1(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}}, {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<engine::composition::kCaCl2, engine::BoxRule::AnyComputed>,
+             {{{engine::composition::Component::CaCl2, &dataEntry1(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2OCaCl2::dataEntry1_TextChange() { entry_.Edit(0); }
 

@@ -2,7 +2,7 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/h2o_kcl.h"
+#include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data3.h"
@@ -44,8 +44,8 @@ const fw::Layout& TempH2OKCl::layout() {
 // The boxes: zero and negative values are shown too.
 TempH2OKCl::TempH2OKCl()
     : fw::Window(layout()),
-      entry_(calc::EnterOneSalt<composition::kKCl, engine::BoxRule::AnyComputed>,
-             {{{composition::Component::KCl, &dataEntry1(), &massKCl(), &asKCl(), &molKCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<engine::composition::kKCl, engine::BoxRule::AnyComputed>,
+             {{{engine::composition::Component::KCl, &dataEntry1(), &massKCl(), &asKCl(), &molKCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2OKCl::dataEntry1_TextChange() { entry_.Edit(0); }
 

@@ -2,7 +2,7 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/h2o_nacl.h"
+#include "engine/h2o_nacl/h2o_nacl.h"
 #include "engine/one_salt_entry.h"
 #include "equations/globals.h"
 #include "figure_windows/data1.h"
@@ -54,8 +54,8 @@ const fw::Layout& TempH2ONaCl::layout() {
 // The boxes: only values above zero are shown.
 TempH2ONaCl::TempH2ONaCl()
     : fw::Window(layout()),
-      entry_(calc::EnterOneSalt<composition::kNaCl, engine::BoxRule::PositiveComputed>,
-             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
+      entry_(calc::EnterOneSalt<engine::composition::kNaCl, engine::BoxRule::PositiveComputed>,
+             {{{engine::composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()}}}, {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2ONaCl::dataEntry1_TextChange() { entry_.Edit(0); }
 

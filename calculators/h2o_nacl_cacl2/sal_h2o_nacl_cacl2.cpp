@@ -2,8 +2,8 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/assemblage_rules/assemblage_rules.h"
-#include "engine/nacl_cacl2_salinity.h"
+#include "engine/h2o_nacl_cacl2/assemblage_rules.h"
+#include "engine/h2o_nacl_cacl2/salinity.h"
 #include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 #include "figure_windows/corrections.h"
@@ -18,8 +18,8 @@ constexpr fw::Rgb kNoteRed = 0xFF2600;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-const char* solidName(nacl_cacl2::Solid solid) {
-    using nacl_cacl2::Solid;
+const char* solidName(engine::h2o_nacl_cacl2::Solid solid) {
+    using engine::h2o_nacl_cacl2::Solid;
     switch (solid) {
         case Solid::Ice: return "ice";
         case Solid::Hydrohalite: return "hydrohalite";
@@ -31,14 +31,14 @@ const char* solidName(nacl_cacl2::Solid solid) {
     return "sinjarite";
 }
 
-QString messageText(const nacl_cacl2::SalinityOutcome& outcome) {
-    using nacl_cacl2::Message;
+QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
+    using engine::h2o_nacl_cacl2::Message;
     switch (outcome.message) {
         case Message::None: break;
         case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
             return QStringLiteral(" Error: maximum temperature = ") +
-                   fw::Str(outcome.maximumTemperature - ternary::kIcePoint) + u8(" ˚C");
+                   fw::Str(outcome.maximumTemperature - engine::ternary::kIcePoint) + u8(" ˚C");
         case Message::NoAssemblage:
             return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
         case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
@@ -123,7 +123,7 @@ void SalH2ONaClCaCl2::clearResults() {
                    Result2c(), Maximum());
 }
 
-void SalH2ONaClCaCl2::showRows(const assemblage::Rows& rows) {
+void SalH2ONaClCaCl2::showRows(const engine::assemblage::Rows& rows) {
     Globals::Systeem = rows.code;
     phase1().SetText(u8(rows.phase1));
     phase2().SetText(u8(rows.phase2));
@@ -140,7 +140,7 @@ void SalH2ONaClCaCl2::showRows(const assemblage::Rows& rows) {
 void SalH2ONaClCaCl2::choosePair(std::int64_t code) {
     clearResults();
     for (fw::CheckBox* box : {&CheckBox1(), &CheckBox2(), &CheckBox3(), &CheckBox4()}) box->SetValue(false);
-    showRows(assemblage::AssemblageRows(code, assemblage::kDash));
+    showRows(engine::assemblage::AssemblageRows(code, engine::assemblage::kDash));
 }
 
 void SalH2ONaClCaCl2::IHH_Action() { choosePair(1); }
@@ -156,30 +156,30 @@ void SalH2ONaClCaCl2::dataEntry3_TextChange() { clearResults(); }
 // the assemblage before the click.
 void SalH2ONaClCaCl2::peritecticClicked(const char* unusedThird) {
     clearResults();
-    using assemblage::Eutectic;
+    using engine::assemblage::Eutectic;
     const Eutectic pair = IHH().Value() ? Eutectic::IceHydrohalite
                           : IA().Value() ? Eutectic::IceAntarcticite
                           : HHA().Value() ? Eutectic::HydrohaliteAntarcticite
                                           : Eutectic::None;
-    const assemblage::Ticked ticked{CheckBox1().Value(), CheckBox2().Value(), CheckBox3().Value(),
+    const engine::assemblage::Ticked ticked{CheckBox1().Value(), CheckBox2().Value(), CheckBox3().Value(),
                                     CheckBox4().Value()};
-    showRows(assemblage::RowsOf(assemblage::Decide(pair, ticked), unusedThird));
+    showRows(engine::assemblage::RowsOf(engine::assemblage::Decide(pair, ticked), unusedThird));
 }
 
-void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(assemblage::kDash); }
-void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(assemblage::kUnused); }
-void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(assemblage::kUnused); }
-void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(engine::assemblage::kDash); }
+void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(engine::assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(engine::assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(engine::assemblage::kUnused); }
 
 void SalH2ONaClCaCl2::calculate_Action() {
     // An entry without a number is no temperature; the calculation says so
     // where the assemblage reads the entry.
-    const auto kelvin = [](const fw::TextField& entry) { return ternary::Kelvin(fw::Number(entry.Text())); };
-    const nacl_cacl2::SalinityOutcome outcome = nacl_cacl2::Salinity(
+    const auto kelvin = [](const fw::TextField& entry) { return engine::ternary::Kelvin(fw::Number(entry.Text())); };
+    const engine::h2o_nacl_cacl2::SalinityOutcome outcome = engine::h2o_nacl_cacl2::Salinity(
         Globals::Systeem, {kelvin(dataEntry1()), kelvin(dataEntry2()), kelvin(dataEntry3())});
 
     Maximum().SetText(messageText(outcome));
-    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(outcome);
+    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(outcome);
     calc::ShowPair(cells.cotectic, Result1c(), Result2c());
     calc::ShowPair(cells.mass, Result1(), Result2());
     calc::ShowPair(cells.amount, Result1a(), Result2a());

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace assemblage {
+namespace engine::assemblage {
 struct Rows;
 }
 
@@ -85,7 +85,7 @@ private:
     // Empties the result grid and the message line.
     void clearResults();
     // Writes the code and the ten row controls.
-    void showRows(const assemblage::Rows& rows);
+    void showRows(const engine::assemblage::Rows& rows);
     // A new eutectic pair: no box ticked, its assemblage without a peritectic
     // change.
     void choosePair(std::int64_t code);

@@ -76,9 +76,9 @@ void TempH2ONaClCaCl2::clearResults() { calc::SetTexts(QString(), Result1(), Res
 // window left it.
 TempH2ONaClCaCl2::TempH2ONaClCaCl2()
     : fw::Window(layout()),
-      entry_(calc::EnterTwoSalts<composition::kNaClCaCl2>,
-             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
-               {composition::Component::CaCl2, &dataEntry2(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
+      entry_(calc::EnterTwoSalts<engine::composition::kNaClCaCl2>,
+             {{{engine::composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
+               {engine::composition::Component::CaCl2, &dataEntry2(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
              {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2ONaClCaCl2::dataEntry1_TextChange() {
@@ -125,7 +125,7 @@ void TempH2ONaClCaCl2::calculate_Action() {
                                                            {&field6(), 6},
                                                            {&field7(), 7}})
                                    .value_or(0);
-    const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
+    const engine::fields::NaClCaCl2Results results = engine::fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
     calc::Show(Result1(), results.zadide);
     // Outside the ice field a field radio has emptied it already.
     if (results.razud) calc::Show(Result11(), *results.razud);

@@ -2,8 +2,8 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/nacl_kcl_assemblages.h"
-#include "engine/nacl_kcl_salinity.h"
+#include "engine/h2o_nacl_kcl/assemblages.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
 #include "engine/ternary_salinity.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
@@ -24,32 +24,32 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 // Which button stands for which pair of solids.
 struct SolidsButton {
     fw::RadioButton& (W::*button)() const;
-    nacl_kcl::Solids solids;
+    engine::h2o_nacl_kcl::Solids solids;
 };
 constexpr std::array<SolidsButton, 3> kSolidsButtons{{
-    {&W::IHH, nacl_kcl::Solids::IceHydrohalite},
-    {&W::SI, nacl_kcl::Solids::IceSylvite},
-    {&W::HHS, nacl_kcl::Solids::HydrohaliteSylvite},
+    {&W::IHH, engine::h2o_nacl_kcl::Solids::IceHydrohalite},
+    {&W::SI, engine::h2o_nacl_kcl::Solids::IceSylvite},
+    {&W::HHS, engine::h2o_nacl_kcl::Solids::HydrohaliteSylvite},
 }};
 
-const char* solidName(nacl_kcl::Solid solid) {
+const char* solidName(engine::h2o_nacl_kcl::Solid solid) {
     switch (solid) {
-        case nacl_kcl::Solid::Ice: return "ice";
-        case nacl_kcl::Solid::Hydrohalite: return "hydrohalite";
-        case nacl_kcl::Solid::Sylvite: return "sylvite";
-        case nacl_kcl::Solid::Halite: break;
+        case engine::h2o_nacl_kcl::Solid::Ice: return "ice";
+        case engine::h2o_nacl_kcl::Solid::Hydrohalite: return "hydrohalite";
+        case engine::h2o_nacl_kcl::Solid::Sylvite: return "sylvite";
+        case engine::h2o_nacl_kcl::Solid::Halite: break;
     }
     return "halite";
 }
 
-QString messageText(const nacl_kcl::Outcome& outcome) {
-    using nacl_kcl::Message;
+QString messageText(const engine::h2o_nacl_kcl::Outcome& outcome) {
+    using engine::h2o_nacl_kcl::Message;
     switch (outcome.message) {
         case Message::None: break;
         case Message::CotecticOutOfRange: return QStringLiteral("warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
             return QStringLiteral(" error: maximum temperature = ") +
-                   fw::Str(outcome.maximumTemperature - ternary::kIcePoint) + u8(" ˚C");
+                   fw::Str(outcome.maximumTemperature - engine::ternary::kIcePoint) + u8(" ˚C");
         case Message::MassOver100: return QStringLiteral(" error: mass calculation exceeds 100%");
         case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
         case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
@@ -136,14 +136,14 @@ void SalH2ONaClKCl::clearOutputs() {
                    Result2c(), Maximum(), SolvusRatioKCl(), SolvusRatioNaCl());
 }
 
-nacl_kcl::Solids SalH2ONaClKCl::chosenSolids() const {
+engine::h2o_nacl_kcl::Solids SalH2ONaClKCl::chosenSolids() const {
     for (const SolidsButton& b : kSolidsButtons) {
         if ((this->*b.button)().Value()) return b.solids;
     }
-    return nacl_kcl::Solids::NotChosen;
+    return engine::h2o_nacl_kcl::Solids::NotChosen;
 }
 
-void SalH2ONaClKCl::showPeritecticChange(const nacl_kcl::Assemblage& captions) {
+void SalH2ONaClKCl::showPeritecticChange(const engine::h2o_nacl_kcl::Assemblage& captions) {
     phase0().SetText(u8(captions.limitsWithPeritecticChange));
     dataEntry1().SetText(u8(captions.entriesWithPeritecticChange[0]));
     dataEntry2().SetText(u8(captions.entriesWithPeritecticChange[1]));
@@ -151,40 +151,40 @@ void SalH2ONaClKCl::showPeritecticChange(const nacl_kcl::Assemblage& captions) {
 }
 
 // A new pair empties the typed temperatures: they belonged to other solids.
-void SalH2ONaClKCl::chooseSolids(nacl_kcl::Solids solids) {
-    const nacl_kcl::Assemblage& captions = *nacl_kcl::AssemblageOf(solids);
+void SalH2ONaClKCl::chooseSolids(engine::h2o_nacl_kcl::Solids solids) {
+    const engine::h2o_nacl_kcl::Assemblage& captions = *engine::h2o_nacl_kcl::AssemblageOf(solids);
     calc::SetTexts(QString(), phase0(), phase1(), phase2(), dataEntry1(), dataEntry2());
     clearOutputs();
     phase0().SetText(u8(captions.limits));
     phase1().SetText(u8(captions.phase1));
     phase2().SetText(u8(captions.phase2));
-    calc::SetTexts(u8(nacl_kcl::kNoThirdRow), phase3(), dataEntry3());
-    StaticText4().SetText(u8(nacl_kcl::kFootnote));
+    calc::SetTexts(u8(engine::h2o_nacl_kcl::kNoThirdRow), phase3(), dataEntry3());
+    StaticText4().SetText(u8(engine::h2o_nacl_kcl::kFootnote));
     if (HHH().Value()) {
-        phase3().SetText(u8(nacl_kcl::kHaliteRow));
+        phase3().SetText(u8(engine::h2o_nacl_kcl::kHaliteRow));
         showPeritecticChange(captions);
     }
 }
 
-void SalH2ONaClKCl::IHH_Action() { chooseSolids(nacl_kcl::Solids::IceHydrohalite); }
-void SalH2ONaClKCl::SI_Action() { chooseSolids(nacl_kcl::Solids::IceSylvite); }
-void SalH2ONaClKCl::HHS_Action() { chooseSolids(nacl_kcl::Solids::HydrohaliteSylvite); }
+void SalH2ONaClKCl::IHH_Action() { chooseSolids(engine::h2o_nacl_kcl::Solids::IceHydrohalite); }
+void SalH2ONaClKCl::SI_Action() { chooseSolids(engine::h2o_nacl_kcl::Solids::IceSylvite); }
+void SalH2ONaClKCl::HHS_Action() { chooseSolids(engine::h2o_nacl_kcl::Solids::HydrohaliteSylvite); }
 
 void SalH2ONaClKCl::HHH_Action() {
     clearOutputs();
-    phase3().SetText(u8(nacl_kcl::kHaliteRow));
+    phase3().SetText(u8(engine::h2o_nacl_kcl::kHaliteRow));
     dataEntry3().SetText(QString());
-    if (const nacl_kcl::Assemblage* captions = nacl_kcl::AssemblageOf(chosenSolids())) {
+    if (const engine::h2o_nacl_kcl::Assemblage* captions = engine::h2o_nacl_kcl::AssemblageOf(chosenSolids())) {
         showPeritecticChange(*captions);
     }
 }
 
 void SalH2ONaClKCl::none_Action() {
-    phase3().SetText(u8(nacl_kcl::kNoThirdRow));
+    phase3().SetText(u8(engine::h2o_nacl_kcl::kNoThirdRow));
     calc::SetTexts(QString(), dataEntry1(), dataEntry2());
-    dataEntry3().SetText(u8(nacl_kcl::kNoThirdRow));
+    dataEntry3().SetText(u8(engine::h2o_nacl_kcl::kNoThirdRow));
     clearOutputs();
-    if (const nacl_kcl::Assemblage* captions = nacl_kcl::AssemblageOf(chosenSolids())) {
+    if (const engine::h2o_nacl_kcl::Assemblage* captions = engine::h2o_nacl_kcl::AssemblageOf(chosenSolids())) {
         phase0().SetText(u8(captions->limits));
     }
 }
@@ -196,12 +196,12 @@ void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
 void SalH2ONaClKCl::calculate_Action() {
     // A row without a number is no temperature; the calculation says so
     // where its road reads the row.
-    const auto kelvin = [](const fw::TextField& row) { return ternary::Kelvin(fw::Number(row.Text())); };
+    const auto kelvin = [](const fw::TextField& row) { return engine::ternary::Kelvin(fw::Number(row.Text())); };
     // Before the user says whether hydrohalite changed, it did not.
-    const nacl_kcl::Outcome outcome = nacl_kcl::Salinity(chosenSolids(), HHH().Value(), kelvin(dataEntry1()),
+    const engine::h2o_nacl_kcl::Outcome outcome = engine::h2o_nacl_kcl::Salinity(chosenSolids(), HHH().Value(), kelvin(dataEntry1()),
                                                          kelvin(dataEntry2()), kelvin(dataEntry3()));
 
-    const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(outcome);
     calc::ShowPair(cells.cotectic, Result1c(), Result2c());
     calc::ShowPair(cells.mass, Result1(), Result2());
     calc::ShowPair(cells.amount, Result1a(), Result2a());

@@ -2,10 +2,10 @@
 
 #include "toolkit/window.h"
 
-namespace nacl_kcl {
+namespace engine::h2o_nacl_kcl {
 enum class Solids;
 struct Assemblage;
-}  // namespace nacl_kcl
+}  // namespace engine::h2o_nacl_kcl
 
 // Salinity of an H2O-NaCl-KCl inclusion from the temperatures at which its
 // solids dissolve: the user names the two solids left at the eutectic and
@@ -86,9 +86,9 @@ public:
 private:
     // Empties the eleven labels a calculation writes.
     void clearOutputs();
-    void chooseSolids(nacl_kcl::Solids solids);
+    void chooseSolids(engine::h2o_nacl_kcl::Solids solids);
     // The pair whose button is on; NotChosen before the user has chosen.
-    nacl_kcl::Solids chosenSolids() const;
+    engine::h2o_nacl_kcl::Solids chosenSolids() const;
     // The rows' placeholders and the limits once hydrohalite turns to halite.
-    void showPeritecticChange(const nacl_kcl::Assemblage& captions);
+    void showPeritecticChange(const engine::h2o_nacl_kcl::Assemblage& captions);
 };

@@ -77,9 +77,9 @@ const fw::Layout& TempH2ONaClKCl::layout() {
 // window left it.
 TempH2ONaClKCl::TempH2ONaClKCl()
     : fw::Window(layout()),
-      entry_(calc::EnterTwoSalts<composition::kNaClKCl>,
-             {{{composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
-               {composition::Component::KCl, &dataEntry2(), &massKCl(), &asKCl(), &molKCl()}}},
+      entry_(calc::EnterTwoSalts<engine::composition::kNaClKCl>,
+             {{{engine::composition::Component::NaCl, &dataEntry1(), &massNaCl(), &asNaCl(), &molNaCl()},
+               {engine::composition::Component::KCl, &dataEntry2(), &massKCl(), &asKCl(), &molKCl()}}},
              {&Mass(), &Mole(), &Molality()}) {}
 
 void TempH2ONaClKCl::dataEntry1_TextChange() {
@@ -121,5 +121,5 @@ void TempH2ONaClKCl::calculate_Action() {
     // The field radios' names carry their phase codes.
     const std::int64_t phase =
         calc::Chosen<std::int64_t>({{&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field4(), 4}}).value_or(0);
-    calc::Show(Result1(), fields::NaClKClDissolution(phase, wNaCl, wKCl));
+    calc::Show(Result1(), engine::fields::NaClKClDissolution(phase, wNaCl, wKCl));
 }

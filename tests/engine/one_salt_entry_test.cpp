@@ -12,7 +12,7 @@
 
 namespace {
 
-using composition::Unit;
+using engine::composition::Unit;
 using engine::BoxRule;
 using engine::Cell;
 using support::Near;
@@ -77,7 +77,7 @@ TEST(OneSaltEntry, StoresTheEntryAndItsConversionsAndOnlyThose) {
         for (const Edit& e : editsOf(salt.molarMass)) {
             reset();
             const engine::SaltOutcome out =
-                composition::Enter({salt.index, salt.molarMass}, e.unit, e.x, BoxRule::AnyComputed);
+                engine::composition::Enter({salt.index, salt.molarMass}, e.unit, e.x, BoxRule::AnyComputed);
             const std::size_t i = salt.index;
             const auto expect = [](double value, double before) { return std::isnan(value) ? before : value; };
             SCOPED_TRACE(::testing::Message() << "salt " << i << ", unit " << int(e.unit) << ", x " << e.x);
@@ -115,7 +115,7 @@ TEST(OneSaltEntry, MatchesThePublishedConversionsToTheLastDigits) {
                           Case{Unit::AmountPercent, 10, 26.501573517764655, 10, 6.167603895754666},
                           Case{Unit::Molality, 2, 10.468468581133013, 3.4777506949215864, 2}}) {
         Globals::ResetModuleVariables();
-        composition::Enter({1, Globals::kMolarMassNaCl}, c.unit, c.x, BoxRule::PositiveComputed);
+        engine::composition::Enter({1, Globals::kMolarMassNaCl}, c.unit, c.x, BoxRule::PositiveComputed);
         EXPECT_TRUE(Near(Globals::MASSnumber[1], c.mass));
         EXPECT_TRUE(Near(Globals::ASnumber[1], c.amount));
         EXPECT_TRUE(Near(Globals::Mnumber[1], c.molality));
@@ -123,7 +123,7 @@ TEST(OneSaltEntry, MatchesThePublishedConversionsToTheLastDigits) {
     // The molality of KCl and CaCl2 goes through the folded constants 100 M.
     for (const auto& [index, M, folded] : {std::tuple<std::size_t, double, double>{2, 74.57143, 7457.143000000001},
                                           {3, 111.0234, 11102.34}}) {
-        composition::Enter({index, M}, Unit::Molality, 1.7, BoxRule::AnyComputed);
+        engine::composition::Enter({index, M}, Unit::Molality, 1.7, BoxRule::AnyComputed);
         EXPECT_EQ(Globals::MASSnumber[index], folded * 1.7 / (1000 + 1.7 * M));
     }
 }
@@ -147,7 +147,7 @@ TEST(OneSaltEntry, TheBoxRuleDecidesWhichComputedValuesAreShown) {
     for (const Case& c : cases) {
         for (const BoxRule rule : {BoxRule::AnyComputed, BoxRule::PositiveComputed}) {
             reset();
-            const auto out = composition::Enter({1, M}, c.unit, c.x, rule);
+            const auto out = engine::composition::Enter({1, M}, c.unit, c.x, rule);
             const Cell* expected = rule == BoxRule::AnyComputed ? c.any : c.positive;
             EXPECT_EQ(out.mass, expected[0]) << c.x;
             EXPECT_EQ(out.amount, expected[1]) << c.x;
@@ -160,14 +160,14 @@ TEST(OneSaltEntry, ANumberThatIsNoneIsStoredAndShownAsSuch) {
     // An infinite molality has a mass % that is not a number: computed, and
     // shown where every computed value is.
     reset();
-    const auto out = composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::AnyComputed);
+    const auto out = engine::composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::AnyComputed);
     EXPECT_TRUE(std::isnan(Globals::MASSnumber[2]));
     EXPECT_TRUE(out.massComputed);
     EXPECT_EQ(out.mass, Cell::Number(NAN));
-    EXPECT_EQ(composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::PositiveComputed).mass, Cell::Empty());
+    EXPECT_EQ(engine::composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::PositiveComputed).mass, Cell::Empty());
     // An infinite mass % leaves no water and no sums: only the entry.
     reset();
-    const auto mass = composition::Enter({2, 74.57143}, Unit::MassPercent, INFINITY, BoxRule::AnyComputed);
+    const auto mass = engine::composition::Enter({2, 74.57143}, Unit::MassPercent, INFINITY, BoxRule::AnyComputed);
     EXPECT_EQ(mass.mass, Cell::Number(INFINITY));
     EXPECT_EQ(mass.amount, Cell::Empty());
     EXPECT_EQ(Globals::ASnumber[2], kAmountBefore[2]);

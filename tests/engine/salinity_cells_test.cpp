@@ -2,8 +2,8 @@
 // out by hand: which labels show numbers, which " - " and which nothing.
 
 #include "engine/cell_print.h"
-#include "engine/nacl_cacl2_salinity.h"
-#include "engine/nacl_kcl_salinity.h"
+#include "engine/h2o_nacl_cacl2/salinity.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ const Pair kNonePair{kNone, kNone};
 const Pair kEmptyPair{Cell::Empty(), Cell::Empty()};
 
 TEST(NaClKClSalinityCells, ResultsWithTheirSolidRatios) {
-    nacl_kcl::Outcome outcome;
-    outcome.cotectic = nacl_kcl::Pair{20.5, 5.25};
-    outcome.final = nacl_kcl::Final{{18, 4}, {6.1, 1.2}, {3.9, 0.7}, {0.25, 0.75}};
-    outcome.message = nacl_kcl::Message::CotecticOutOfRange;
-    const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    engine::h2o_nacl_kcl::Outcome outcome;
+    outcome.cotectic = engine::h2o_nacl_kcl::Pair{20.5, 5.25};
+    outcome.final = engine::h2o_nacl_kcl::Final{{18, 4}, {6.1, 1.2}, {3.9, 0.7}, {0.25, 0.75}};
+    outcome.message = engine::h2o_nacl_kcl::Message::CotecticOutOfRange;
+    const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(outcome);
     EXPECT_EQ(cells.cotectic, (Pair{Cell::Number(20.5), Cell::Number(5.25)}));
     EXPECT_EQ(cells.mass, (Pair{Cell::Number(18), Cell::Number(4)}));
     EXPECT_EQ(cells.amount, (Pair{Cell::Number(6.1), Cell::Number(1.2)}));
@@ -32,25 +32,25 @@ TEST(NaClKClSalinityCells, ResultsWithTheirSolidRatios) {
 }
 
 TEST(NaClKClSalinityCells, AnErrorLeavesDashesAndNoCotecticStepNothing) {
-    nacl_kcl::Outcome outcome;
-    outcome.message = nacl_kcl::Message::NoSolidsChosen;
-    nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    engine::h2o_nacl_kcl::Outcome outcome;
+    outcome.message = engine::h2o_nacl_kcl::Message::NoSolidsChosen;
+    engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(outcome);
     EXPECT_EQ(cells.cotectic, kEmptyPair);
     for (const Pair& row : {cells.mass, cells.amount, cells.molality, cells.solid}) EXPECT_EQ(row, kNonePair);
 
     // The cotectic step ran before the final one failed.
-    outcome.cotectic = nacl_kcl::Pair{20.5, 5.25};
-    outcome.message = nacl_kcl::Message::NoLiquidusSolution;
-    cells = nacl_kcl::Cells(outcome);
+    outcome.cotectic = engine::h2o_nacl_kcl::Pair{20.5, 5.25};
+    outcome.message = engine::h2o_nacl_kcl::Message::NoLiquidusSolution;
+    cells = engine::h2o_nacl_kcl::Cells(outcome);
     EXPECT_EQ(cells.cotectic, (Pair{Cell::Number(20.5), Cell::Number(5.25)}));
     EXPECT_EQ(cells.mass, kNonePair);
 }
 
 TEST(NaClCaCl2SalinityCells, ResultsDashesAndNoAssemblage) {
-    nacl_cacl2::SalinityOutcome outcome;
-    outcome.cotectic = nacl_cacl2::Salts{12, 9.5};
-    outcome.final = nacl_cacl2::FinalBrine{{10, 8}, {3.5, 1.5}, {2.2, 0.9}};
-    nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(outcome);
+    engine::h2o_nacl_cacl2::SalinityOutcome outcome;
+    outcome.cotectic = engine::h2o_nacl_cacl2::Salts{12, 9.5};
+    outcome.final = engine::h2o_nacl_cacl2::FinalBrine{{10, 8}, {3.5, 1.5}, {2.2, 0.9}};
+    engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(outcome);
     EXPECT_EQ(cells.cotectic, (Pair{Cell::Number(12), Cell::Number(9.5)}));
     EXPECT_EQ(cells.mass, (Pair{Cell::Number(10), Cell::Number(8)}));
     EXPECT_EQ(cells.amount, (Pair{Cell::Number(3.5), Cell::Number(1.5)}));
@@ -58,13 +58,13 @@ TEST(NaClCaCl2SalinityCells, ResultsDashesAndNoAssemblage) {
 
     // A failed search: " - " wherever there is no value.
     outcome = {};
-    outcome.message = nacl_cacl2::Message::NoSolution;
-    cells = nacl_cacl2::Cells(outcome);
+    outcome.message = engine::h2o_nacl_cacl2::Message::NoSolution;
+    cells = engine::h2o_nacl_cacl2::Cells(outcome);
     for (const Pair& row : {cells.cotectic, cells.mass, cells.amount, cells.molality}) EXPECT_EQ(row, kNonePair);
 
     // No assemblage chosen: no cotectic to speak of.
-    outcome.message = nacl_cacl2::Message::NoAssemblage;
-    cells = nacl_cacl2::Cells(outcome);
+    outcome.message = engine::h2o_nacl_cacl2::Message::NoAssemblage;
+    cells = engine::h2o_nacl_cacl2::Cells(outcome);
     EXPECT_EQ(cells.cotectic, kEmptyPair);
     for (const Pair& row : {cells.mass, cells.amount, cells.molality}) EXPECT_EQ(row, kNonePair);
 }

@@ -41,36 +41,36 @@ TEST(TernaryFields, NaClKClFieldsByTheirEquations) {
         {4, 0, 20, -8.91, 0.005},
     };
     for (const Case& c : cases) {
-        const Cell t = fields::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl);
+        const Cell t = engine::fields::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl);
         const double expected = c.phase == 1 ? Globals::FPD_Hall87(c.wNaCl, c.wKCl)
                                              : Globals::FPD_Didodiv88(c.phase, c.wNaCl, c.wKCl);
         EXPECT_EQ(t, found(expected, kCelsius)) << c.phase << " " << c.wNaCl << " " << c.wKCl;
         EXPECT_NEAR(t.value, c.celsius, c.within) << c.phase;
     }
     // Hydrohalite melts a few hundredths of a degree above ice at the eutectic.
-    const double ice = fields::NaClKClDissolution(1, 20.36, 5.56).value;
-    const double hydrohalite = fields::NaClKClDissolution(2, 20.36, 5.56).value;
+    const double ice = engine::fields::NaClKClDissolution(1, 20.36, 5.56).value;
+    const double hydrohalite = engine::fields::NaClKClDissolution(2, 20.36, 5.56).value;
     EXPECT_GT(hydrohalite, ice);
     EXPECT_LT(hydrohalite - ice, 0.1);
     // No salt: every field melts at the ice point.
     for (std::int64_t phase : {1, 2, 3, 4}) {
-        EXPECT_EQ(fields::NaClKClDissolution(phase, 0, 0), Cell::Celsius(0, kCelsius));
+        EXPECT_EQ(engine::fields::NaClKClDissolution(phase, 0, 0), Cell::Celsius(0, kCelsius));
     }
 }
 
 TEST(TernaryFields, NaClKClFailures) {
     // The halite search fails for a dilute brine.
     EXPECT_EQ(Globals::FPD_Didodiv88(3, 5, 0), 0.0);
-    EXPECT_EQ(fields::NaClKClDissolution(3, 5, 0), kError);
+    EXPECT_EQ(engine::fields::NaClKClDissolution(3, 5, 0), kError);
     // The ice fit runs below 0 K for absurd salt contents.
     EXPECT_LE(Globals::FPD_Hall87(100, 0), 0.0);
-    EXPECT_EQ(fields::NaClKClDissolution(1, 100, 0), kError);
+    EXPECT_EQ(engine::fields::NaClKClDissolution(1, 100, 0), kError);
     // No field chosen, or a code of another system.
-    for (std::int64_t phase : {0, 5, 7, -1}) EXPECT_EQ(fields::NaClKClDissolution(phase, 10, 5), kError) << phase;
+    for (std::int64_t phase : {0, 5, 7, -1}) EXPECT_EQ(engine::fields::NaClKClDissolution(phase, 10, 5), kError) << phase;
 }
 
 TEST(TernaryFields, NaClCaCl2IceFieldGivesTwoTemperaturesAndTheDensityOfTheSecond) {
-    const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(1, 10, 5);
+    const engine::fields::NaClCaCl2Results r = engine::fields::NaClCaCl2Dissolution(1, 10, 5);
     const double zadide = Globals::FPD_Zadide2011(1, 10, 5);
     const double razud = Globals::FPD_Razud90(10, 5);
     EXPECT_EQ(r.zadide, found(zadide, kZadide));
@@ -84,36 +84,36 @@ TEST(TernaryFields, NaClCaCl2IceFieldGivesTwoTemperaturesAndTheDensityOfTheSecon
     EXPECT_NEAR(rho, 1.13, 0.005);
 
     // One salt alone: the ratio 1 for NaCl, 0 for CaCl2.
-    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, 10, 0).density,
+    EXPECT_EQ(engine::fields::NaClCaCl2Dissolution(1, 10, 0).density,
               Cell::Number(Globals::Density_Razud90(Globals::FPD_Razud90(10, 0), 1), " g/cc"));
-    EXPECT_EQ(fields::NaClCaCl2Dissolution(1, 0, 10).density,
+    EXPECT_EQ(engine::fields::NaClCaCl2Dissolution(1, 0, 10).density,
               Cell::Number(Globals::Density_Razud90(Globals::FPD_Razud90(0, 10), 0), " g/cc"));
 }
 
 TEST(TernaryFields, NaClCaCl2OtherFieldsGiveOneTemperature) {
     for (std::int64_t phase : {2, 3, 5, 6, 7}) {
-        const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(phase, 10, 20);
+        const engine::fields::NaClCaCl2Results r = engine::fields::NaClCaCl2Dissolution(phase, 10, 20);
         const double T = Globals::FPD_Zadide2011(phase, 10, 20);
         EXPECT_EQ(r.zadide, T > 0 ? found(T, kZadide) : kError) << phase;
         EXPECT_FALSE(r.razud.has_value()) << phase;
         EXPECT_EQ(r.density, kNoDensity) << phase;
     }
-    EXPECT_NEAR(fields::NaClCaCl2Dissolution(3, 10, 20).zadide.value, 39.26, 0.005);
+    EXPECT_NEAR(engine::fields::NaClCaCl2Dissolution(3, 10, 20).zadide.value, 39.26, 0.005);
 }
 
 TEST(TernaryFields, NaClCaCl2Failures) {
     // No salt: both ice temperatures at the ice point, no density.
-    const fields::NaClCaCl2Results none = fields::NaClCaCl2Dissolution(1, 0, 0);
+    const engine::fields::NaClCaCl2Results none = engine::fields::NaClCaCl2Dissolution(1, 0, 0);
     EXPECT_EQ(none.zadide, Cell::Celsius(0, kZadide));
     EXPECT_EQ(none.razud, Cell::Celsius(0, kRazud));
     EXPECT_EQ(none.density, kNoDensity);
 
     // Hydrohalite without NaCl: the library answers with its failure value.
     EXPECT_EQ(Globals::FPD_Zadide2011(2, 0, 20), 0.0);
-    EXPECT_EQ(fields::NaClCaCl2Dissolution(2, 0, 20).zadide, kError);
+    EXPECT_EQ(engine::fields::NaClCaCl2Dissolution(2, 0, 20).zadide, kError);
 
     // Both ice searches fail for this much CaCl2 alone: no density either.
-    const fields::NaClCaCl2Results beyond = fields::NaClCaCl2Dissolution(1, 0, 31);
+    const engine::fields::NaClCaCl2Results beyond = engine::fields::NaClCaCl2Dissolution(1, 0, 31);
     EXPECT_EQ(beyond.zadide, kError);
     EXPECT_EQ(beyond.razud, kError);
     EXPECT_EQ(beyond.density, kNoDensity);
@@ -127,22 +127,22 @@ TEST(TernaryFields, NaClCaCl2Failures) {
                              NoBrine{NAN, 10}}) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
         for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
-            const fields::NaClCaCl2Results results = fields::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            const engine::fields::NaClCaCl2Results results = engine::fields::NaClCaCl2Dissolution(phase, c.nacl, c.second);
             EXPECT_EQ(results.zadide, kError);
             if (phase == 1) {
                 EXPECT_EQ(results.razud, kError);
             }
             EXPECT_EQ(results.density, kNoDensity);
         }
-        for (std::int64_t phase : {1, 2, 3, 4}) EXPECT_EQ(fields::NaClKClDissolution(phase, c.nacl, c.second), kError);
+        for (std::int64_t phase : {1, 2, 3, 4}) EXPECT_EQ(engine::fields::NaClKClDissolution(phase, c.nacl, c.second), kError);
     }
     // Pure salt, and round-off of zero, are compositions.
-    EXPECT_NE(fields::NaClKClDissolution(3, 100, 0), kError);
-    EXPECT_NE(fields::NaClKClDissolution(3, 60, -1e-10), kError);
+    EXPECT_NE(engine::fields::NaClKClDissolution(3, 100, 0), kError);
+    EXPECT_NE(engine::fields::NaClKClDissolution(3, 60, -1e-10), kError);
 
     // No field chosen, or a code without a field here (4 is sylvite).
     for (std::int64_t phase : {0, 4, 8}) {
-        const fields::NaClCaCl2Results r = fields::NaClCaCl2Dissolution(phase, 10, 5);
+        const engine::fields::NaClCaCl2Results r = engine::fields::NaClCaCl2Dissolution(phase, 10, 5);
         EXPECT_EQ(r.zadide, kError) << phase;
         EXPECT_FALSE(r.razud.has_value()) << phase;
         EXPECT_EQ(r.density, kNoDensity) << phase;

@@ -27,7 +27,7 @@ constexpr double kWaterMoles = 55.508435061791985;
 // nothing, D " - ".
 struct Case {
     const char* name;
-    const composition::TwoSaltWindow* window;
+    const engine::composition::TwoSaltWindow* window;
     Arrays massBefore, amountBefore, molalityBefore;
     Unit unit;
     std::size_t component;
@@ -40,7 +40,7 @@ void check(const Case& c) {
     Globals::MASSnumber = c.massBefore;
     Globals::ASnumber = c.amountBefore;
     Globals::Mnumber = c.molalityBefore;
-    const composition::TwoSaltOutcome salts = composition::EnterTwoSalts(*c.window, c.unit, c.component, c.value);
+    const engine::composition::TwoSaltOutcome salts = engine::composition::EnterTwoSalts(*c.window, c.unit, c.component, c.value);
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_TRUE(Near(Globals::MASSnumber[k], c.mass[k])) << c.name << ": mass " << k;
         EXPECT_TRUE(Near(Globals::ASnumber[k], c.amount[k])) << c.name << ": amount " << k;
@@ -67,7 +67,7 @@ constexpr Arrays kAmountSeen{51, 52, 53, 54};
 constexpr Arrays kMolalitySeen{61, 62, 63, 64};
 
 TEST(TwoSaltEntry, NaClKCl) {
-    using composition::kNaClKCl;
+    using engine::composition::kNaClKCl;
     const Arrays zero{};
     // 10 mass % NaCl typed first, then 5 mass % KCl.
     const double n10 = (90 / W + 10 / N) + 0 / K;
@@ -136,7 +136,7 @@ TEST(TwoSaltEntry, NaClKCl) {
 }
 
 TEST(TwoSaltEntry, NaClCaCl2) {
-    using composition::kNaClCaCl2;
+    using engine::composition::kNaClCaCl2;
     const Arrays zero{};
     const double n10 = (90 / W + 10 / N) + 0 / C;
     const Arrays amount10{0, 100 * (10 / N) / n10, 0, 0};
@@ -183,16 +183,16 @@ TEST(TwoSaltEntry, NaClCaCl2) {
 TEST(TwoSaltEntry, WorkedExamples) {
     // Rounded values, as one checks them by hand.
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClKCl, Unit::MassPercent, 1, 10);
-    composition::EnterTwoSalts(composition::kNaClKCl, Unit::MassPercent, 2, 5);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClKCl, Unit::MassPercent, 1, 10);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClKCl, Unit::MassPercent, 2, 5);
     EXPECT_NEAR(Globals::ASnumber[1], 3.45, 0.005);
     EXPECT_NEAR(Globals::ASnumber[2], 1.35, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.01, 0.005);
     EXPECT_NEAR(Globals::Mnumber[2], 0.79, 0.005);
 
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
-    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 3, 5);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClCaCl2, Unit::MassPercent, 3, 5);
     EXPECT_NEAR(Globals::ASnumber[1], 3.47, 0.005);
     EXPECT_NEAR(Globals::ASnumber[3], 0.91, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.01, 0.005);
@@ -200,20 +200,20 @@ TEST(TwoSaltEntry, WorkedExamples) {
 
     Globals::ResetModuleVariables();
     Globals::MASSnumber[3] = 20;
-    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClCaCl2, Unit::MassPercent, 1, 10);
     EXPECT_NEAR(Globals::ASnumber[1], 4.04, 0.005);
     EXPECT_NEAR(Globals::ASnumber[3], 4.25, 0.005);
     EXPECT_NEAR(Globals::Mnumber[1], 2.44, 0.005);
     EXPECT_NEAR(Globals::Mnumber[3], 2.57, 0.005);
 
     Globals::ResetModuleVariables();
-    composition::EnterTwoSalts(composition::kNaClCaCl2, Unit::Molality, 1, -20);
+    engine::composition::EnterTwoSalts(engine::composition::kNaClCaCl2, Unit::Molality, 1, -20);
     EXPECT_NEAR(Globals::ASnumber[1], -56.3, 0.05);
 }
 
 TEST(TwoSaltEntry, TheOtherSaltOfTheArraysNeverEntersNorChanges) {
     // KCl stored beside a CaCl2 entry, and the reverse, leave every result alike.
-    for (const composition::TwoSaltWindow* window : {&composition::kNaClKCl, &composition::kNaClCaCl2}) {
+    for (const engine::composition::TwoSaltWindow* window : {&engine::composition::kNaClKCl, &engine::composition::kNaClCaCl2}) {
         const std::size_t foreign = window->second == 2 ? 3 : 2;
         for (Unit unit : {Unit::MassPercent, Unit::AmountPercent, Unit::Molality}) {
             std::array<Arrays, 3> results[2];
@@ -223,7 +223,7 @@ TEST(TwoSaltEntry, TheOtherSaltOfTheArraysNeverEntersNorChanges) {
                 Globals::Mnumber = {0, 1, 2, 2};
                 const double other = pass == 0 ? 33 : -7;
                 Globals::MASSnumber[foreign] = Globals::ASnumber[foreign] = Globals::Mnumber[foreign] = other;
-                composition::EnterTwoSalts(*window, unit, 1, 4);
+                engine::composition::EnterTwoSalts(*window, unit, 1, 4);
                 EXPECT_EQ(Globals::MASSnumber[foreign], other);
                 EXPECT_EQ(Globals::ASnumber[foreign], other);
                 EXPECT_EQ(Globals::Mnumber[foreign], other);

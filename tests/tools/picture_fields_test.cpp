@@ -105,7 +105,7 @@ std::string Report(const std::vector<std::string>& faults) {
 }
 
 TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
-    const Shown zadide = [](int solid, double n, double c) { return fields::NaClCaCl2Dissolution(solid, n, c).zadide; };
+    const Shown zadide = [](int solid, double n, double c) { return engine::fields::NaClCaCl2Dissolution(solid, n, c).zadide; };
     Sampled sampled;
     auto at = [&](double n, double c) {
         if (n + c <= kMaxSaltsNaClCaCl2) {
@@ -130,7 +130,7 @@ TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLas
 }
 
 TEST(FieldMaps, NaClKClNamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
-    const Shown window = [](int solid, double n, double k) { return fields::NaClKClDissolution(solid, n, k); };
+    const Shown window = [](int solid, double n, double k) { return engine::fields::NaClKClDissolution(solid, n, k); };
     Sampled sampled;
     // The maps stop at 500 degC, where the 1988 surfaces swing.
     for (double n = 0; n <= 30; n += 0.25) {

@@ -2,8 +2,8 @@
 // axis, with the bulk composition that the H2O-NaCl-CaCl2 salinity window
 // computes for the example's temperatures.
 
-#include "engine/assemblage_rules/assemblage_rules.h"
-#include "engine/nacl_cacl2_salinity.h"
+#include "engine/h2o_nacl_cacl2/assemblage_rules.h"
+#include "engine/h2o_nacl_cacl2/salinity.h"
 #include "engine/ternary_salinity.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
@@ -29,14 +29,14 @@ constexpr double kHaliteDissolves = 160;
 // dissolving at the example's temperatures. The last ice melts beside
 // hydrohalite, so the bulk lies on the line from hydrohalite through the
 // cotectic liquid, not on ice's own liquidus.
-nacl_cacl2::SalinityOutcome Example() {
-    assemblage::Ticked ticked;
+engine::h2o_nacl_cacl2::SalinityOutcome Example() {
+    engine::assemblage::Ticked ticked;
     ticked.hydrohaliteToHalite = true;
-    const assemblage::Decision choice = assemblage::Decide(assemblage::Eutectic::IceHydrohalite, ticked);
-    nacl_cacl2::Entries entries;
-    entries.first = ternary::Kelvin(kIceMelts);
-    entries.third = ternary::Kelvin(kHaliteDissolves);
-    return nacl_cacl2::Salinity(choice.number, entries);
+    const engine::assemblage::Decision choice = engine::assemblage::Decide(engine::assemblage::Eutectic::IceHydrohalite, ticked);
+    engine::h2o_nacl_cacl2::Entries entries;
+    entries.first = engine::ternary::Kelvin(kIceMelts);
+    entries.third = engine::ternary::Kelvin(kHaliteDissolves);
+    return engine::h2o_nacl_cacl2::Salinity(choice.number, entries);
 }
 
 QString Percent(double w) { return QString::number(w, 'f', 2) + QStringLiteral(" %"); }
@@ -138,7 +138,7 @@ void DrawFig9x(QPainter& p) {
          Qt::AlignTop | Qt::AlignRight);
 
     // What the salinity window gives for the same entries.
-    const nacl_cacl2::SalinityOutcome example = Example();
+    const engine::h2o_nacl_cacl2::SalinityOutcome example = Example();
     p.setFont(Sans(10));
     p.setPen(QColor(0x20, 0x20, 0x20));
     if (example.final && example.cotectic) {

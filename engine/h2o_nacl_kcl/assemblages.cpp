@@ -1,6 +1,6 @@
-#include "engine/nacl_kcl_assemblages.h"
+#include "engine/h2o_nacl_kcl/assemblages.h"
 
-namespace nacl_kcl {
+namespace engine::h2o_nacl_kcl {
 namespace {
 
 constexpr const char* kIce = "Ice (-22.9 to 0 ˚C)*";
@@ -28,4 +28,4 @@ const Assemblage* AssemblageOf(Solids solids) noexcept {
     return nullptr;
 }
 
-}  // namespace nacl_kcl
+}  // namespace engine::h2o_nacl_kcl

@@ -1,4 +1,4 @@
-#include "engine/h2o_kcl.h"
+#include "engine/h2o_kcl/h2o_kcl.h"
 
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"

@@ -1,4 +1,4 @@
-#include "engine/nacl_kcl_salinity.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
 
 #include "engine/ternary_salinity.h"
 #include "equations/globals.h"
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace nacl_kcl {
+namespace engine::h2o_nacl_kcl {
 namespace {
 
 using namespace Globals;
@@ -84,7 +84,7 @@ struct Calculation {
     }
 
     void ice() {
-        Tmax = ternary::kIcePoint;
+        Tmax = engine::ternary::kIcePoint;
         xs = 0;
         Ws = 0;
         if (!(Tmax >= Tf)) {
@@ -299,4 +299,4 @@ ResultCells Cells(const Outcome& outcome) noexcept {
     return cells;
 }
 
-}  // namespace nacl_kcl
+}  // namespace engine::h2o_nacl_kcl

@@ -6,7 +6,7 @@
 // search leaves, and readings that give no brine.
 
 #include "engine/cell_print.h"
-#include "engine/nacl_cacl2_salinity.h"
+#include "engine/h2o_nacl_cacl2/salinity.h"
 #include "support/near.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@
 
 namespace {
 
-using nacl_cacl2::Message;
-using nacl_cacl2::SalinityOutcome;
-using nacl_cacl2::Solid;
+using engine::h2o_nacl_cacl2::Message;
+using engine::h2o_nacl_cacl2::SalinityOutcome;
+using engine::h2o_nacl_cacl2::Solid;
 using support::Near;
 
 constexpr std::optional<double> kNoNumber = std::nullopt;
@@ -39,7 +39,7 @@ struct Entries {
 
 // The calculation as the window calls it: the typed degrees in kelvin.
 SalinityOutcome Salinity(std::int64_t code, const Entries& typed) {
-    return nacl_cacl2::Salinity(code, {K(typed.first), K(typed.second), K(typed.third)});
+    return engine::h2o_nacl_cacl2::Salinity(code, {K(typed.first), K(typed.second), K(typed.third)});
 }
 
 // The typed degrees Celsius whose kelvin is exactly this double.
@@ -54,7 +54,7 @@ double typedFor(double kelvin) {
 
 using Pair = std::array<double, 2>;
 
-void expectPair(const nacl_cacl2::Salts& got, const Pair& expected) {
+void expectPair(const engine::h2o_nacl_cacl2::Salts& got, const Pair& expected) {
     EXPECT_TRUE(Near(got.nacl, expected[0]));
     EXPECT_TRUE(Near(got.cacl2, expected[1]));
 }
@@ -422,7 +422,7 @@ TEST(NaClCaCl2Salinity, AnEntryWithoutANumberThatTheCodeReadsGivesNoResult) {
         EXPECT_EQ(got.missing, c.missing);
         EXPECT_FALSE(got.cotectic.has_value());
         EXPECT_FALSE(got.final.has_value());
-        const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(got);
+        const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(got);
         for (const auto& row : {cells.cotectic, cells.mass, cells.amount, cells.molality}) {
             for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
         }
@@ -449,7 +449,7 @@ TEST(NaClCaCl2Salinity, ASalinityThatIsNoBrineIsAnError) {
     EXPECT_EQ(cotectic.message, Message::CotecticNoBrine);
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
-    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(cotectic);
+    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(cotectic);
     EXPECT_EQ(cells.cotectic[0], engine::Cell::Fixed(" - "));
     EXPECT_EQ(cells.mass[1], engine::Cell::Fixed(" - "));
 }
@@ -460,21 +460,21 @@ TEST(NaClCaCl2Salinity, RoundOffOfZeroShowsAsZero) {
     const SalinityOutcome got = Salinity(1, {-21.18, -10.0, kUnread});
     ASSERT_TRUE(got.cotectic.has_value());
     EXPECT_TRUE(Near(got.cotectic->cacl2, 2.587631441568113e-15));
-    const nacl_cacl2::ResultCells cells = nacl_cacl2::Cells(got);
+    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(got);
     EXPECT_EQ(cells.cotectic[1], engine::Cell::Number(0));
 
     SalinityOutcome outcome;
-    outcome.cotectic = nacl_cacl2::Salts{20, 9.9e-10};
-    outcome.final = nacl_cacl2::FinalBrine{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}};
-    const nacl_cacl2::ResultCells traces = nacl_cacl2::Cells(outcome);
+    outcome.cotectic = engine::h2o_nacl_cacl2::Salts{20, 9.9e-10};
+    outcome.final = engine::h2o_nacl_cacl2::FinalBrine{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}};
+    const engine::h2o_nacl_cacl2::ResultCells traces = engine::h2o_nacl_cacl2::Cells(outcome);
     EXPECT_EQ(traces.cotectic[1], engine::Cell::Number(0));
     EXPECT_EQ(traces.mass[0], engine::Cell::Number(0));
     EXPECT_EQ(traces.amount[0], engine::Cell::Number(0));
     EXPECT_EQ(traces.molality[0], engine::Cell::Number(0));
     EXPECT_EQ(traces.molality[1], engine::Cell::Number(4));
     // 1e-9 % itself is salt.
-    outcome.cotectic = nacl_cacl2::Salts{20, 1e-9};
-    EXPECT_EQ(nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(1e-9));
+    outcome.cotectic = engine::h2o_nacl_cacl2::Salts{20, 1e-9};
+    EXPECT_EQ(engine::h2o_nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(1e-9));
 }
 
 TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
@@ -506,7 +506,7 @@ TEST(NaClCaCl2Salinity, NoAssemblageNoCalculation) {
         EXPECT_EQ(got.message, Message::NoAssemblage);
         EXPECT_FALSE(got.cotectic.has_value());
         EXPECT_FALSE(got.final.has_value());
-        EXPECT_EQ(nacl_cacl2::Cells(got).cotectic[0], engine::Cell::Empty());
+        EXPECT_EQ(engine::h2o_nacl_cacl2::Cells(got).cotectic[0], engine::Cell::Empty());
     }
 }
 

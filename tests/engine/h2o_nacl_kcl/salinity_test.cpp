@@ -5,7 +5,7 @@
 // before the cotectic, and readings that give no brine.
 
 #include "engine/cell_print.h"
-#include "engine/nacl_kcl_salinity.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
 #include "support/near.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@
 
 namespace {
 
-using nacl_kcl::Message;
-using nacl_kcl::Outcome;
-using nacl_kcl::Salinity;
-using nacl_kcl::Solid;
-using nacl_kcl::Solids;
+using engine::h2o_nacl_kcl::Message;
+using engine::h2o_nacl_kcl::Outcome;
+using engine::h2o_nacl_kcl::Salinity;
+using engine::h2o_nacl_kcl::Solid;
+using engine::h2o_nacl_kcl::Solids;
 using support::Near;
 
 constexpr Solids IHH = Solids::IceHydrohalite;
@@ -38,7 +38,7 @@ std::optional<double> K(std::optional<double> celsius) {
 
 using Pair = std::array<double, 2>;
 
-void expectPair(const nacl_kcl::Pair& got, const Pair& expected, double relative = 1e-12) {
+void expectPair(const engine::h2o_nacl_kcl::Pair& got, const Pair& expected, double relative = 1e-12) {
     EXPECT_TRUE(Near(got.nacl, expected[0], relative));
     EXPECT_TRUE(Near(got.kcl, expected[1], relative));
 }
@@ -153,11 +153,11 @@ TEST(NaClKClSalinity, ChoicesWithoutARoadComputeNothing) {
                           Case{SI, true, Message::NoPeritecticWithSylvite}}) {
         const Outcome o = Salinity(c.solids, c.peritecticChange, K(-15), K(-11), K(100));
         EXPECT_EQ(o.message, c.message);
-        EXPECT_TRUE(nacl_kcl::IsError(o.message));
+        EXPECT_TRUE(engine::h2o_nacl_kcl::IsError(o.message));
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());
         // No cotectic to speak of: its labels stay empty.
-        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(o);
         EXPECT_EQ(cells.cotectic[0], engine::Cell::Empty());
         EXPECT_EQ(cells.mass[0], engine::Cell::Fixed(" - "));
     }
@@ -351,7 +351,7 @@ TEST(NaClKClSalinity, HaliteFromHydrohaliteCannotDissolveBeforeTheCotecticSolids
         SCOPED_TRACE(c.what);
         const Outcome o = Salinity(c.solids, true, c.T[0], c.T[1], c.T[2]);
         EXPECT_EQ(o.message, Message::HaliteBelowCotectic);
-        EXPECT_TRUE(nacl_kcl::IsError(o.message));
+        EXPECT_TRUE(engine::h2o_nacl_kcl::IsError(o.message));
         ASSERT_TRUE(o.cotectic.has_value());
         expectPair(*o.cotectic, c.cotectic);
         EXPECT_FALSE(o.final.has_value());
@@ -384,11 +384,11 @@ TEST(NaClKClSalinity, ARowWithoutANumberThatTheRoadReadsGivesNoResult) {
         SCOPED_TRACE(::testing::Message() << int(c.solids) << " " << c.peritecticChange << " " << int(c.missing));
         const Outcome o = Salinity(c.solids, c.peritecticChange, c.T[0], c.T[1], c.T[2]);
         EXPECT_EQ(o.message, Message::MissingEntry);
-        EXPECT_TRUE(nacl_kcl::IsError(o.message));
+        EXPECT_TRUE(engine::h2o_nacl_kcl::IsError(o.message));
         EXPECT_EQ(o.missing, c.missing);
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());
-        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(o);
         for (const auto& row : {cells.cotectic, cells.mass, cells.amount, cells.molality, cells.solid}) {
             for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
         }
@@ -409,7 +409,7 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
         EXPECT_EQ(o.message, Message::CotecticNoBrine);
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());
-        const nacl_kcl::ResultCells cells = nacl_kcl::Cells(o);
+        const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(o);
         EXPECT_EQ(cells.cotectic[1], engine::Cell::Fixed(" - "));
         EXPECT_EQ(cells.solid[0], engine::Cell::Fixed(" - "));
     }
@@ -417,16 +417,16 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
 
 TEST(NaClKClSalinity, RoundOffOfZeroShowsAsZero) {
     Outcome outcome;
-    outcome.cotectic = nacl_kcl::Pair{9.9e-10, 20};
-    outcome.final = nacl_kcl::Final{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}, {0.25, 0.75}};
-    const nacl_kcl::ResultCells cells = nacl_kcl::Cells(outcome);
+    outcome.cotectic = engine::h2o_nacl_kcl::Pair{9.9e-10, 20};
+    outcome.final = engine::h2o_nacl_kcl::Final{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}, {0.25, 0.75}};
+    const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(outcome);
     EXPECT_EQ(cells.cotectic[0], engine::Cell::Number(0));
     EXPECT_EQ(cells.mass[0], engine::Cell::Number(0));
     EXPECT_EQ(cells.amount[0], engine::Cell::Number(0));
     EXPECT_EQ(cells.molality[0], engine::Cell::Number(0));
     EXPECT_EQ(cells.molality[1], engine::Cell::Number(4));
-    outcome.cotectic = nacl_kcl::Pair{1e-9, 20};
-    EXPECT_EQ(nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(1e-9));
+    outcome.cotectic = engine::h2o_nacl_kcl::Pair{1e-9, 20};
+    EXPECT_EQ(engine::h2o_nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(1e-9));
 }
 
 TEST(NaClKClSalinity, AFailedSearchForTheFinalLiquidIsAnError) {

@@ -11,7 +11,7 @@
 // which that solid's liquidus does not yet reach the cotectic liquid.
 //
 // The window hands over the typed degrees Celsius plus 273.15 in double
-// precision (ternary::Kelvin), and every bound is compared with that sum.
+// precision (engine::ternary::Kelvin), and every bound is compared with that sum.
 
 #include "engine/entry_outcome.h"
 
@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace nacl_cacl2 {
+namespace engine::h2o_nacl_cacl2 {
 
 // The three temperature entries in kelvin; none where an entry holds no
 // number (a not-a-number counts as none). A code reads two of them and does
@@ -82,4 +82,4 @@ struct ResultCells {
 };
 ResultCells Cells(const SalinityOutcome& outcome) noexcept;
 
-}  // namespace nacl_cacl2
+}  // namespace engine::h2o_nacl_cacl2

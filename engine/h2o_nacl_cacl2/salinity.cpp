@@ -1,4 +1,4 @@
-#include "engine/nacl_cacl2_salinity.h"
+#include "engine/h2o_nacl_cacl2/salinity.h"
 
 #include "engine/ternary_salinity.h"
 #include "equations/globals.h"
@@ -9,13 +9,13 @@
 #include <limits>
 #include <span>
 
-namespace nacl_cacl2 {
+namespace engine::h2o_nacl_cacl2 {
 namespace {
 
-using ternary::kAntarcticiteToTetrahydrate;
-using ternary::kHydrohaliteToHalite;
-using ternary::kIcePoint;
-using ternary::kTetrahydrateToSinjarite;
+using engine::ternary::kAntarcticiteToTetrahydrate;
+using engine::ternary::kHydrohaliteToHalite;
+using engine::ternary::kIcePoint;
+using engine::ternary::kTetrahydrateToSinjarite;
 
 constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
@@ -409,4 +409,4 @@ ResultCells Cells(const SalinityOutcome& outcome) noexcept {
     return cells;
 }
 
-}  // namespace nacl_cacl2
+}  // namespace engine::h2o_nacl_cacl2

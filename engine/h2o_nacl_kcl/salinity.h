@@ -25,7 +25,7 @@
 #include <array>
 #include <optional>
 
-namespace nacl_kcl {
+namespace engine::h2o_nacl_kcl {
 
 // The two solids left at the eutectic, as the user chose them.
 enum class Solids { NotChosen, IceHydrohalite, IceSylvite, HydrohaliteSylvite };
@@ -92,4 +92,4 @@ struct ResultCells {
 };
 ResultCells Cells(const Outcome& outcome) noexcept;
 
-}  // namespace nacl_kcl
+}  // namespace engine::h2o_nacl_kcl

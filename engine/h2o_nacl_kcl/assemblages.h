@@ -6,11 +6,11 @@
 // temperature: "trajectory", hydrohalite is on its way to halite; " error",
 // ice + sylvite has no hydrohalite to change). Texts are UTF-8.
 
-#include "engine/nacl_kcl_salinity.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
 
 #include <array>
 
-namespace nacl_kcl {
+namespace engine::h2o_nacl_kcl {
 
 struct Assemblage {
     Solids solids;
@@ -31,4 +31,4 @@ inline constexpr const char* kFootnote = "(* maximum variation)";
 // The captions for a pair of solids; none before the user has chosen.
 const Assemblage* AssemblageOf(Solids solids) noexcept;
 
-}  // namespace nacl_kcl
+}  // namespace engine::h2o_nacl_kcl

@@ -1,4 +1,4 @@
-#include "engine/h2o_nacl.h"
+#include "engine/h2o_nacl/h2o_nacl.h"
 
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"

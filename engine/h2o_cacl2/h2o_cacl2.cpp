@@ -1,4 +1,4 @@
-#include "engine/h2o_cacl2.h"
+#include "engine/h2o_cacl2/h2o_cacl2.h"
 
 #include "engine/composition.h"
 #include "engine/salinity_cells.h"
@@ -36,10 +36,10 @@ constexpr DavezarodevRow kFailedCurve{Cell::Fixed(kError), Cell::Fixed(kError), 
 DavezarodevRow davezarodevRow(std::optional<double> brine) {
     if (!brine) return kFailedCurve;
     const double w = *brine;
-    const composition::Salt salt{w, Globals::kMolarMassCaCl2};
-    const double water = composition::WaterPart({w});
-    const double amount = composition::AmountPercentFromMass(salt, composition::MolesPer100g(water, {salt}));
-    return {SaltCell(w), Cell::Number(composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
+    const engine::composition::Salt salt{w, Globals::kMolarMassCaCl2};
+    const double water = engine::composition::WaterPart({w});
+    const double amount = engine::composition::AmountPercentFromMass(salt, engine::composition::MolesPer100g(water, {salt}));
+    return {SaltCell(w), Cell::Number(engine::composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
 }
 
 }  // namespace
