@@ -1,8 +1,11 @@
 #pragma once
 // What the tests of the two-salt temperature windows share beyond the
-// common scaffolding: a table of compositions typed one after the other,
-// texts that must fit their boxes, and a random walk of typing and clicking.
+// common scaffolding: opening from the start window, a table of compositions
+// typed one after the other, texts that must fit their boxes, and a random
+// walk of typing and clicking.
 
+#include "app/app.h"
+#include "app/start_window.h"
 #include "equations/globals.h"
 #include "support/fits.h"
 #include "support/near.h"
@@ -23,6 +26,20 @@
 #include <vector>
 
 namespace two_salt_test {
+
+// Opens the window as a new user does: its system and "Tm" in the start
+// window, then "next".
+template <class W>
+W& openFromStart(StartWindow& start, fw::RadioButton& (StartWindow::*system)() const) {
+    ui::click((start.*system)());
+    ui::click(start.Tm());
+    ui::click(start.PushButton2());
+    auto* opened = dynamic_cast<W*>(fw::Window::Open(W::layout().className));
+    EXPECT_NE(opened, nullptr);
+    if (opened == nullptr) return fw::getWindow<W>();
+    EXPECT_TRUE(opened->isVisible());
+    return *opened;
+}
 
 // What typing one value leaves in the arrays and the six boxes, from the
 // state that the earlier rows of the table left. Empty boxes: check the
