@@ -3,9 +3,10 @@
 # benchmark programs (RelWithDebInfo, in build/bench or $NINQ_BENCH_BUILD),
 # runs them offscreen and prints a row per measure with "pass" or "FAIL".
 # Each ratio comes from paired runs of its two sides, one right after the
-# other and the first of a pair changing from pair to pair, so a busy
-# machine weighs on both sides alike; a row shows each side's median and the
-# median of the pairs' ratios (see table.h), so no one run decides.
+# other and the first of a pair changing from pair to pair (start-up: the two
+# programs take strict turns, see startup.sh), so a busy machine weighs on
+# both sides alike; a row shows each side's median and the median of the
+# pairs' ratios (see table.h), so no one run decides.
 #   bash bench/run.sh [quick]      (quick: fewer rounds, for a first look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ if ! log=$(cmake --build "$build" --target minimal_window startup_probe window_b
     exit 1
 fi
 
-if [[ ${1:-} == quick ]]; then pairs=9 windows=31 searches=31 presses=9; else pairs=31 windows=301 searches=301 presses=41; fi
+if [[ ${1:-} == quick ]]; then pairs=9 windows=31 searches=31 presses=9; else pairs=61 windows=301 searches=301 presses=41; fi
 
 printf "%-46s %13s %13s %8s %10s\n" "measure (medians)" "Ninq Jyx" "baseline" "ratio" "goal"
 bash bench/startup.sh "$pairs"

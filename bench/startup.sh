@@ -2,19 +2,23 @@
 # Start-up time and peak memory of the program beside a bare Qt Widgets
 # program with one window, both offscreen: each is timed from process start
 # to the end of its first window's first paint (the program stamps that
-# moment itself, see quit_when_shown.h), then quits. The two programs run in
-# pairs, one right after the other, the one that goes first changing from
-# pair to pair; prints the start-up rows of the benchmark table.
+# moment itself, see quit_when_shown.h), then quits. The two programs take
+# strict turns, and each pair is one run of each, one right after the other;
+# prints the start-up rows of the benchmark table.
 #   bash bench/startup.sh [pairs]       (bench/run.sh builds the programs)
 # A row shows each program's median and the median of the pairs' ratios: a
 # busy spell of the machine weighs on both runs of a pair alike, and no one
-# run decides. Wall time is what the user waits; the processor time is
+# run decides. No program starts right after itself: here such a start was
+# 6-12% slower than one after the other program, so the pairs whose first
+# run follows itself (as when the first of a pair changes from pair to pair)
+# gave ratios near 1.45 and the others near 0.9, and their median fell
+# anywhere between. Wall time is what the user waits; the processor time is
 # compared as well, as it holds no time spent waiting for a processor. Peak
 # memory is the kernel's account of each run, its row the medians'
 # difference.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-pairs=${1:-31}
+pairs=${1:-61}
 build=${NINQ_BENCH_BUILD:-build/bench}
 for p in minimal_window startup_probe; do
     if [[ ! -x $build/bench/$p ]]; then echo "$build/bench/$p is missing: run bash bench/run.sh" >&2; exit 1; fi
@@ -43,7 +47,7 @@ def run(program):
 run(ours), run(base)  # warms the caches
 runs = {ours: [], base: []}
 for i in range(pairs):
-    for program in ((ours, base) if i % 2 == 0 else (base, ours)):
+    for program in (ours, base):
         runs[program].append(run(program))
 
 def row(what, column, goal):
