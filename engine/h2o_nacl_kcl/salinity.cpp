@@ -3,149 +3,279 @@
 #include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <span>
 
 namespace engine::h2o_nacl_kcl {
 namespace {
 
-using namespace Globals;
+using engine::ternary::kIcePoint;
 
-constexpr double kHydrohalite = kHydrohaliteNaCl;  // NaCl mass % of NaCl.2H2O
-
-// Cotectic codes.
-constexpr std::int64_t kIceHydrohalite = 1, kIceSylvite = 2, kHydrohaliteSylvite = 3, kHaliteSylvite = 5;
-// Phase codes of the liquidus surfaces.
-constexpr std::int64_t kHydrohalitePhase = 2, kHalitePhase = 3, kSylvitePhase = 4;
+constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
 
 // With the peritectic change, hydrohalite + sylvite gives way to halite +
 // sylvite from this cotectic temperature on (K).
 constexpr double kPeritecticCotectic = 270.85;
 
-// The cotectic temperatures (K) for which the fits hold.
-struct Range {
-    double lower, upper;
-};
-Range cotecticRange(Solids solids, bool peritecticChange) {
-    switch (solids) {
-        case Solids::IceHydrohalite: return {250.24, 251.96};
-        case Solids::IceSylvite: return {250.24, 262.46};
-        case Solids::HydrohaliteSylvite: return peritecticChange ? Range{250.24, 762.96} : Range{250.24, 270.86};
-        case Solids::NotChosen: break;
-    }
-    return {250.24, 250.24};
-}
+enum class Slot { T1, T2, T3 };
 
-// The rows (0 to 2) a road reads, and the solid each takes.
-struct Row {
-    int index;
+// A row a road reads, and the solid it takes.
+struct Read {
+    Slot slot;
     Solid solid;
 };
-std::array<Row, 2> rowsRead(Solids solids, bool peritecticChange) {
-    switch (solids) {
-        case Solids::IceHydrohalite:
-            return peritecticChange ? std::array<Row, 2>{{{0, Solid::Ice}, {2, Solid::Halite}}}
-                                    : std::array<Row, 2>{{{0, Solid::Ice}, {1, Solid::Hydrohalite}}};
-        case Solids::IceSylvite: return {{{0, Solid::Ice}, {1, Solid::Sylvite}}};
-        case Solids::HydrohaliteSylvite:
-        case Solids::NotChosen: break;
+
+// How the two rows read give Tc and Tf.
+enum class Order {
+    LowerFirst,  // the lower is Tc; with equal ones, the second
+    AsRead,      // the first is Tc, the second Tf
+};
+
+// Where the straight line from the cotectic liquid runs to: the solid left
+// at Tc.
+struct LineEnd {
+    std::optional<double> ratio;  // NaCl / (NaCl + KCl); none: on the solvus of the last solid at Tc
+    double salt;                  // total salt mass %
+};
+
+constexpr LineEnd kHydrohalite{1.0, Globals::kHydrohaliteNaCl};
+constexpr LineEnd kSylvite{0.0, 100.0};
+constexpr LineEnd kSolidSolution{std::nullopt, 100.0};
+
+// A last solid: taken when its slot holds Tf (exactly). Ice has no line
+// end: its dissolution leaves the salt ratio as it was.
+struct FinalRow {
+    Slot slot;
+    std::int64_t phase;
+    // K; none: where the solid dissolves in a liquid of the line end's composition
+    std::optional<double> maximum;
+    std::optional<LineEnd> lineEnd;
+};
+
+constexpr std::optional<double> kOnItsLineEnd = std::nullopt;
+constexpr std::optional<LineEnd> kNoLineEnd = std::nullopt;
+
+struct Road;
+
+// Where a road turns to another: from this cotectic temperature on (K).
+struct Turn {
+    double at;
+    const Road* to;
+};
+
+// What one choice of solids (and of the peritectic change) reads, which
+// cotectic it follows and which last solids it may end on.
+struct Road {
+    std::array<Read, 2> read;  // in the order of the rows
+    Order order;
+    std::int64_t pair;         // the cotectic
+    double lo, hi;             // K: Tc within is in range
+    std::optional<Turn> turn;  // from there on the other road decides all but the rows read
+    // The last solid is halite formed from hydrohalite after Tc, so it
+    // cannot go below Tc.
+    bool haliteFromHydrohalite;
+    bool capAt100;  // a final salinity above 100 % is an error
+    std::span<const FinalRow> finals;
+};
+
+// Cotectics: 1 ice + hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite,
+// 5 halite + sylvite. Phases: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite.
+
+// Whether a solid is one of the two whose liquidus surfaces meet in a cotectic.
+bool inPair(std::int64_t pair, std::int64_t phase) {
+    struct Phases {
+        std::int64_t pair, first, second;
+    };
+    constexpr Phases kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2, 4}, {5, 3, 4}};
+    for (const Phases& p : kPairs) {
+        if (p.pair == pair) return phase == p.first || phase == p.second;
     }
-    return peritecticChange ? std::array<Row, 2>{{{1, Solid::Sylvite}, {2, Solid::Halite}}}
-                            : std::array<Row, 2>{{{0, Solid::Hydrohalite}, {1, Solid::Sylvite}}};
+    return false;
 }
+
+constexpr FinalRow kIceHydrohaliteFinals[] = {
+    // slot    phase  maximum    line end
+    {Slot::T1, 1,     kIcePoint, kNoLineEnd},
+    {Slot::T2, 2,     273.25,    kHydrohalite},
+};
+// Hydrohalite left at Tc turns to halite at the peritectic.
+constexpr FinalRow kHaliteFromHydrohaliteFinals[] = {
+    {Slot::T3, 3,     kOnItsLineEnd, kHydrohalite},
+};
+constexpr FinalRow kIceSylviteFinals[] = {
+    {Slot::T1, 1,     kIcePoint, kNoLineEnd},
+    {Slot::T2, 4,     1043.15,   kSylvite},
+};
+constexpr FinalRow kHydrohaliteSylviteFinals[] = {
+    {Slot::T2, 4,     1043.15,   kSylvite},
+    {Slot::T1, 2,     273.25,    kHydrohalite},
+};
+// Past the peritectic the solid left at Tc is a NaCl-KCl solid solution.
+constexpr FinalRow kHaliteSylviteFinals[] = {
+    {Slot::T3, 3,     1073.23,   kSolidSolution},
+    {Slot::T2, 4,     1045.48,   kSolidSolution},
+};
+
+// Past the peritectic change the road keeps the range it started with.
+constexpr Road kHaliteSylviteRoad{
+    .read = {{{Slot::T2, Solid::Sylvite}, {Slot::T3, Solid::Halite}}},
+    .order = Order::LowerFirst,
+    .pair = 5, .lo = 250.24, .hi = 762.96,
+    .turn = std::nullopt,
+    .haliteFromHydrohalite = false, .capAt100 = true,
+    .finals = kHaliteSylviteFinals,
+};
+constexpr Road kIceHydrohaliteRoad{
+    .read = {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Hydrohalite}}},
+    .order = Order::LowerFirst,
+    .pair = 1, .lo = 250.24, .hi = 251.96,
+    .turn = std::nullopt,
+    .haliteFromHydrohalite = false, .capAt100 = false,
+    .finals = kIceHydrohaliteFinals,
+};
+constexpr Road kIceHydrohalitePeritecticRoad{
+    .read = {{{Slot::T1, Solid::Ice}, {Slot::T3, Solid::Halite}}},
+    .order = Order::AsRead,
+    .pair = 1, .lo = 250.24, .hi = 251.96,
+    .turn = std::nullopt,
+    .haliteFromHydrohalite = true, .capAt100 = false,
+    .finals = kHaliteFromHydrohaliteFinals,
+};
+constexpr Road kIceSylviteRoad{
+    .read = {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Sylvite}}},
+    .order = Order::LowerFirst,
+    .pair = 2, .lo = 250.24, .hi = 262.46,
+    .turn = std::nullopt,
+    .haliteFromHydrohalite = false, .capAt100 = false,
+    .finals = kIceSylviteFinals,
+};
+constexpr Road kHydrohaliteSylviteRoad{
+    .read = {{{Slot::T1, Solid::Hydrohalite}, {Slot::T2, Solid::Sylvite}}},
+    .order = Order::LowerFirst,
+    .pair = 3, .lo = 250.24, .hi = 270.86,
+    .turn = std::nullopt,
+    .haliteFromHydrohalite = false, .capAt100 = false,
+    .finals = kHydrohaliteSylviteFinals,
+};
+constexpr Road kHydrohaliteSylvitePeritecticRoad{
+    .read = {{{Slot::T2, Solid::Sylvite}, {Slot::T3, Solid::Halite}}},
+    .order = Order::AsRead,
+    .pair = 3, .lo = 250.24, .hi = 762.96,
+    .turn = Turn{kPeritecticCotectic, &kHaliteSylviteRoad},
+    .haliteFromHydrohalite = true, .capAt100 = false,
+    .finals = kHaliteFromHydrohaliteFinals,
+};
+
+struct Choice {
+    Solids solids;
+    bool peritecticChange;
+    const Road* road;
+};
+constexpr Choice kChoices[] = {
+    {Solids::IceHydrohalite, false, &kIceHydrohaliteRoad},
+    {Solids::IceHydrohalite, true, &kIceHydrohalitePeritecticRoad},
+    {Solids::IceSylvite, false, &kIceSylviteRoad},
+    {Solids::HydrohaliteSylvite, false, &kHydrohaliteSylviteRoad},
+    {Solids::HydrohaliteSylvite, true, &kHydrohaliteSylvitePeritecticRoad},
+};
+
+const Road* roadOf(Solids solids, bool peritecticChange) {
+    const auto* choice = std::find_if(std::begin(kChoices), std::end(kChoices), [&](const Choice& c) {
+        return c.solids == solids && c.peritecticChange == peritecticChange;
+    });
+    return choice == std::end(kChoices) ? nullptr : choice->road;
+}
+
+// The entry temperatures in K (a row the road does not read is
+// not-a-number, equal to no Tf) and which is the cotectic and which the
+// final one.
+struct Temperatures {
+    std::array<double, 3> T{kNotRead, kNotRead, kNotRead};
+    double Tc = 0, Tf = 0;
+
+    double in(Slot slot) const { return T[std::size_t(slot)]; }
+
+    void order(const Road& road) {
+        const double a = in(road.read[0].slot);
+        const double b = in(road.read[1].slot);
+        if (road.order == Order::AsRead || b > a) {
+            Tc = a;
+            Tf = b;
+        } else {
+            Tc = b;
+            Tf = a;
+        }
+    }
+};
 
 enum class Error { None, MaximumTemperature, MassOver100, NoLiquidusSolution };
 
-// One calculation. Every quantity starts at 0; a final step that fails
-// leaves xf and Wf as an earlier step left them.
-struct Calculation {
-    double Tc = 0, Tf = 0;
-    double Wc = 0, xc = 0;    // cotectic liquid: salt mass %, NaCl ratio
-    double xs = 0, Ws = 0;    // solid left at Tc: NaCl ratio, salt mass %
-    double Tmax = 0;          // limit of the last final step
-    double xf = 0, Wf = 0;    // final liquid
+// What the final steps leave. Every quantity starts at 0; a step that
+// fails leaves xf and Wf as an earlier step left them.
+struct Finals {
+    double xs = 0, Ws = 0;  // solid left at Tc: NaCl ratio, salt mass %
+    double Tmax = 0;        // limit of the last step
+    double xf = 0, Wf = 0;  // final liquid
     Error error = Error::None;
-
-    void lowerAndHigher(double Ta, double Tb) {
-        if (Tb > Ta) {
-            Tc = Ta;
-            Tf = Tb;
-        } else {
-            Tc = Tb;
-            Tf = Ta;
-        }
-    }
-
-    void cotectic(std::int64_t code) {
-        Wc = MassCotectic_Zuvovo89(code, Tc);
-        xc = MassRatioCotectic_Zuvovo89(code, Wc);
-    }
-
-    void ice() {
-        Tmax = engine::ternary::kIcePoint;
-        xs = 0;
-        Ws = 0;
-        if (!(Tmax >= Tf)) {
-            error = Error::MaximumTemperature;
-            return;
-        }
-        error = Error::None;
-        xf = xc;
-        Wf = Mass_Hall87(Tf, xc);
-    }
-
-    // The last solid is a salt: the final liquid lies on the line from the
-    // cotectic liquid toward the solid (x, W) left at Tc. Where that salt
-    // is one of the cotectic solids, the line starts on its liquidus at Tc:
-    // both gone at one reading leave the cotectic liquid, and so does a Tf
-    // at which the liquidus does not yet reach the cotectic liquid.
-    void salt(std::int64_t phase, double limit, double x, double W, bool cotecticSolid) {
-        Tmax = limit;
-        xs = x;
-        Ws = W;
-        if (!(Tmax >= Tf)) {
-            error = Error::MaximumTemperature;
-            return;
-        }
-        error = Error::None;
-        if (cotecticSolid && (Tf == Tc || !(Mass_Didodiv88(phase, Tf, xc) > Wc))) {
-            xf = xc;
-            Wf = Wc;
-            return;
-        }
-        // 0 is the search's failure value, unless the whole line is KCl
-        // without NaCl (ice + sylvite at its H2O-KCl end): then it is the answer.
-        const auto found = [&](double ratio) { return ratio != 0.0 || (xc == 0.0 && xs == 0.0); };
-        double ratio = FinalRatio_Zuvovo89(phase, Tf, xc, Wc, xs, Ws);
-        // The search's steps shrink with the point it stands on: a root close
-        // to the cotectic end drowns in round-off, seen from the solid's end
-        // it does not.
-        if (!found(ratio) && cotecticSolid) ratio = FinalRatio_Zuvovo89(phase, Tf, xs, Ws, xc, Wc);
-        if (!found(ratio)) {
-            error = Error::NoLiquidusSolution;
-            return;
-        }
-        xf = ratio;
-        Wf = Mass_Didodiv88(phase, Tf, xf);
-    }
-
-    void hydrohalite() { salt(kHydrohalitePhase, 273.25, 1.0, kHydrohalite, true); }
-    void sylvite() { salt(kSylvitePhase, 1043.15, 0.0, 100.0, true); }
-    // Hydrohalite left at Tc turns to halite at the peritectic; the limit is
-    // where halite dissolves in a liquid of hydrohalite's composition.
-    // Halite is no cotectic solid here: it forms after Tc.
-    void haliteAfterPeritectic() {
-        salt(kHalitePhase, FPD_Didodiv88(kHalitePhase, kHydrohalite, 0.0), 1.0, kHydrohalite, false);
-    }
-    void haliteSolidSolution() {
-        salt(kHalitePhase, 1073.23, MassRatioSolvus_Zuvovo89(kHalitePhase, Tc), 100.0, true);
-    }
-    void sylviteSolidSolution() {
-        salt(kSylvitePhase, 1045.48, MassRatioSolvus_Zuvovo89(kSylvitePhase, Tc), 100.0, true);
-    }
 };
+
+// The cotectic liquid: salt mass %, NaCl ratio.
+struct Cotectic {
+    std::int64_t pair;
+    double Wc, xc;
+};
+
+void finalStep(const FinalRow& row, const Temperatures& t, const Cotectic& c, Finals& s) {
+    const double Tf = t.Tf;
+    // Ice leaves no salt behind.
+    if (row.lineEnd) {
+        const LineEnd& end = *row.lineEnd;
+        s.xs = end.ratio ? *end.ratio : Globals::MassRatioSolvus_Zuvovo89(row.phase, t.Tc);
+        s.Ws = end.salt;
+    } else {
+        s.xs = 0;
+        s.Ws = 0;
+    }
+    s.Tmax = row.maximum ? *row.maximum : Globals::FPD_Didodiv88(row.phase, s.xs * s.Ws, (1 - s.xs) * s.Ws);
+    if (!(s.Tmax >= Tf)) {
+        s.error = Error::MaximumTemperature;
+        return;
+    }
+    s.error = Error::None;
+    if (!row.lineEnd) {
+        s.xf = c.xc;
+        s.Wf = Globals::Mass_Hall87(Tf, c.xc);
+        return;
+    }
+    // Where the last solid is one of the cotectic, the line starts on its
+    // liquidus at Tc: both gone at one reading leave the cotectic liquid,
+    // and so does a Tf at which the liquidus does not yet reach it.
+    const bool cotecticSolid = inPair(c.pair, row.phase);
+    if (cotecticSolid && (Tf == t.Tc || !(Globals::Mass_Didodiv88(row.phase, Tf, c.xc) > c.Wc))) {
+        s.xf = c.xc;
+        s.Wf = c.Wc;
+        return;
+    }
+    // 0 is the search's failure value, unless the whole line is KCl
+    // without NaCl (ice + sylvite at its H2O-KCl end): then it is the answer.
+    const auto found = [&](double ratio) { return ratio != 0.0 || (c.xc == 0.0 && s.xs == 0.0); };
+    double ratio = Globals::FinalRatio_Zuvovo89(row.phase, Tf, c.xc, c.Wc, s.xs, s.Ws);
+    // The search's steps shrink with the point it stands on: a root close
+    // to the cotectic end drowns in round-off, seen from the solid's end
+    // it does not.
+    if (!found(ratio) && cotecticSolid) ratio = Globals::FinalRatio_Zuvovo89(row.phase, Tf, s.xs, s.Ws, c.xc, c.Wc);
+    if (!found(ratio)) {
+        s.error = Error::NoLiquidusSolution;
+        return;
+    }
+    s.xf = ratio;
+    s.Wf = Globals::Mass_Didodiv88(row.phase, Tf, s.xf);
+}
 
 Message messageOf(Error error) {
     switch (error) {
@@ -170,94 +300,59 @@ Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1,
         outcome.message = Message::NoSolidsChosen;
         return outcome;
     }
-    if (solids == Solids::IceSylvite && peritecticChange) {
+    const Road* road = roadOf(solids, peritecticChange);
+    if (!road) {
+        // Ice + sylvite has no hydrohalite to change.
         outcome.message = Message::NoPeritecticWithSylvite;
         return outcome;
     }
 
-    // A row the road does not read stays not-a-number: equal to no Tf.
     const std::array<const std::optional<double>*, 3> typed{&T1, &T2, &T3};
-    std::array<double, 3> T;
-    T.fill(std::numeric_limits<double>::quiet_NaN());
-    for (const Row& row : rowsRead(solids, peritecticChange)) {
-        const std::optional<double>& t = *typed[row.index];
-        if (!t || std::isnan(*t)) {
+    Temperatures t;
+    for (const Read& row : road->read) {
+        const std::optional<double>& kelvin = *typed[std::size_t(row.slot)];
+        if (!kelvin || std::isnan(*kelvin)) {
             outcome.message = Message::MissingEntry;
             outcome.missing = row.solid;
             return outcome;
         }
-        T[row.index] = *t;
+        t.T[std::size_t(row.slot)] = *kelvin;
+    }
+    t.order(*road);
+    if (road->turn && !(t.Tc < road->turn->at)) {
+        road = road->turn->to;
+        t.order(*road);
     }
 
-    Calculation c;
-    if (peritecticChange) {
-        c.Tc = solids == Solids::HydrohaliteSylvite ? T[1] : T[0];
-        c.Tf = T[2];
-    } else {
-        c.lowerAndHigher(T[0], T[1]);
-    }
-    // On the roads where halite forms from hydrohalite after Tc.
-    const bool haliteFromHydrohalite =
-        peritecticChange && (solids == Solids::IceHydrohalite || c.Tc < kPeritecticCotectic);
-    if (peritecticChange && !haliteFromHydrohalite) c.lowerAndHigher(T[1], T[2]);
-
-    switch (solids) {
-        case Solids::IceHydrohalite: c.cotectic(kIceHydrohalite); break;
-        case Solids::IceSylvite: c.cotectic(kIceSylvite); break;
-        case Solids::HydrohaliteSylvite:
-            c.cotectic(haliteFromHydrohalite || !peritecticChange ? kHydrohaliteSylvite : kHaliteSylvite);
-            break;
-        case Solids::NotChosen: break;
-    }
+    Cotectic c{road->pair, 0, 0};
+    c.Wc = Globals::MassCotectic_Zuvovo89(c.pair, t.Tc);
+    c.xc = Globals::MassRatioCotectic_Zuvovo89(c.pair, c.Wc);
     const Pair cotectic{c.xc * c.Wc, (1 - c.xc) * c.Wc};
     if (!engine::IsBrine({cotectic.nacl, cotectic.kcl})) {
         outcome.message = Message::CotecticNoBrine;
         return outcome;
     }
     outcome.cotectic = cotectic;
-    if (haliteFromHydrohalite && c.Tf < c.Tc) {
+    if (road->haliteFromHydrohalite && t.Tf < t.Tc) {
         outcome.message = Message::HaliteBelowCotectic;
         return outcome;
     }
 
-    // A step tied to a row runs only when that row holds the final
-    // temperature; where both run, the last decides.
-    switch (solids) {
-        case Solids::IceHydrohalite:
-            if (peritecticChange) {
-                c.haliteAfterPeritectic();
-            } else {
-                if (T[0] == c.Tf) c.ice();
-                if (T[1] == c.Tf) c.hydrohalite();
-            }
-            break;
-        case Solids::IceSylvite:
-            if (T[0] == c.Tf) c.ice();
-            if (T[1] == c.Tf) c.sylvite();
-            break;
-        case Solids::HydrohaliteSylvite:
-            if (!peritecticChange) {
-                if (T[1] == c.Tf) c.sylvite();
-                if (T[0] == c.Tf) c.hydrohalite();
-            } else if (haliteFromHydrohalite) {
-                c.haliteAfterPeritectic();
-            } else {
-                if (T[2] == c.Tf) c.haliteSolidSolution();
-                if (T[1] == c.Tf) c.sylviteSolidSolution();
-                if (c.Wf > 100) c.error = Error::MassOver100;
-            }
-            break;
-        case Solids::NotChosen: break;
+    // Every row whose slot holds Tf runs; the last one decides.
+    Finals s;
+    for (const FinalRow& row : road->finals) {
+        if (t.in(row.slot) == t.Tf) finalStep(row, t, c, s);
     }
+    if (road->capAt100 && s.Wf > 100) s.error = Error::MassOver100;
 
-    if (c.error != Error::None) {
-        outcome.message = messageOf(c.error);
-        if (c.error == Error::MaximumTemperature) outcome.maximumTemperature = c.Tmax;
+    if (s.error != Error::None) {
+        outcome.message = messageOf(s.error);
+        if (s.error == Error::MaximumTemperature) outcome.maximumTemperature = s.Tmax;
         return outcome;
     }
 
-    const double wN = c.xf * c.Wf;
-    const double wK = (1 - c.xf) * c.Wf;
+    const double wN = s.xf * s.Wf;
+    const double wK = (1 - s.xf) * s.Wf;
     if (!engine::IsBrine({wN, wK})) {
         outcome.message = Message::FinalNoBrine;
         return outcome;
@@ -265,13 +360,12 @@ Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1,
     const double water = 100 - wN - wK;
     Final final;
     final.mass = {wN, wK};
-    final.molality = {Molality(1, wN, water), Molality(2, wK, water)};
-    final.amount = {100 * Amount(1, wN, wK, 0.0), 100 * Amount(2, wN, wK, 0.0)};
-    final.solid = {c.Ws * c.xs / 100, (1 - c.xs) * c.Ws / 100};
+    final.molality = {Globals::Molality(1, wN, water), Globals::Molality(2, wK, water)};
+    final.amount = {100 * Globals::Amount(1, wN, wK, 0.0), 100 * Globals::Amount(2, wN, wK, 0.0)};
+    final.solid = {s.Ws * s.xs / 100, (1 - s.xs) * s.Ws / 100};
     outcome.final = final;
 
-    const Range range = cotecticRange(solids, peritecticChange);
-    if (c.Tc < range.lower || c.Tc > range.upper) outcome.message = Message::CotecticOutOfRange;
+    if (t.Tc < road->lo || t.Tc > road->hi) outcome.message = Message::CotecticOutOfRange;
     return outcome;
 }
 
