@@ -1,17 +1,20 @@
 #include "calculators/temperatures.h"
 
+#include "engine/ternary_salinity.h"
 #include "toolkit/convert.h"
 
 namespace calc {
 
+std::optional<double> CelsiusInKelvin(const fw::TextField& entry) {
+    return engine::ternary::Kelvin(fw::Number(entry.Text()));
+}
+
 std::optional<double> EnteredKelvin(const fw::RadioButton& celsius, const fw::RadioButton& kelvin,
                                     const fw::TextField& entry) {
-    const std::optional<double> typed = fw::Number(entry.Text());
-    if (!typed) return std::nullopt;
-    double T = 0.0;
-    if (celsius.Value()) T = *typed + 273.15;
-    if (kelvin.Value()) T = *typed;
-    return T;
+    if (kelvin.Value()) return fw::Number(entry.Text());
+    if (celsius.Value()) return CelsiusInKelvin(entry);
+    // Neither unit chosen: 0, unless there is no number at all.
+    return fw::Number(entry.Text()) ? std::optional<double>(0.0) : std::nullopt;
 }
 
 }  // namespace calc

@@ -9,6 +9,7 @@
 #include "figure_windows/corrections.h"
 #include "figure_windows/details3.h"
 #include "figure_windows/details4.h"
+#include "calculators/temperatures.h"
 #include "toolkit/convert.h"
 
 namespace {
@@ -174,9 +175,9 @@ void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(engine::assemblage:
 void SalH2ONaClCaCl2::calculate_Action() {
     // An entry without a number is no temperature; the calculation says so
     // where the assemblage reads the entry.
-    const auto kelvin = [](const fw::TextField& entry) { return engine::ternary::Kelvin(fw::Number(entry.Text())); };
     const engine::h2o_nacl_cacl2::SalinityOutcome outcome = engine::h2o_nacl_cacl2::Salinity(
-        Globals::Systeem, {kelvin(dataEntry1()), kelvin(dataEntry2()), kelvin(dataEntry3())});
+        Globals::Systeem, {calc::CelsiusInKelvin(dataEntry1()), calc::CelsiusInKelvin(dataEntry2()),
+                           calc::CelsiusInKelvin(dataEntry3())});
 
     Maximum().SetText(messageText(outcome));
     const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(outcome);

@@ -10,6 +10,7 @@
 #include "figure_windows/cor3.h"
 #include "figure_windows/cor4.h"
 #include "figure_windows/details1.h"
+#include "calculators/temperatures.h"
 #include "toolkit/convert.h"
 
 #include <array>
@@ -196,10 +197,10 @@ void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
 void SalH2ONaClKCl::calculate_Action() {
     // A row without a number is no temperature; the calculation says so
     // where its road reads the row.
-    const auto kelvin = [](const fw::TextField& row) { return engine::ternary::Kelvin(fw::Number(row.Text())); };
     // Before the user says whether hydrohalite changed, it did not.
-    const engine::h2o_nacl_kcl::Outcome outcome = engine::h2o_nacl_kcl::Salinity(chosenSolids(), HHH().Value(), kelvin(dataEntry1()),
-                                                         kelvin(dataEntry2()), kelvin(dataEntry3()));
+    const engine::h2o_nacl_kcl::Outcome outcome =
+        engine::h2o_nacl_kcl::Salinity(chosenSolids(), HHH().Value(), calc::CelsiusInKelvin(dataEntry1()),
+                                       calc::CelsiusInKelvin(dataEntry2()), calc::CelsiusInKelvin(dataEntry3()));
 
     const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(outcome);
     calc::ShowPair(cells.cotectic, Result1c(), Result2c());
