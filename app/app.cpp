@@ -15,6 +15,7 @@ void NewAppInstance() {
     // One application object: a second start-up in the same process replaces it.
     delete application;
     auto* app = new App;
+    QGuiApplication::setDesktopFileName(QStringLiteral("ninq-jyx"));  // Wayland: the menu entry and icon
     app->SetVersionData({1, 0, 0, 0, 0, QString(), QString(), QString()});
     fw::SetApplicationMenuBar(&MenuBar1::get());
 }
