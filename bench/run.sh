@@ -6,15 +6,20 @@
 # other and the first of a pair changing from pair to pair (start-up: the two
 # programs take strict turns, see startup.sh), so a busy machine weighs on
 # both sides alike; a row shows each side's median and the median of the
-# pairs' ratios (see table.h), so no one run decides.
+# pairs' ratios (see table.h), so no one run decides. It builds
+# equations_bench too, which it does not run, so that the closed forms' own
+# timings are at hand. JOBS=<n> sets the build's jobs (default: one per
+# processor).
 #   bash bench/run.sh [quick]      (quick: fewer rounds, for a first look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${NINQ_BENCH_BUILD:-build/bench}
+jobs=${JOBS:-$(nproc)}
 export NINQ_BENCH_BUILD=$build QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNINQ_BUILD_TESTS=OFF >/dev/null
-if ! log=$(cmake --build "$build" --target minimal_window startup_probe window_build search_ratio calculate_press 2>&1); then
+if ! log=$(cmake --build "$build" --target minimal_window startup_probe window_build search_ratio calculate_press \
+        equations_bench -j "$jobs" 2>&1); then
     echo "$log" >&2
     exit 1
 fi
