@@ -242,7 +242,8 @@ std::vector<std::string> NameFaults(const Drawing& drawing, const Map& map, cons
 }
 
 const FieldPicture kFieldPictures[] = {
-    {"Ste1y", {350, 396}, drawings::DrawSte1y, Ste1yMap(), FieldNaClCaCl2, {kIce, kHalite}},
+    {"Ste1y", {350, 396}, drawings::DrawSte1y, Ste1yMap(), FieldNaClCaCl2,
+     {kIce, kHalite, kTetrahydrate, kSinjarite}},
     {"Ste2y", {350, 468}, drawings::DrawSte2y, drawings::Ste2yMap(), FieldNaClCaCl2, {kIce, kHalite}},
     {"Ste3y", {394, 400}, drawings::DrawSte3y, drawings::Ste3yMap(), FieldNaClCaCl2,
      {kIce, kHydrohalite, kHalite, kAntarcticite, kTetrahydrate, kSinjarite}},

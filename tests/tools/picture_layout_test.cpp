@@ -156,6 +156,37 @@ TEST(PictureLayout, ALabelCentredOnItsOwnCurveMayInterruptItButNotAnother) {
     EXPECT_EQ(faults.size(), 4u);
 }
 
+// A field map's boundaries are curves no text labels: a point's number
+// centred on one is across it, as is a field's name centred on an isotherm,
+// while the isotherm's own number stands on it.
+TEST(PictureLayout, TextOnAFieldBoundaryOrAFieldNameOnAnIsothermIsFound) {
+    struct Case {
+        const char* text;
+        QPointF at;
+        int faults;
+    };
+    // Fields split at x = 80.5 on the canvas, an isotherm along y = 70.
+    const Case cases[] = {
+        {"3", QPointF(80.5, 30), 1},        // on the boundary
+        {"3", QPointF(70, 30), 0},          // beside it
+        {"sylvite", QPointF(140, 70), 1},   // a field's name on the isotherm
+        {"100", QPointF(140, 70), 0},       // the isotherm's own label
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Drawing drawing;
+        Paint(QSize(200, 100), [&](QPainter& p) {
+            DrawFieldMap(p, QRect(0, 0, 200, 50), Cartesian(QRectF(0, 0, 200, 50), 0, 200, 0, 50),
+                         [](double a, double) { return a < 80 ? 1 : 2; },
+                         {[](int f) { return f == 1 ? QColor(Qt::cyan) : QColor(Qt::yellow); }, Qt::black});
+            Line(p, QPointF(0, 70), QPointF(200, 70), QPen(Qt::blue, 0.8));
+            p.setFont(Sans(11));
+            HaloText(p, c.at, QString::fromLatin1(c.text), Qt::AlignCenter);
+        }, &drawing);
+        EXPECT_EQ(LayoutFaults(drawing).size(), static_cast<std::size_t>(c.faults));
+    }
+}
+
 // The notes are the pixels' truth: the glyphs of a line (also rotated, as an
 // axis title stands) lie within the box noted for it and reach its edges.
 TEST(PictureLayout, ANotedTextBoxHoldsItsGlyphsTightly) {

@@ -40,16 +40,18 @@ Curve StableIsotherm(const Map& t, int solid, double T) {
 }
 
 // The NaCl-rich limb stays within 3 % of pure NaCl up to 300 degC: its dots
-// there stand on an enlargement of the base's NaCl end, from `left`.
+// there stand on an enlargement of the base's NaCl end, from `left`, with
+// guide lines from the ends of the base's segment (no water) it enlarges.
 void DrawNaClEnd(QPainter& p, const Map& t, QPointF left) {
     constexpr double kKCl = 5;     // % KCl the enlargement spans
     constexpr double kTimes = 8;
-    const double length = kTimes * QLineF(t.at(100, 0), t.at(100 - kKCl, 0)).length();
+    const QPointF segmentEnd = t.at(100 - kKCl, kKCl);
+    const double length = kTimes * QLineF(t.at(100, 0), segmentEnd).length();
     const QPointF right = left + QPointF(length, 0);
     auto at = [&](double x) { return left + QPointF(length * (1 - x) * 100 / kKCl, 0); };
     const QPen dotted(QColor(0x70, 0x70, 0x70), 0.8, Qt::DotLine);
     Line(p, t.at(100, 0), left, dotted);
-    Line(p, t.at(100 - kKCl, 0), right, dotted);
+    Line(p, segmentEnd, right, dotted);
     Line(p, left, right, QPen(QColor(0x55, 0x55, 0x55), 1.2));
     p.setFont(Sans(9));
     p.setPen(QColor(0x44, 0x44, 0x44));

@@ -31,17 +31,23 @@ void Drawfields2(QPainter& p) {
         QPointF offset;
     };
     const Mark marks[] = {
-        {points.eutectic, "1", {-9, -2}},      {points.peritectic, "2", {2, -9}},
-        {points.eutecticNaCl, "3", {-6, -9}},  {points.eutecticKCl, "3", {8, 0}},
+        {points.eutectic, "1", {-9, 6}},       {points.peritectic, "2", {2, -9}},
+        {points.eutecticNaCl, "3", {-12, -6}}, {points.eutecticKCl, "3", {8, 0}},
         {points.peritecticNaCl, "4", {6, -9}},
     };
+    for (const Mark& mark : marks) {
+        if (mark.at) Dot(p, map.at(mark.at->wNaCl, mark.at->wOther), 3, Qt::white);
+    }
+    // Each number at its offset, or beside its dot where that is crowded,
+    // clear of the field boundaries that meet there.
     p.setFont(Sans(11, true));
+    p.setPen(Qt::black);
     for (const Mark& mark : marks) {
         if (!mark.at) continue;
         const QPointF at = map.at(mark.at->wNaCl, mark.at->wOther);
-        Dot(p, at, 3, Qt::white);
-        p.setPen(Qt::black);
-        HaloText(p, at + mark.offset, QString::fromLatin1(mark.label), Qt::AlignCenter);
+        std::vector<Place> places{{at + mark.offset, Qt::AlignCenter}};
+        for (const Place& place : Around(at, 5)) places.push_back(place);
+        Label(p, places, QString::fromLatin1(mark.label));
     }
 }
 

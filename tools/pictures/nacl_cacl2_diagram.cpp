@@ -9,6 +9,9 @@
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
 
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -39,7 +42,9 @@ Curve StableIsotherm(const Map& map, Isotherm isotherm) {
         0, 1, 400);
 }
 
-// Each isotherm labelled at `along` (0 to 1) of its longest stable piece.
+// Each isotherm labelled at `along` (0 to 1) of its longest stable piece, or
+// nearest there where the label stands clear; left unlabelled where it
+// stands clear nowhere (a stub in a crowded corner).
 void DrawIsotherms(QPainter& p, const Map& map, const std::vector<Isotherm>& isotherms, double labelSize,
                    double along = 0.5) {
     p.setFont(Sans(labelSize));
@@ -52,8 +57,15 @@ void DrawIsotherms(QPainter& p, const Map& map, const std::vector<Isotherm>& iso
         }
         if (!longest || longest->size() < 8) continue;
         p.setPen(QColor(0x20, 0x20, 0x80));
-        const auto index = static_cast<qsizetype>(along * static_cast<double>(longest->size() - 1));
-        HaloText(p, (*longest)[index], QString::number(isotherm.celsius), Qt::AlignCenter);
+        std::vector<Place> places;
+        for (const double shift : {0.0, -0.1, 0.1, -0.2, 0.2}) {
+            const double at = std::clamp(along + shift, 0.0, 1.0);
+            places.push_back({(*longest)[static_cast<qsizetype>(at * static_cast<double>(longest->size() - 1))],
+                              Qt::AlignCenter});
+        }
+        if (const std::optional<Place> place = FirstClear(p, places, QString::number(isotherm.celsius))) {
+            HaloText(p, place->at, QString::number(isotherm.celsius), Qt::AlignCenter);
+        }
     }
 }
 
@@ -69,25 +81,30 @@ const Invariant kInvariants[] = {
     {kHalite, kTetrahydrate, kSinjarite, {0.3, 55, 318}},
 };
 
-// Each point as a dot, with its temperature `beside[i]` pixels to the right
-// of it, and a line to the dot where the temperature stands off it.
-void DrawInvariants(QPainter& p, const Map& map, double size, const QPointF (&beside)[std::size(kInvariants)]) {
+// Each point as a dot, with its temperature at the first of `beside[i]`
+// (pixels right of the dot) where it stands clear, and a line to the dot
+// where the temperature stands off it.
+using Offsets = std::vector<QPointF>;
+void DrawInvariants(QPainter& p, const Map& map, double size, const Offsets (&beside)[std::size(kInvariants)]) {
+    // The dots first, so that no temperature stands on another's dot.
+    std::optional<Composition> points[std::size(kInvariants)];
     for (std::size_t i = 0; i < std::size(kInvariants); ++i) {
         const Invariant& point = kInvariants[i];
-        const std::optional<Composition> at = TriplePointNaClCaCl2(point.a, point.b, point.c, point.start);
-        if (!at) continue;
-        const QPointF dot = map.at(at->wNaCl, at->wOther);
-        Dot(p, dot, 3, Qt::white);
-        const QPointF label = dot + beside[i];
-        if (std::hypot(beside[i].x(), beside[i].y()) > 10) {
-            Line(p, dot, label - QPointF(2, 0), QPen(Qt::black, 0.6));
-        }
-        p.save();
-        p.setFont(Sans(size, true));
-        p.setPen(Qt::black);
-        HaloText(p, label, Celsius(at->T), Qt::AlignLeft | Qt::AlignVCenter);
-        p.restore();
+        points[i] = TriplePointNaClCaCl2(point.a, point.b, point.c, point.start);
+        if (points[i]) Dot(p, map.at(points[i]->wNaCl, points[i]->wOther), 3, Qt::white);
     }
+    p.save();
+    p.setFont(Sans(size, true));
+    p.setPen(Qt::black);
+    for (std::size_t i = 0; i < std::size(kInvariants); ++i) {
+        if (!points[i]) continue;
+        const QPointF dot = map.at(points[i]->wNaCl, points[i]->wOther);
+        std::vector<Place> places;
+        for (const QPointF offset : beside[i]) places.push_back({dot + offset, Qt::AlignLeft | Qt::AlignVCenter});
+        const QPointF label = Label(p, places, Celsius(points[i]->T)).at;
+        if (QLineF(dot, label).length() > 10) Line(p, dot, label - QPointF(2, 0), QPen(Qt::black, 0.6));
+    }
+    p.restore();
 }
 
 }  // namespace
@@ -102,7 +119,7 @@ void DrawSte2y(QPainter& p) {
     DrawTernaryOutline(p, t, QStringLiteral("NaCl"), QStringLiteral("CaCl2"));
     // The points crowd along the CaCl2 edge: their temperatures stand outside
     // the triangle, the two lowest points' apart, each with a line to its dot.
-    DrawInvariants(p, t, 9, {{14, -6}, {16, 5}, {14, 0}, {14, 0}});
+    DrawInvariants(p, t, 9, {{{14, -6}}, {{16, 5}}, {{14, 0}}, {{14, 0}}});
     p.setFont(Sans(10));
     p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, t.at(47, 43), QStringLiteral("w(H2O) < 25 mass %: not applicable"), Qt::AlignCenter);
@@ -125,17 +142,12 @@ void DrawSte1y(QPainter& p) {
     const Map map = Ste1yMap();
     DrawFieldMap(p, kSte1yArea.toAlignedRect(), map, FieldNaClCaCl2, {Pale, kEdge});
     Hatch(p, QPolygonF() << map.at(0, 75) << map.at(0, 100) << map.at(30, 100) << map.at(30, 45));
-    p.save();
-    p.setClipRect(kSte1yArea);
-    DrawIsotherms(p, map, {{kIce, -10}, {kIce, -20}, {kIce, -30}, {kIce, -40}}, 9);
-    DrawIsotherms(p, map, {{kHalite, 100}, {kHalite, 200}}, 9, 0.3);
-    p.restore();
     DrawAxes(p, kSte1yArea, {0, 30, 5, kNoValuesLo, kNoValuesHi, kNoValuesStep, QStringLiteral("w(NaCl) mass %"), QString()});
     LeftScale(p, kSte1yArea, 0, 100, 10, QStringLiteral("w(CaCl2) mass %"), 4);
 
     // The experimental points of the window's list (Linke, 1958), and where
     // the 2011 surfaces put the binary ones (the ternary ones carry their
-    // temperatures).
+    // temperatures); before the isotherms, whose labels stand clear of them.
     for (const ListedPoint& point : ReferencePointsNaClCaCl2()) {
         const QPointF at = map.at(point.wNaCl, point.wCaCl2);
         const QPen cross(Qt::red, 1.6);
@@ -145,14 +157,23 @@ void DrawSte1y(QPainter& p) {
             Dot(p, map.at(point.computed->wNaCl, point.computed->wOther), 2.5, Qt::white);
         }
     }
+    p.save();
+    p.setClipRect(kSte1yArea);
+    DrawIsotherms(p, map, {{kIce, -10}, {kIce, -20}, {kIce, -30}, {kIce, -40}}, 9);
+    DrawIsotherms(p, map, {{kHalite, 100}, {kHalite, 200}}, 9, 0.3);
+    p.restore();
     NameIn(p, map, kIce, {14, 4.5}, 11);
     NameIn(p, map, kHalite, {18, 40}, 11);
+    // The CaCl2 hydrates' strips along the axis are a few pixels wide: named
+    // beside them, clear of the isotherms and the points' temperatures.
+    NameBeside(p, map, kSinjarite, {0.25, 66}, {28, 0}, 10);
+    NameBeside(p, map, kTetrahydrate, {0.3, 53}, {72, 8}, 10);
     p.setFont(Sans(10));
     p.setPen(QColor(0x44, 0x44, 0x44));
     HaloText(p, map.at(15, 85), QStringLiteral("not applicable"), Qt::AlignCenter);
     // Between the CaCl2 axis and the 100 degC isotherm there is room beside
     // the dots but at 27.8 degC, which stands beyond the isotherm.
-    DrawInvariants(p, map, 9, {{6, 3}, {6, 4}, {26, 0}, {6, 0}});
+    DrawInvariants(p, map, 9, {{{6, 3}, {16, 2}, {15.5, 2.5}, {16.5, 1.5}}, {{6, 4}}, {{26, 0}}, {{6, 0}}});
     p.setFont(Sans(10));
     p.setPen(Qt::red);
     Text(p, QPointF(kSte1yArea.left(), 384), QStringLiteral("\u00D7 experimental (Linke, 1958)"), Qt::AlignLeft | Qt::AlignVCenter);

@@ -91,13 +91,18 @@ void DrawSte3y(QPainter& p) {
 
     const std::optional<Composition> eutectic = TriplePointNaClCaCl2(kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221});
     const std::optional<Composition> peritectic = TriplePointNaClCaCl2(kHydrohalite, kHalite, kAntarcticite, {1, 32, 250});
+    for (const auto& point : {eutectic, peritectic}) {
+        if (point) Dot(p, map.at(point->wNaCl, point->wOther), 3, Qt::white);
+    }
+    // Right of its dot, or above the right where the strips crowd it.
     p.setFont(Sans(10));
+    p.setPen(Qt::black);
     for (const auto& point : {eutectic, peritectic}) {
         if (!point) continue;
         const QPointF at = map.at(point->wNaCl, point->wOther);
-        Dot(p, at, 3, Qt::white);
-        p.setPen(Qt::black);
-        HaloText(p, at + QPointF(7, 0), Celsius(point->T), Qt::AlignLeft | Qt::AlignVCenter);
+        Label(p, {{at + QPointF(7, 0), Qt::AlignLeft | Qt::AlignVCenter}, {at + QPointF(6, -6), Qt::AlignLeft | Qt::AlignBottom},
+                  {at + QPointF(8, -8), Qt::AlignLeft | Qt::AlignBottom}},
+              Celsius(point->T));
     }
 }
 

@@ -28,10 +28,11 @@ QRectF Shown(const QPainter& p, const Drawing& drawing) {
     return p.combinedTransform().mapRect(p.clipBoundingRect()).intersected(canvas);
 }
 
-void NoteCurve(const QPainter& p, const QPolygonF& points, const QPen& pen) {
+void NoteCurve(const QPainter& p, const QPolygonF& points, const QPen& pen, bool boundary = false) {
     Drawing* drawing = Noted(p);
     if (!drawing || points.size() < 2) return;
-    drawing->curves.push_back({p.combinedTransform().map(points), std::max(1.0, pen.widthF()), Shown(p, *drawing)});
+    drawing->curves.push_back(
+        {p.combinedTransform().map(points), std::max(1.0, pen.widthF()), Shown(p, *drawing), boundary});
 }
 
 void NoteMark(const QPainter& p, const QRectF& box) {
@@ -103,6 +104,46 @@ void Draw(QPainter& p, const Curve& curve, const QPen& pen) {
     p.restore();
 }
 
+namespace {
+
+// A field map's boundary pixels noted as curves through their centres, so
+// that a text across a boundary is found as one across a line: chains of
+// neighbouring pixels, each walked from a pixel to a neighbour not yet
+// walked (side neighbours first).
+void NoteBoundaries(const QPainter& p, const QRect& area, std::vector<bool>& edges) {
+    Drawing* drawing = Noted(p);
+    if (!drawing) return;
+    const int w = area.width(), h = area.height();
+    auto edge = [&](int x, int y) -> std::vector<bool>::reference { return edges[static_cast<std::size_t>(y) * w + x]; };
+    auto centre = [&](int x, int y) { return QPointF(area.left() + x + 0.5, area.top() + y + 0.5); };
+    constexpr int kSteps[8][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (!edge(x0, y0)) continue;
+            QPolygonF chain;
+            int x = x0, y = y0;
+            for (bool more = true; more;) {
+                edge(x, y) = false;
+                chain << centre(x, y);
+                more = false;
+                for (const auto& step : kSteps) {
+                    const int nx = x + step[0], ny = y + step[1];
+                    if (nx >= 0 && nx < w && ny >= 0 && ny < h && edge(nx, ny)) {
+                        x = nx;
+                        y = ny;
+                        more = true;
+                        break;
+                    }
+                }
+            }
+            if (chain.size() == 1) chain << chain.front();
+            NoteCurve(p, chain, QPen(Qt::black, 1), true);
+        }
+    }
+}
+
+}  // namespace
+
 void DrawFieldMap(QPainter& p, const QRect& area, const Map& map, const FieldAt& fieldAt,
                   const FieldColours& colours) {
     const int w = area.width();
@@ -134,11 +175,13 @@ void DrawFieldMap(QPainter& p, const QRect& area, const Map& map, const FieldAt&
     }
     QImage image(w, h, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
+    std::vector<bool> edges(field.size());
     auto at = [&](int x, int y) { return field[static_cast<std::size_t>(y) * w + x]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const int f = at(x, y);
             const bool edge = (x + 1 < w && at(x + 1, y) != f) || (y + 1 < h && at(x, y + 1) != f);
+            edges[static_cast<std::size_t>(y) * w + x] = edge;
             if (edge) {
                 image.setPixelColor(x, y, colours.edge);
             } else if (f != 0) {
@@ -147,6 +190,7 @@ void DrawFieldMap(QPainter& p, const QRect& area, const Map& map, const FieldAt&
         }
     }
     p.drawImage(area.topLeft(), image);
+    NoteBoundaries(p, area, edges);
 }
 
 QFont Sans(double pixels, bool bold, bool italic) {
@@ -462,8 +506,12 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
 
 const DrawnCurve* LabelledCurve(const Drawing& drawing, const DrawnText& text) {
     if (!text.halo || text.align != Qt::AlignCenter) return nullptr;
+    for (int solid = 1; !SolidName(solid).isEmpty(); ++solid) {
+        if (text.text == SolidName(solid)) return nullptr;
+    }
     const DrawnCurve* labelled = nullptr;
     for (const DrawnCurve& curve : drawing.curves) {
+        if (curve.boundary) continue;
         for (qsizetype i = 1; i < curve.points.size(); ++i) {
             if (DistanceToSegment(text.anchor, curve.points[i - 1], curve.points[i]) <= 1.5) {
                 if (labelled) return nullptr;
@@ -526,23 +574,24 @@ bool Clear(const Drawing& drawing, const DrawnText& label) {
 
 }  // namespace
 
+std::optional<Place> FirstClear(const QPainter& p, const std::vector<Place>& places, const QString& text) {
+    const Drawing* drawing = Noted(p);
+    if (!drawing) return std::nullopt;
+    const QTransform toCanvas = p.combinedTransform();
+    for (const Place& place : places) {
+        bool clear = true;
+        for (const Laid& line : Lay(p.font(), place.at, text, place.align)) {
+            clear = clear && Clear(*drawing, {line.line, toCanvas.mapRect(line.ink), toCanvas.map(place.at),
+                                              place.align, true});
+        }
+        if (clear) return place;
+    }
+    return std::nullopt;
+}
+
 Place Label(QPainter& p, const std::vector<Place>& places, const QString& text, QColor halo) {
     if (places.empty()) return {};
-    Place chosen = places.front();
-    if (const Drawing* drawing = Noted(p)) {
-        const QTransform toCanvas = p.combinedTransform();
-        for (const Place& place : places) {
-            bool clear = true;
-            for (const Laid& line : Lay(p.font(), place.at, text, place.align)) {
-                clear = clear && Clear(*drawing, {line.line, toCanvas.mapRect(line.ink), toCanvas.map(place.at),
-                                                  place.align, true});
-            }
-            if (clear) {
-                chosen = place;
-                break;
-            }
-        }
-    }
+    const Place chosen = FirstClear(p, places, text).value_or(places.front());
     HaloText(p, chosen.at, text, chosen.align, halo);
     return chosen;
 }

@@ -66,7 +66,8 @@ void Draw(QPainter& p, const Curve& curve, const QPen& pen);
 // gives for its quantities (by the map's inverse); field 0 is left as it is.
 // Fields are found on a 4-pixel lattice and per pixel only where a cell's
 // corners disagree; the boundaries between fields (and with field 0) are
-// drawn in `edge`.
+// drawn in `edge`, and noted as curves (see Paint) so that no text stands
+// across one.
 using FieldAt = std::function<int(double a, double b)>;
 struct FieldColours {
     std::function<QColor(int field)> fill;
@@ -154,6 +155,7 @@ struct DrawnCurve {
     QPolygonF points;
     double width;     // of the pen
     QRectF clip;      // the part of the canvas where it shows
+    bool boundary = false;  // between a field map's fields: labelled by no text
 };
 struct Drawing {
     QSize canvas;
@@ -174,9 +176,11 @@ void Line(QPainter& p, QPointF from, QPointF to, const QPen& pen);
 bool Crosses(const DrawnCurve& curve, const QRectF& box);
 
 // The curve a text labels by standing on it: centred on a point of it, on a
-// halo that interrupts it (as isotherms are labelled); none where the point
-// lies on no curve or where curves meet. Such a label may cross that curve,
-// and no other.
+// halo that interrupts it (as isotherms are labelled), and not a field
+// boundary, which carries no label; none where the point
+// lies on no curve or where curves meet, and none for a field's name, which
+// a reader would take for the curve's label. Such a label may cross that
+// curve, and no other.
 const DrawnCurve* LabelledCurve(const Drawing& drawing, const DrawnText& text);
 
 // Where a text may stand: at `at`, touching it with the side `align` names
@@ -201,5 +205,8 @@ std::vector<Place> Around(QPointF at, double gap);
 // LabelledCurve says); at the first place where none is clear. Returns the
 // place taken.
 Place Label(QPainter& p, const std::vector<Place>& places, const QString& text, QColor halo = Qt::white);
+// The first of `places` where `text` would stand so; none where none is
+// clear, or where the painter's drawing is not noted.
+std::optional<Place> FirstClear(const QPainter& p, const std::vector<Place>& places, const QString& text);
 
 }  // namespace plot
