@@ -1,5 +1,6 @@
 #include "tools/plot/systems.h"
 
+#include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 #include "tools/plot/plot.h"
 
@@ -45,10 +46,10 @@ Range NaClCaCl2Range(int solid) {
     switch (solid) {
         case kIce: return {eutectic, 273.15};
         case kHydrohalite: return {eutectic, 273.15 + 0.15};
-        case kHalite: return {273.15 - 22.4, 273.15 + 801};
+        case kHalite: return {engine::ternary::kHydrohaliteToHalite, 273.15 + 801};
         case kAntarcticite: return {eutectic, 273.15 + 30.43};
-        case kTetrahydrate: return {273.15 + 27.8, 273.15 + 44.81};
-        case kSinjarite: return {273.15 + 43.7, 273.15 + 175.5};
+        case kTetrahydrate: return {engine::ternary::kAntarcticiteToTetrahydrate, 273.15 + 44.81};
+        case kSinjarite: return {engine::ternary::kTetrahydrateToSinjarite, 273.15 + 175.5};
         default: return {0, 0};
     }
 }
