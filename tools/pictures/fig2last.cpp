@@ -1,8 +1,9 @@
 // Fig2LAST: the halite and sylvite isotherms of the 1988 salt liquidus from
 // 100 to 700 degC, as the fit gives them: single isotherms swing and turn
-// steeply, and where the 600 degC isotherms of the two fields cross, no
-// cotectic lies (it ends at the top of the solvus): the crossings are the
-// fits' artefacts, marked.
+// steeply, and the two fields' isotherms of one temperature cross not only
+// on the halite-sylvite cotectic but also off it (on the steep branches, and
+// above the top of the solvus, where the cotectic ends): those crossings are
+// the fits' artefacts, marked.
 
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
@@ -34,6 +35,17 @@ std::vector<double> Crossings(double T, double Wlo, double Whi) {
         if (W >= Wlo && W <= Whi) found.push_back(*x);
     }
     return found;
+}
+
+// Whether the crossing at ratio x of T's isotherms is the cotectic liquid:
+// at most at the top of the solvus, and where the cotectic, followed up from
+// its peritectic with hydrohalite, lies at T.
+bool OnCotectic(double T, double x) {
+    const double top = kSolvusEndCelsius + 273.15;
+    if (T > top) return false;
+    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
+    const auto followed = FollowCotectic(5, peritectic ? peritectic->T : 270.85, T, 200, 0.75);
+    return !followed.empty() && followed.back() && std::abs(followed.back()->x - x) < 0.01;
 }
 
 }  // namespace
@@ -76,10 +88,13 @@ void DrawFig2LAST(QPainter& p) {
     DrawAxes(p, area, {0, 1, 0.2, kWlo, kWhi, 10, QStringLiteral("NaCl / (NaCl + KCl), mass fraction"),
                        QStringLiteral("NaCl + KCl, mass %"), 1, 0});
 
-    // Where the 600 degC isotherms of the two fields cross.
-    const double T600 = 600 + 273.15;
-    for (const double x : Crossings(T600, kWlo, kWhi)) {
-        Dot(p, map.at(x, Liquidus(kHalite, T600, x)), 4.5, Qt::transparent, Qt::black);
+    // Where the two fields' isotherms of one temperature cross off the
+    // cotectic.
+    for (int celsius = 100; celsius <= 700; celsius += 100) {
+        const double T = celsius + 273.15;
+        for (const double x : Crossings(T, kWlo, kWhi)) {
+            if (!OnCotectic(T, x)) Dot(p, map.at(x, Liquidus(kHalite, T, x)), 4.5, Qt::transparent, Qt::black);
+        }
     }
 
     Title(p, QPointF(48, 4), QStringLiteral("Isotherms (\u02DAC), Didodiv et al. (1988)"));
@@ -88,7 +103,7 @@ void DrawFig2LAST(QPainter& p) {
     LineKey(p, QPointF(118, 28), QPen(kSylviteInk, 1.2, Qt::DashLine), QStringLiteral("sylvite"), kSylviteInk);
     Dot(p, QPointF(200, 28), 4.5, Qt::transparent, Qt::black);
     p.setPen(Qt::black);
-    Text(p, QPointF(210, 28), QStringLiteral("600 \u02DAC isotherms cross: fit artefacts"), Qt::AlignLeft | Qt::AlignVCenter);
+    Text(p, QPointF(210, 28), QStringLiteral("crossings off the cotectic: fit artefacts"), Qt::AlignLeft | Qt::AlignVCenter);
 
     // Each piece's temperature on it: a halite isotherm's near its right end,
     // a sylvite isotherm's near its left end (or the bottom end, where that
