@@ -1,9 +1,12 @@
 // What the field pictures and the metastability example say, held against
 // the calculators: the field maps name the solid that the temperature
-// windows find dissolving last, each field name stands in its own field, and
-// Fig9x prints the salinity window's answer for its own example.
+// windows find dissolving last, each field name stands in its own field,
+// Fig9x prints the salinity window's answer for its own example, and every
+// temperature a picture computes is printed as the library gives it.
 
 #include "engine/ternary_fields.h"
+#include "engine/ternary_salinity.h"
+#include "equations/globals.h"
 #include "tools/pictures/drawings.h"
 #include "tools/pictures/field_pictures.h"
 #include "tools/plot/layouts.h"
@@ -331,6 +334,117 @@ TEST_F(Drawn, Fig9xPrintsTheSalinityWindowsAnswerToItsExample) {
     ExpectPrints(liquid[0], 2.771482);
     ExpectPrints(liquid[1], 26.67534);
     EXPECT_TRUE(cotectic->text.contains(QStringLiteral("-42.2"))) << cotectic->text.toStdString();
+}
+
+// The library's values of the temperatures the pictures print, degC.
+
+// The top of the NaCl-KCl solvus: the highest temperature at which the 1989
+// fit of its NaCl-rich limb gives a solid.
+double SolvusTop() {
+    double lo = 700, hi = 800;  // K: a solid at lo, none at hi
+    for (int i = 0; i < 60; ++i) {
+        const double T = (lo + hi) / 2;
+        (Usable(Globals::MassRatioSolvus_Zuvovo89(kHalite, T)) ? lo : hi) = T;
+    }
+    return lo - 273.15;
+}
+
+// Where the halite-sylvite liquid is poorest in NaCl: the exact cotectic
+// followed every 0.05 K from its peritectic with hydrohalite (270.85 K) to
+// the top of the solvus.
+double CotecticMinimum() {
+    double x0 = 0.75, least = 1, at = 0;
+    for (double T = 270.85; T < SolvusTop() + 273.15; T += 0.05) {
+        const double x = Globals::MassRatioCotectic_Exact(5, T, x0);
+        if (!Usable(x) || x < 0 || x > 1) continue;
+        x0 = std::clamp(x, 0.001, 0.999);
+        if (x < least) {
+            least = x;
+            at = T;
+        }
+    }
+    return at - 273.15;
+}
+
+// The ice + hydrohalite + antarcticite eutectic of the 2011 surfaces.
+double CaCl2Eutectic() {
+    const std::optional<Composition> eutectic =
+        TriplePointNaClCaCl2(kIce, kHydrohalite, kAntarcticite, {1.8, 29.4, 221});
+    return eutectic ? eutectic->T - 273.15 : NAN;
+}
+
+Drawing DrawingOf(const std::string& name) {
+    Drawing drawing;
+#define NINQ_DRAW_NAMED(picture, width, height) \
+    if (name == #picture) Paint(QSize(width, height), drawings::Draw##picture, &drawing);
+    NINQ_PICTURES(NINQ_DRAW_NAMED)
+#undef NINQ_DRAW_NAMED
+    return drawing;
+}
+
+// Every temperature a picture computes, as it prints it: in the texts that
+// match `pattern`, its first group. Each of `computed`, the library's value,
+// is printed once, rounded to the digits printed; any other number matched
+// is one of `chosen`, the round values a drawing picks (its isotherms).
+struct Printed {
+    const char* picture;
+    const char* pattern;
+    std::vector<double> computed;
+    std::vector<double> chosen;
+};
+
+std::vector<std::string> PrintFaults(const Printed& row) {
+    const QRegularExpression pattern(QString::fromUtf8(row.pattern));
+    std::vector<QString> numbers;
+    for (const DrawnText& text : DrawingOf(row.picture).texts) {
+        for (auto match = pattern.globalMatch(text.text); match.hasNext();) numbers.push_back(match.next().captured(1));
+    }
+    std::vector<std::string> faults;
+    for (const double value : row.computed) {
+        const auto printed = std::find_if(numbers.begin(), numbers.end(), [&](const QString& number) {
+            const qsizetype point = number.indexOf(QLatin1Char('.'));
+            const int decimals = point < 0 ? 0 : static_cast<int>(number.size() - point - 1);
+            return std::abs(number.toDouble() - value) <= 0.5 * std::pow(10.0, -decimals) + 1e-12;
+        });
+        if (printed == numbers.end()) {
+            faults.push_back("the library's " + std::to_string(value) + " is not printed");
+        } else {
+            numbers.erase(printed);
+        }
+    }
+    for (const QString& number : numbers) {
+        if (std::find(row.chosen.begin(), row.chosen.end(), number.toDouble()) == row.chosen.end()) {
+            faults.push_back(number.toStdString() + " is printed, not the library's value");
+        }
+    }
+    return faults;
+}
+
+TEST_F(Drawn, EveryComputedTemperatureIsPrintedAsTheLibraryGivesIt) {
+    using namespace engine::ternary;
+    const double top = SolvusTop(), eutectic = CaCl2Eutectic();
+    const std::vector<double> isotherms{100, 200, 300, 400};
+    // The points where three fields meet: the eutectic and the peritectics.
+    const char* const invariant = "^(-?\\d+\\.\\d+) \u02DAC$";
+    const std::vector<double> everyPoint{eutectic, kHydrohaliteToHalite - kIcePoint,
+                                         kAntarcticiteToTetrahydrate - kIcePoint,
+                                         kTetrahydrateToSinjarite - kIcePoint};
+    const Printed rows[] = {
+        {"Ste1y", invariant, everyPoint, {}},
+        {"Ste2y", invariant, everyPoint, {}},
+        {"Ste3y", invariant, {eutectic, kHydrohaliteToHalite - kIcePoint}, {}},
+        {"Fig4LAST", "fits end at (\\S+) \u02DAC", {top}, {}},
+        {"Fig10LAST", "^peritectic (\\S+) \u02DAC$", {top}, {}},
+        {"Fig10LAST", "^minimum (\\S+) \u02DAC$", {CotecticMinimum()}, {}},
+        // The cotectic's temperatures, up to the top of the solvus.
+        {"bestfit1", "^(\\d+) \u02DAC$", {top}, isotherms},
+        // The solvus limbs' dots, up to the top.
+        {"anhydrous0", "^(\\d+)$", {top}, isotherms},
+    };
+    for (const Printed& row : rows) {
+        SCOPED_TRACE(std::string(row.picture) + " " + row.pattern);
+        EXPECT_EQ(Report(PrintFaults(row)), "");
+    }
 }
 
 }  // namespace
