@@ -35,7 +35,12 @@ const char* solidName(engine::h2o_nacl_cacl2::Solid solid) {
 QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
     using engine::h2o_nacl_cacl2::Message;
     switch (outcome.message) {
-        case Message::None: break;
+        case Message::None:
+        // Not on this window's roads.
+        case Message::MassOver100:
+        case Message::NoSolidsChosen:
+        case Message::NoPeritecticWithSylvite:
+            break;
         case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
             return QStringLiteral(" Error: maximum temperature = ") +
@@ -48,6 +53,12 @@ QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
                 .arg(QLatin1String(solidName(outcome.missing)));
         case Message::CotecticNoBrine: return QStringLiteral(" Error: cotectic salinity outside 0 to 100%");
         case Message::FinalNoBrine: return QStringLiteral(" Error: final salinity outside 0 to 100%");
+        case Message::OutOfOrder:
+            return QStringLiteral(" Error: %1 temperature below the %2 temperature")
+                .arg(QLatin1String(solidName(outcome.below)), QLatin1String(solidName(outcome.above)));
+        case Message::BelowPeritectic:
+            return QStringLiteral(" Error: %1 temperature below the peritectic (").arg(QLatin1String(solidName(outcome.below))) +
+                   fw::Str(outcome.peritectic - engine::ternary::kIcePoint) + u8(" ˚C)");
     }
     return QString();
 }

@@ -46,7 +46,9 @@ const char* solidName(engine::h2o_nacl_kcl::Solid solid) {
 QString messageText(const engine::h2o_nacl_kcl::Outcome& outcome) {
     using engine::h2o_nacl_kcl::Message;
     switch (outcome.message) {
-        case Message::None: break;
+        case Message::None:
+        case Message::NoAssemblage:  // not one of this window's choices
+            break;
         case Message::CotecticOutOfRange: return QStringLiteral("warning: cotectic temperature out of range");
         case Message::MaximumTemperature:
             return QStringLiteral(" error: maximum temperature = ") +
@@ -58,8 +60,12 @@ QString messageText(const engine::h2o_nacl_kcl::Outcome& outcome) {
         case Message::MissingEntry:
             return QStringLiteral(" error: the %1 temperature holds no number")
                 .arg(QLatin1String(solidName(outcome.missing)));
-        case Message::HaliteBelowCotectic:
-            return QStringLiteral(" error: halite temperature below the cotectic temperature");
+        case Message::OutOfOrder:
+            return QStringLiteral(" error: %1 temperature below the %2 temperature")
+                .arg(QLatin1String(solidName(outcome.below)), QLatin1String(solidName(outcome.above)));
+        case Message::BelowPeritectic:
+            return QStringLiteral(" error: %1 temperature below the peritectic (").arg(QLatin1String(solidName(outcome.below))) +
+                   fw::Str(outcome.peritectic - engine::ternary::kIcePoint) + u8(" ˚C)");
         case Message::CotecticNoBrine: return QStringLiteral(" error: cotectic salinity outside 0 to 100%");
         case Message::FinalNoBrine: return QStringLiteral(" error: final salinity outside 0 to 100%");
     }

@@ -1,19 +1,21 @@
 #pragma once
 // The salinity of an H2O-NaCl-CaCl2 brine from the temperatures at which its
-// last two solids dissolved on heating. The assemblage code (1 to 10) says
-// which entries hold which solids. The first of the two temperatures lies on
-// a cotectic, where the liquid's NaCl ratio follows from where two liquidus
-// surfaces meet; the final liquid lies on the straight line (in
-// amount-of-substance space) from that cotectic liquid toward a line-end
-// composition fixed by the last solid, where it meets that solid's liquidus.
-// Where the last solid is one of the two of the cotectic, both gone at one
-// reading leave the cotectic liquid, and so does a final temperature at
-// which that solid's liquidus does not yet reach the cotectic liquid.
+// last two solids dissolved on heating: the walk of engine/ternary/walker.h
+// over this system's roads, one for each assemblage code (1 to 10), which
+// says which entries hold which solids. The line from the cotectic liquid
+// runs in amount-of-substance space toward the line end of the last solid.
+//
+// Where a ticked change forms the last solid after the cotectic (codes 2,
+// 4, 5 and 8, and codes 7, 9 and 10 below their peritectic), a final
+// reading below the cotectic one is out of order. In code 7 from an
+// antarcticite reading at 250.75 K on, the two readings are sorted, but
+// halite formed from hydrohalite at that peritectic cannot go below it.
 //
 // The window hands over the typed degrees Celsius plus 273.15 in double
 // precision (engine::ternary::Kelvin), and every bound is compared with that sum.
 
 #include "engine/entry_outcome.h"
+#include "engine/ternary/walker.h"
 
 #include <array>
 #include <cstdint>
@@ -33,17 +35,9 @@ struct Entries {
 // A solid whose dissolution temperature an entry takes.
 enum class Solid { Ice, Hydrohalite, Halite, Antarcticite, Tetrahydrate, Sinjarite };
 
-// What the window's message line says.
-enum class Message {
-    None,
-    CotecticOutOfRange,  // a warning: the results are still shown
-    MaximumTemperature,  // the final temperature lies above what the last solid allows
-    NoAssemblage,        // no valid assemblage chosen (code 0)
-    NoSolution,          // a search of the equations found no composition
-    MissingEntry,        // an entry the code reads holds no number (missing)
-    CotecticNoBrine,     // the cotectic salinity is no brine: no cotectic, no final brine
-    FinalNoBrine,        // the final salinity is no brine
-};
+// What the message line says: the shared list; this window's roads never
+// need a pair of solids chosen nor cap a salinity at 100 %.
+using engine::ternary::Message;
 
 // NaCl and CaCl2 of a brine in one unit.
 struct Salts {
@@ -57,15 +51,9 @@ struct FinalBrine {
     Salts molality;  // mol per kg of water
 };
 
-struct SalinityOutcome {
-    Message message = Message::None;
-    // The cotectic temperature lies outside the range of its cotectic line:
-    // the warning of the message line where no error takes its place.
-    bool cotecticOutOfRange = false;
-    double maximumTemperature = 0;  // K, with Message::MaximumTemperature
+struct SalinityOutcome : engine::ternary::Report<Solid> {
     std::optional<Salts> cotectic;  // mass %; none where it is not known or no brine
     std::optional<FinalBrine> final;
-    Solid missing = Solid::Ice;     // with MissingEntry: the first entry without a number
 };
 
 // The calculation for an assemblage code; a code other than 1 to 10 names

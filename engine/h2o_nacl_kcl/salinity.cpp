@@ -1,174 +1,117 @@
 #include "engine/h2o_nacl_kcl/salinity.h"
 
+#include "engine/ternary/walker.h"
 #include "engine/ternary_salinity.h"
 #include "equations/globals.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
 #include <iterator>
-#include <limits>
-#include <span>
 
 namespace engine::h2o_nacl_kcl {
 namespace {
 
+using engine::ternary::CotecticLine;
+using engine::ternary::FinalRow;
+using engine::ternary::kHydrohaliteToHaliteWithSylvite;
 using engine::ternary::kIcePoint;
+using engine::ternary::LineEnd;
+using engine::ternary::Order;
+using engine::ternary::Read;
+using engine::ternary::Road;
+using engine::ternary::Slot;
 
-constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
+// Cotectics: 1 ice + hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite,
+// 5 halite + sylvite. Phases: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite.
+constexpr engine::ternary::PairOfSolids kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2, 4}, {5, 3, 4}};
 
-// With the peritectic change, hydrohalite + sylvite gives way to halite +
-// sylvite from this cotectic temperature on (K).
-constexpr double kPeritecticCotectic = 270.85;
+std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
+    const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
+    return engine::ternary::Liquid{Globals::MassRatioCotectic_Zuvovo89(pair, W), W};
+}
 
-enum class Slot { T1, T2, T3 };
-
-// A row a road reads, and the solid it takes.
-struct Read {
-    Slot slot;
-    Solid solid;
+const engine::ternary::System kSystem{
+    .cotectic = cotecticLiquid,
+    .liquidus = [](std::int64_t phase, double T, double x) { return Globals::Mass_Didodiv88(phase, T, x); },
+    .iceLiquidus = [](double T, double x) { return Globals::Mass_Hall87(T, x); },
+    .meltsAt = [](std::int64_t phase, double wN, double wK) { return Globals::FPD_Didodiv88(phase, wN, wK); },
+    .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
+        return Globals::FinalRatio_Zuvovo89(phase, T, x1, W1, x2, W2);
+    },
+    .solvusRatio = [](std::int64_t phase, double T) { return Globals::MassRatioSolvus_Zuvovo89(phase, T); },
+    .pairs = kPairs,
+    .otherSalt = 2,
 };
 
-// How the two rows read give Tc and Tf.
-enum class Order {
-    LowerFirst,  // the lower is Tc; with equal ones, the second
-    AsRead,      // the first is Tc, the second Tf
-};
+constexpr Read read(Slot slot, Solid solid) { return {slot, int(solid)}; }
 
 // Where the straight line from the cotectic liquid runs to: the solid left
 // at Tc.
-struct LineEnd {
-    std::optional<double> ratio;  // NaCl / (NaCl + KCl); none: on the solvus of the last solid at Tc
-    double salt;                  // total salt mass %
-};
-
 constexpr LineEnd kHydrohalite{1.0, Globals::kHydrohaliteNaCl};
 constexpr LineEnd kSylvite{0.0, 100.0};
 constexpr LineEnd kSolidSolution{std::nullopt, 100.0};
 
-// A last solid: taken when its slot holds Tf (exactly). Ice has no line
-// end: its dissolution leaves the salt ratio as it was.
-struct FinalRow {
-    Slot slot;
-    std::int64_t phase;
-    // K; none: where the solid dissolves in a liquid of the line end's composition
-    std::optional<double> maximum;
-    std::optional<LineEnd> lineEnd;
-};
-
+constexpr std::optional<std::int64_t> kEveryPair = std::nullopt;
 constexpr std::optional<double> kOnItsLineEnd = std::nullopt;
 constexpr std::optional<LineEnd> kNoLineEnd = std::nullopt;
 
-struct Road;
-
-// Where a road turns to another: from this cotectic temperature on (K).
-struct Turn {
-    double at;
-    const Road* to;
-};
-
-// What one choice of solids (and of the peritectic change) reads, which
-// cotectic it follows and which last solids it may end on.
-struct Road {
-    std::array<Read, 2> read;  // in the order of the rows
-    Order order;
-    std::int64_t pair;         // the cotectic
-    double lo, hi;             // K: Tc within is in range
-    std::optional<Turn> turn;  // from there on the other road decides all but the rows read
-    // The last solid is halite formed from hydrohalite after Tc, so it
-    // cannot go below Tc.
-    bool haliteFromHydrohalite;
-    bool capAt100;  // a final salinity above 100 % is an error
-    std::span<const FinalRow> finals;
-};
-
-// Cotectics: 1 ice + hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite,
-// 5 halite + sylvite. Phases: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite.
-
-// Whether a solid is one of the two whose liquidus surfaces meet in a cotectic.
-bool inPair(std::int64_t pair, std::int64_t phase) {
-    struct Phases {
-        std::int64_t pair, first, second;
-    };
-    constexpr Phases kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2, 4}, {5, 3, 4}};
-    for (const Phases& p : kPairs) {
-        if (p.pair == pair) return phase == p.first || phase == p.second;
-    }
-    return false;
-}
+constexpr FinalRow kIceLast{Slot::T1, kEveryPair, 1, kIcePoint, kNoLineEnd};
 
 constexpr FinalRow kIceHydrohaliteFinals[] = {
-    // slot    phase  maximum    line end
-    {Slot::T1, 1,     kIcePoint, kNoLineEnd},
-    {Slot::T2, 2,     273.25,    kHydrohalite},
+    //  slot    pair        phase  maximum    line end
+    kIceLast,
+    {Slot::T2, kEveryPair, 2,     273.25,    kHydrohalite},
 };
-// Hydrohalite left at Tc turns to halite at the peritectic.
+// Hydrohalite left at Tc turns to halite.
 constexpr FinalRow kHaliteFromHydrohaliteFinals[] = {
-    {Slot::T3, 3,     kOnItsLineEnd, kHydrohalite},
+    {Slot::T3, kEveryPair, 3,     kOnItsLineEnd, kHydrohalite},
 };
 constexpr FinalRow kIceSylviteFinals[] = {
-    {Slot::T1, 1,     kIcePoint, kNoLineEnd},
-    {Slot::T2, 4,     1043.15,   kSylvite},
+    kIceLast,
+    {Slot::T2, kEveryPair, 4,     1043.15,   kSylvite},
 };
 constexpr FinalRow kHydrohaliteSylviteFinals[] = {
-    {Slot::T2, 4,     1043.15,   kSylvite},
-    {Slot::T1, 2,     273.25,    kHydrohalite},
+    {Slot::T2, kEveryPair, 4,     1043.15,   kSylvite},
+    {Slot::T1, kEveryPair, 2,     273.25,    kHydrohalite},
 };
 // Past the peritectic the solid left at Tc is a NaCl-KCl solid solution.
-constexpr FinalRow kHaliteSylviteFinals[] = {
-    {Slot::T3, 3,     1073.23,   kSolidSolution},
-    {Slot::T2, 4,     1045.48,   kSolidSolution},
+constexpr FinalRow kThroughThePeritecticFinals[] = {
+    {Slot::T3, 3,          3,     kOnItsLineEnd, kHydrohalite},
+    {Slot::T3, 5,          3,     1073.23,   kSolidSolution},
+    {Slot::T2, 5,          4,     1045.48,   kSolidSolution},
 };
 
-// Past the peritectic change the road keeps the range it started with.
-constexpr Road kHaliteSylviteRoad{
-    .read = {{{Slot::T2, Solid::Sylvite}, {Slot::T3, Solid::Halite}}},
-    .order = Order::LowerFirst,
-    .pair = 5, .lo = 250.24, .hi = 762.96,
-    .turn = std::nullopt,
-    .haliteFromHydrohalite = false, .capAt100 = true,
-    .finals = kHaliteSylviteFinals,
+constexpr CotecticLine kIceHydrohaliteLine[] = {{std::nullopt, 250.24, 251.96, 1}};
+constexpr CotecticLine kIceSylviteLine[] = {{std::nullopt, 250.24, 262.46, 2}};
+constexpr CotecticLine kHydrohaliteSylviteLine[] = {{std::nullopt, 250.24, 270.86, 3}};
+// Past the peritectic the line keeps the range it started with.
+constexpr CotecticLine kThroughThePeritecticLine[] = {
+    {std::nullopt, 250.24, 762.96, 3, engine::ternary::Turn{kHydrohaliteToHaliteWithSylvite, 5}},
 };
+
+constexpr Order kSorted{Order::Kind::Sorted};
+// Halite forms from hydrohalite once the cotectic solid is gone.
+constexpr Order kHaliteAfterTheCotectic{Order::Kind::Fixed, 0};
+// Halite forms from hydrohalite after sylvite has gone, or at the
+// peritectic beside it, whence the two are sorted.
+constexpr Order kHaliteAfterSylviteOrThePeritectic{Order::Kind::FixedBelow, 0, kHydrohaliteToHaliteWithSylvite, true};
+
 constexpr Road kIceHydrohaliteRoad{
-    .read = {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Hydrohalite}}},
-    .order = Order::LowerFirst,
-    .pair = 1, .lo = 250.24, .hi = 251.96,
-    .turn = std::nullopt,
-    .haliteFromHydrohalite = false, .capAt100 = false,
-    .finals = kIceHydrohaliteFinals,
-};
+    {read(Slot::T1, Solid::Ice), read(Slot::T2, Solid::Hydrohalite)}, kSorted, kIceHydrohaliteLine,
+    kIceHydrohaliteFinals};
 constexpr Road kIceHydrohalitePeritecticRoad{
-    .read = {{{Slot::T1, Solid::Ice}, {Slot::T3, Solid::Halite}}},
-    .order = Order::AsRead,
-    .pair = 1, .lo = 250.24, .hi = 251.96,
-    .turn = std::nullopt,
-    .haliteFromHydrohalite = true, .capAt100 = false,
-    .finals = kHaliteFromHydrohaliteFinals,
-};
+    {read(Slot::T1, Solid::Ice), read(Slot::T3, Solid::Halite)}, kHaliteAfterTheCotectic, kIceHydrohaliteLine,
+    kHaliteFromHydrohaliteFinals};
 constexpr Road kIceSylviteRoad{
-    .read = {{{Slot::T1, Solid::Ice}, {Slot::T2, Solid::Sylvite}}},
-    .order = Order::LowerFirst,
-    .pair = 2, .lo = 250.24, .hi = 262.46,
-    .turn = std::nullopt,
-    .haliteFromHydrohalite = false, .capAt100 = false,
-    .finals = kIceSylviteFinals,
-};
+    {read(Slot::T1, Solid::Ice), read(Slot::T2, Solid::Sylvite)}, kSorted, kIceSylviteLine, kIceSylviteFinals};
 constexpr Road kHydrohaliteSylviteRoad{
-    .read = {{{Slot::T1, Solid::Hydrohalite}, {Slot::T2, Solid::Sylvite}}},
-    .order = Order::LowerFirst,
-    .pair = 3, .lo = 250.24, .hi = 270.86,
-    .turn = std::nullopt,
-    .haliteFromHydrohalite = false, .capAt100 = false,
-    .finals = kHydrohaliteSylviteFinals,
-};
+    {read(Slot::T1, Solid::Hydrohalite), read(Slot::T2, Solid::Sylvite)}, kSorted, kHydrohaliteSylviteLine,
+    kHydrohaliteSylviteFinals};
 constexpr Road kHydrohaliteSylvitePeritecticRoad{
-    .read = {{{Slot::T2, Solid::Sylvite}, {Slot::T3, Solid::Halite}}},
-    .order = Order::AsRead,
-    .pair = 3, .lo = 250.24, .hi = 762.96,
-    .turn = Turn{kPeritecticCotectic, &kHaliteSylviteRoad},
-    .haliteFromHydrohalite = true, .capAt100 = false,
-    .finals = kHaliteFromHydrohaliteFinals,
+    .read = {read(Slot::T2, Solid::Sylvite), read(Slot::T3, Solid::Halite)},
+    .order = kHaliteAfterSylviteOrThePeritectic,
+    .lines = kThroughThePeritecticLine,
+    .finals = kThroughThePeritecticFinals,
+    .capAt100OnPair = 5,
 };
 
 struct Choice {
@@ -191,107 +134,7 @@ const Road* roadOf(Solids solids, bool peritecticChange) {
     return choice == std::end(kChoices) ? nullptr : choice->road;
 }
 
-// The entry temperatures in K (a row the road does not read is
-// not-a-number, equal to no Tf) and which is the cotectic and which the
-// final one.
-struct Temperatures {
-    std::array<double, 3> T{kNotRead, kNotRead, kNotRead};
-    double Tc = 0, Tf = 0;
-
-    double in(Slot slot) const { return T[std::size_t(slot)]; }
-
-    void order(const Road& road) {
-        const double a = in(road.read[0].slot);
-        const double b = in(road.read[1].slot);
-        if (road.order == Order::AsRead || b > a) {
-            Tc = a;
-            Tf = b;
-        } else {
-            Tc = b;
-            Tf = a;
-        }
-    }
-};
-
-enum class Error { None, MaximumTemperature, MassOver100, NoLiquidusSolution };
-
-// What the final steps leave. Every quantity starts at 0; a step that
-// fails leaves xf and Wf as an earlier step left them.
-struct Finals {
-    double xs = 0, Ws = 0;  // solid left at Tc: NaCl ratio, salt mass %
-    double Tmax = 0;        // limit of the last step
-    double xf = 0, Wf = 0;  // final liquid
-    Error error = Error::None;
-};
-
-// The cotectic liquid: salt mass %, NaCl ratio.
-struct Cotectic {
-    std::int64_t pair;
-    double Wc, xc;
-};
-
-void finalStep(const FinalRow& row, const Temperatures& t, const Cotectic& c, Finals& s) {
-    const double Tf = t.Tf;
-    // Ice leaves no salt behind.
-    if (row.lineEnd) {
-        const LineEnd& end = *row.lineEnd;
-        s.xs = end.ratio ? *end.ratio : Globals::MassRatioSolvus_Zuvovo89(row.phase, t.Tc);
-        s.Ws = end.salt;
-    } else {
-        s.xs = 0;
-        s.Ws = 0;
-    }
-    s.Tmax = row.maximum ? *row.maximum : Globals::FPD_Didodiv88(row.phase, s.xs * s.Ws, (1 - s.xs) * s.Ws);
-    if (!(s.Tmax >= Tf)) {
-        s.error = Error::MaximumTemperature;
-        return;
-    }
-    s.error = Error::None;
-    if (!row.lineEnd) {
-        s.xf = c.xc;
-        s.Wf = Globals::Mass_Hall87(Tf, c.xc);
-        return;
-    }
-    // Where the last solid is one of the cotectic, the line starts on its
-    // liquidus at Tc: both gone at one reading leave the cotectic liquid,
-    // and so does a Tf at which the liquidus does not yet reach it.
-    const bool cotecticSolid = inPair(c.pair, row.phase);
-    if (cotecticSolid && (Tf == t.Tc || !(Globals::Mass_Didodiv88(row.phase, Tf, c.xc) > c.Wc))) {
-        s.xf = c.xc;
-        s.Wf = c.Wc;
-        return;
-    }
-    // 0 is the search's failure value, unless the whole line is KCl
-    // without NaCl (ice + sylvite at its H2O-KCl end): then it is the answer.
-    const auto found = [&](double ratio) { return ratio != 0.0 || (c.xc == 0.0 && s.xs == 0.0); };
-    double ratio = Globals::FinalRatio_Zuvovo89(row.phase, Tf, c.xc, c.Wc, s.xs, s.Ws);
-    // The search's steps shrink with the point it stands on: a root close
-    // to the cotectic end drowns in round-off, seen from the solid's end
-    // it does not.
-    if (!found(ratio) && cotecticSolid) ratio = Globals::FinalRatio_Zuvovo89(row.phase, Tf, s.xs, s.Ws, c.xc, c.Wc);
-    if (!found(ratio)) {
-        s.error = Error::NoLiquidusSolution;
-        return;
-    }
-    s.xf = ratio;
-    s.Wf = Globals::Mass_Didodiv88(row.phase, Tf, s.xf);
-}
-
-Message messageOf(Error error) {
-    switch (error) {
-        case Error::MaximumTemperature: return Message::MaximumTemperature;
-        case Error::MassOver100: return Message::MassOver100;
-        case Error::NoLiquidusSolution: return Message::NoLiquidusSolution;
-        case Error::None: break;
-    }
-    return Message::None;
-}
-
 }  // namespace
-
-bool IsError(Message message) noexcept {
-    return message != Message::None && message != Message::CotecticOutOfRange;
-}
 
 Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1, std::optional<double> T2,
                  std::optional<double> T3) noexcept {
@@ -306,66 +149,10 @@ Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1,
         outcome.message = Message::NoPeritecticWithSylvite;
         return outcome;
     }
-
-    const std::array<const std::optional<double>*, 3> typed{&T1, &T2, &T3};
-    Temperatures t;
-    for (const Read& row : road->read) {
-        const std::optional<double>& kelvin = *typed[std::size_t(row.slot)];
-        if (!kelvin || std::isnan(*kelvin)) {
-            outcome.message = Message::MissingEntry;
-            outcome.missing = row.solid;
-            return outcome;
-        }
-        t.T[std::size_t(row.slot)] = *kelvin;
-    }
-    t.order(*road);
-    if (road->turn && !(t.Tc < road->turn->at)) {
-        road = road->turn->to;
-        t.order(*road);
-    }
-
-    Cotectic c{road->pair, 0, 0};
-    c.Wc = Globals::MassCotectic_Zuvovo89(c.pair, t.Tc);
-    c.xc = Globals::MassRatioCotectic_Zuvovo89(c.pair, c.Wc);
-    const Pair cotectic{c.xc * c.Wc, (1 - c.xc) * c.Wc};
-    if (!engine::IsBrine({cotectic.nacl, cotectic.kcl})) {
-        outcome.message = Message::CotecticNoBrine;
-        return outcome;
-    }
-    outcome.cotectic = cotectic;
-    if (road->haliteFromHydrohalite && t.Tf < t.Tc) {
-        outcome.message = Message::HaliteBelowCotectic;
-        return outcome;
-    }
-
-    // Every row whose slot holds Tf runs; the last one decides.
-    Finals s;
-    for (const FinalRow& row : road->finals) {
-        if (t.in(row.slot) == t.Tf) finalStep(row, t, c, s);
-    }
-    if (road->capAt100 && s.Wf > 100) s.error = Error::MassOver100;
-
-    if (s.error != Error::None) {
-        outcome.message = messageOf(s.error);
-        if (s.error == Error::MaximumTemperature) outcome.maximumTemperature = s.Tmax;
-        return outcome;
-    }
-
-    const double wN = s.xf * s.Wf;
-    const double wK = (1 - s.xf) * s.Wf;
-    if (!engine::IsBrine({wN, wK})) {
-        outcome.message = Message::FinalNoBrine;
-        return outcome;
-    }
-    const double water = 100 - wN - wK;
-    Final final;
-    final.mass = {wN, wK};
-    final.molality = {Globals::Molality(1, wN, water), Globals::Molality(2, wK, water)};
-    final.amount = {100 * Globals::Amount(1, wN, wK, 0.0), 100 * Globals::Amount(2, wN, wK, 0.0)};
-    final.solid = {s.Ws * s.xs / 100, (1 - s.xs) * s.Ws / 100};
-    outcome.final = final;
-
-    if (t.Tc < road->lo || t.Tc > road->hi) outcome.message = Message::CotecticOutOfRange;
+    const engine::ternary::Walked w = engine::ternary::Walk(kSystem, *road, {T1, T2, T3});
+    static_cast<engine::ternary::Report<Solid>&>(outcome) = engine::ternary::Report<Solid>::From(w.report);
+    outcome.cotectic = w.cotectic;
+    outcome.final = w.final;
     return outcome;
 }
 
@@ -373,7 +160,7 @@ ResultCells Cells(const Outcome& outcome) noexcept {
     using engine::Cell;
     // A salt content that is round-off of zero shows as 0, in every unit.
     const auto salts = [](const Pair& w) {
-        return std::array<Cell, 2>{engine::SaltCell(w.nacl), engine::SaltCell(w.kcl)};
+        return std::array<Cell, 2>{engine::SaltCell(w.nacl), engine::SaltCell(w.other)};
     };
     const Cell none = Cell::Fixed(engine::kNoValue);
     ResultCells cells;
@@ -386,7 +173,7 @@ ResultCells Cells(const Outcome& outcome) noexcept {
         cells.mass = salts(f->mass);
         cells.amount = salts(f->amount);
         cells.molality = salts(f->molality);
-        cells.solid = {Cell::Number(f->solid.nacl, "", "w(NaCl) = "), Cell::Number(f->solid.kcl, "", "w(KCl) = ")};
+        cells.solid = {Cell::Number(f->solid.nacl, "", "w(NaCl) = "), Cell::Number(f->solid.other, "", "w(KCl) = ")};
     } else {
         for (auto* row : {&cells.mass, &cells.amount, &cells.molality, &cells.solid}) *row = {none, none};
     }

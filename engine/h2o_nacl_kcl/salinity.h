@@ -1,19 +1,9 @@
 #pragma once
 // The NaCl and KCl salinity of an H2O-NaCl-KCl inclusion from the
-// temperatures at which its solids dissolve, in two steps. On heating, the
-// liquid follows the cotectic of the two solids left at the eutectic until
-// one of them is gone, at the cotectic temperature Tc; then the last solid
-// dissolves at the final temperature Tf. The final liquid is the cotectic
-// liquid diluted along the ice liquidus when ice goes last, else the point
-// where the line from the cotectic liquid toward the solid left at Tc
-// (hydrohalite, sylvite or a NaCl-KCl solid solution) meets the liquidus of
-// the last solid.
-//
-// When the last solid is one of the two cotectic solids, the final liquid
-// can be no other than the cotectic liquid where both went at one reading
-// (Tf = Tc), and stays the cotectic liquid while the last solid's liquidus
-// at Tf does not yet reach it: the cotectic and the liquidus are separate
-// fits, which need not meet at Tc.
+// temperatures at which its solids dissolve: the walk of
+// engine/ternary/walker.h over this system's roads. The solid left at the
+// cotectic temperature, toward which the final liquid's line runs, is
+// hydrohalite, sylvite or a NaCl-KCl solid solution.
 //
 // Temperatures are compared exactly as the doubles they are: a row typed as
 // -2.3 degC is 270.84999999999997 K, below the 270.85 K at which the
@@ -21,6 +11,7 @@
 // halite + sylvite cotectic.
 
 #include "engine/entry_outcome.h"
+#include "engine/ternary/walker.h"
 
 #include <array>
 #include <optional>
@@ -33,42 +24,20 @@ enum class Solids { NotChosen, IceHydrohalite, IceSylvite, HydrohaliteSylvite };
 // A solid whose dissolution temperature a row takes.
 enum class Solid { Ice, Hydrohalite, Sylvite, Halite };
 
-// What the message line says. Everything from MaximumTemperature on is an
-// error, and an error leaves no final results to show.
-enum class Message {
-    None,
-    CotecticOutOfRange,       // a warning: the results stand
-    MaximumTemperature,       // the last solid dissolved above its step's limit
-    MassOver100,              // the halite + sylvite road gave more than 100 % salt
-    NoSolidsChosen,
-    NoPeritecticWithSylvite,  // ice + sylvite has no hydrohalite to change
-    NoLiquidusSolution,       // the final liquid was not found on the liquidus
-    MissingEntry,             // a row the road reads holds no number (missing)
-    HaliteBelowCotectic,      // halite from hydrohalite cannot go before the cotectic solids
-    CotecticNoBrine,          // the cotectic salinity is no brine: no cotectic, no final liquid
-    FinalNoBrine,             // the final salinity is no brine
-};
+// What the message line says: the shared list; this window's roads never
+// name an assemblage, and every failed search here is the final one
+// (NoLiquidusSolution).
+using engine::ternary::IsError;
+using engine::ternary::Message;
 
-bool IsError(Message message) noexcept;
+// NaCl and KCl (`other`) in one unit; the final liquid in every unit, with
+// the mass fractions of the solid left at the cotectic temperature.
+using Pair = engine::ternary::Salts;
+using Final = engine::ternary::Final;
 
-struct Pair {
-    double nacl = 0;
-    double kcl = 0;
-};
-
-struct Final {
-    Pair mass;      // mass % of the final liquid
-    Pair amount;    // amount-of-substance %
-    Pair molality;  // mol/kg H2O
-    Pair solid;     // mass fractions of the solid left at the cotectic temperature
-};
-
-struct Outcome {
+struct Outcome : engine::ternary::Report<Solid> {
     std::optional<Pair> cotectic;  // mass % of the cotectic liquid, when it is a brine
     std::optional<Final> final;    // none on an error
-    Message message = Message::None;
-    double maximumTemperature = 0;  // K: the limit that MaximumTemperature exceeded
-    Solid missing = Solid::Ice;     // with MissingEntry: the first row without a number
 };
 
 // T1, T2, T3: the three rows in kelvin, none where a row holds no number (a
@@ -76,7 +45,12 @@ struct Outcome {
 // except with the peritectic change, where the third takes halite and ice +
 // hydrohalite reads the first, hydrohalite + sylvite the second with it;
 // the row it does not read is not looked at. Without the change (or before
-// the user says) Tc and Tf are the lower and the higher of the two.
+// the user says) Tc and Tf are the lower and the higher of the two. With
+// it, halite forms from hydrohalite once the cotectic solid is gone, and
+// cannot go first: halite below the ice or sylvite reading is out of order.
+// From a sylvite reading at 270.85 K on, the two are sorted on the
+// halite + sylvite cotectic, but halite formed there cannot go below
+// 270.85 K.
 Outcome Salinity(Solids solids, bool peritecticChange, std::optional<double> T1, std::optional<double> T2,
                  std::optional<double> T3) noexcept;
 

@@ -386,14 +386,61 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // A cotectic, but no final liquid along the line.
-    ui::click(w.IHH());
-    Globals::Systeem = 10;
-    ui::type(w.dataEntry2(), "40");
-    ui::type(w.dataEntry3(), "43.7");
+    // A cotectic, but no final liquid along the line: tetrahydrate at the
+    // ice + antarcticite cotectic temperature itself.
+    ui::click(w.IA());
+    Globals::Systeem = 4;
+    ui::type(w.dataEntry1(), "-51");
+    ui::type(w.dataEntry3(), "-51");
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList{"0.4352235", "55.37161", " - ", " - ", " - ", " - ", " - ", " - ",
+    EXPECT_EQ(results(w), (QStringList{"0.8696477", "29.91107", " - ", " - ", " - ", " - ", " - ", " - ",
                                        " Error: no solution of the equations at these temperatures"}));
+}
+
+// A ticked change forms the last solid after the cotectic, and halite from
+// hydrohalite at the peritectic: a reading against that order shows the
+// cotectic of the cotectic reading, the failure text in the final columns
+// and which reading lies below which.
+TEST_F(SalNaClCaCl2, ReadingsAgainstTheAssemblagesOrderAreErrors) {
+    using Pair = fw::RadioButton& (SalH2ONaClCaCl2::*)() const;
+    using Box = fw::CheckBox& (SalH2ONaClCaCl2::*)() const;
+    const struct {
+        const char* what;
+        Pair pair;
+        Box change;
+        const char* typed[3];  // nullptr: the entry keeps what the choice put there
+        const char* cotectic[2];
+        const char* message;
+    } cases[] = {
+        {"hydrohalite + antarcticite, hydrohalite to halite", &SalH2ONaClCaCl2::HHA, &SalH2ONaClCaCl2::CheckBox2,
+         {"-51", nullptr, "-51.75"}, {"1.793664", "29.57535"},
+         " Error: halite temperature below the antarcticite temperature"},
+        {"ice + hydrohalite, hydrohalite to halite", &SalH2ONaClCaCl2::IHH, &SalH2ONaClCaCl2::CheckBox2,
+         {"-40", nullptr, "-50"}, {"3.210476", "25.72704"}, " Error: halite temperature below the ice temperature"},
+        {"ice + antarcticite, tetrahydrate to sinjarite", &SalH2ONaClCaCl2::IA, &SalH2ONaClCaCl2::CheckBox4,
+         {"-51", nullptr, "-60"}, {"0.8696477", "29.91107"},
+         " Error: sinjarite temperature below the ice temperature"},
+        {"hydrohalite + antarcticite, antarcticite to tetrahydrate", &SalH2ONaClCaCl2::HHA,
+         &SalH2ONaClCaCl2::CheckBox3, {"-30", nullptr, "-35"}, {"1.38307", "32.58026"},
+         " Error: tetrahydrate temperature below the hydrohalite temperature"},
+        {"antarcticite above the peritectic, halite below it", &SalH2ONaClCaCl2::HHA, &SalH2ONaClCaCl2::CheckBox2,
+         {"-10", nullptr, "-30"}, {"1.27722", "35.15542"},
+         " Error: halite temperature below the peritectic (-22.4 ˚C)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SalH2ONaClCaCl2& w = window();
+        ui::click((w.*c.pair)());
+        ui::click((w.*c.change)());
+        fw::TextField* entries[] = {&w.dataEntry1(), &w.dataEntry2(), &w.dataEntry3()};
+        for (int i = 0; i < 3; ++i) {
+            if (c.typed[i]) ui::type(*entries[i], u8(c.typed[i]));
+        }
+        ui::click(w.calculate());
+        EXPECT_EQ(results(w), texts({c.cotectic[0], c.cotectic[1], " - ", " - ", " - ", " - ", " - ", " - ", c.message}));
+        support::expectFits(w.Maximum());
+        ui::closeAllWindows();
+    }
 }
 
 TEST_F(SalNaClCaCl2, ANewWindowStartsWithoutTheClosedOnesAssemblage) {

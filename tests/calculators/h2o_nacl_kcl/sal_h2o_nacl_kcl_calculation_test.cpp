@@ -199,12 +199,19 @@ TEST_F(SalWindowTest, TwoSolidsAtOneReadingLeaveTheCotecticLiquid) {
 }
 
 // Where halite forms from hydrohalite, it cannot dissolve before the
-// cotectic solids are gone.
-TEST_F(SalWindowTest, HaliteBelowTheCotecticTemperatureIsAnError) {
-    const char* const message = " error: halite temperature below the cotectic temperature";
+// cotectic solid is gone, nor below the peritectic (-2.3 degC) at which it
+// forms beside sylvite. The cotectic is that of the cotectic reading.
+TEST_F(SalWindowTest, HaliteAgainstItsRoadsOrderIsAnError) {
+    const char* const belowPeritectic = " error: halite temperature below the peritectic (-2.3 ˚C)";
     const Road cases[] = {
-        {"ice + hydrohalite", IHH, HHH, {"-21.8", nullptr, "-25"}, error("22.3317", "1.757314", message)},
-        {"hydrohalite + sylvite below the turn", HHS, HHH, {nullptr, "-10", "-15"}, error("21.4918", "6.638156", message)},
+        {"ice + hydrohalite", IHH, HHH, {"-21.8", nullptr, "-25"},
+         error("22.3317", "1.757314", " error: halite temperature below the ice temperature")},
+        {"hydrohalite + sylvite below the turn", HHS, HHH, {nullptr, "-10", "-15"},
+         error("21.4918", "6.638156", " error: halite temperature below the sylvite temperature")},
+        {"sylvite just below the turn", HHS, HHH, {nullptr, "-2.31", "-22"},
+         error("22.22032", "7.153808", " error: halite temperature below the sylvite temperature")},
+        {"sylvite 5, halite -22", HHS, HHH, {nullptr, "5", "-22"}, error("21.93218", "7.948961", belowPeritectic)},
+        {"sylvite 10, halite -12", HHS, HHH, {nullptr, "10", "-12"}, error("21.62775", "8.624772", belowPeritectic)},
     };
     for (const Road& c : cases) {
         SCOPED_TRACE(c.what);

@@ -214,8 +214,8 @@ TEST(NaClCaCl2Salinity, ThePairTurnsAtItsPeritecticToTheLastStep) {
          {1.36582430310004, 33.53192826919085}},
         {"7, below 250.75 K antarcticite stays first, halite lower or not", 7, {below250, kUnread, -30.0},
          {1.3657887512793465, 33.5319499359775}},
-        {"7, at 250.75 K the lower one is first: halite", 7, {at250, kUnread, -30.0},
-         {1.4252978307277466, 32.556597060996125}},
+        {"7, from 250.75 K the lower one is first: halite", 7, {-10.0, kUnread, at250},
+         {1.36582430310004, 33.53192826919085}},
         {"9, halite below 300.95 K: halite + antarcticite", 9, {kUnread, 33.0, below300},
          {0.6310314049212705, 47.017156345399634}},
         {"9, halite at 300.95 K: halite + tetrahydrate", 9, {kUnread, 33.0, at300},
@@ -484,19 +484,93 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // Below the peritectic halite went first on the halite + tetrahydrate
-    // cotectic; sinjarite, formed later, has no liquidus along the line at
-    // 40 degC. The cotectic is still shown.
-    const SalinityOutcome final = Salinity(10, {kUnread, 40.0, 43.7});
-    EXPECT_EQ(final.message, Message::NoSolution);
-    ASSERT_TRUE(final.cotectic.has_value());
-    expectPair(*final.cotectic, {0.43522345574744586, 55.37160789414498});
-    EXPECT_FALSE(final.final.has_value());
-
     // Tetrahydrate formed from antarcticite after the ice + antarcticite
     // cotectic: at the cotectic temperature itself it has no liquid to
-    // dissolve in.
-    EXPECT_EQ(Salinity(4, {-51.0, kUnread, -51.0}).message, Message::NoSolution);
+    // dissolve in. The cotectic is still shown.
+    const SalinityOutcome final = Salinity(4, {-51.0, kUnread, -51.0});
+    EXPECT_EQ(final.message, Message::NoSolution);
+    ASSERT_TRUE(final.cotectic.has_value());
+    expectPair(*final.cotectic, {0.8696476680593643, 29.911067391455727});
+    EXPECT_FALSE(final.final.has_value());
+}
+
+// Where a ticked change forms the last solid after the cotectic, it cannot
+// dissolve below the cotectic reading; halite formed from hydrohalite at
+// the peritectic (code 7) cannot dissolve below it. The cotectic is that of
+// the cotectic reading, as the code reads it.
+TEST(NaClCaCl2Salinity, ReadingsAgainstTheCodesOrderAreErrors) {
+    const double at250 = typedFor(250.75), below250 = typedFor(std::nextafter(250.75, 0.0));
+    const struct {
+        const char* what;
+        std::int64_t code;
+        Entries typed;
+        Message message;
+        Solid below, above;  // above: with OutOfOrder
+        Pair cotectic;
+    } cases[] = {
+        {"2 ice -40, halite -50", 2, {-40.0, kUnread, -50.0}, Message::OutOfOrder, Solid::Halite, Solid::Ice,
+         {3.2104764801253904, 25.727043966302737}},
+        {"4 ice -51, tetrahydrate -55", 4, {-51.0, kUnread, -55.0}, Message::OutOfOrder, Solid::Tetrahydrate,
+         Solid::Ice, {0.8696476680593643, 29.911067391455727}},
+        {"5 ice -51, sinjarite -60", 5, {-51.0, kUnread, -60.0}, Message::OutOfOrder, Solid::Sinjarite, Solid::Ice,
+         {0.8696476680593643, 29.911067391455727}},
+        {"7 antarcticite -51, halite -51.75", 7, {-51.0, kUnread, -51.75}, Message::OutOfOrder, Solid::Halite,
+         Solid::Antarcticite, {1.7936639423106846, 29.575350649765653}},
+        {"7 antarcticite a step below 250.75 K, halite -30", 7, {below250, kUnread, -30.0}, Message::OutOfOrder,
+         Solid::Halite, Solid::Antarcticite, {1.3657887512793465, 33.5319499359775}},
+        {"8 hydrohalite -30, tetrahydrate -35", 8, {-30.0, kUnread, -35.0}, Message::OutOfOrder,
+         Solid::Tetrahydrate, Solid::Hydrohalite, {1.3830697201907232, 32.58025785484299}},
+        {"9 halite 27, tetrahydrate 20", 9, {kUnread, 20.0, 27.0}, Message::OutOfOrder, Solid::Tetrahydrate,
+         Solid::Halite, {0.6540626905581658, 46.390911150365966}},
+        {"10 halite 43, sinjarite 40", 10, {kUnread, 40.0, 43.0}, Message::OutOfOrder, Solid::Sinjarite,
+         Solid::Halite, {0.4455519687442277, 54.82185312190454}},
+        {"10 halite 43.7 (below 316.85 K), sinjarite 40", 10, {kUnread, 40.0, 43.7}, Message::OutOfOrder,
+         Solid::Sinjarite, Solid::Halite, {0.43522345574744586, 55.37160789414498}},
+        // On the halite + antarcticite cotectic at the antarcticite reading.
+        {"7 antarcticite -10, halite -30", 7, {-10.0, kUnread, -30.0}, Message::BelowPeritectic, Solid::Halite,
+         Solid::Ice, {1.2772199078951156, 35.15542194184442}},
+        {"7 antarcticite -10, halite -22.4 (below 250.75 K)", 7, {-10.0, kUnread, -22.4}, Message::BelowPeritectic,
+         Solid::Halite, Solid::Ice, {1.2772199078951156, 35.15542194184442}},
+        {"7 antarcticite at 250.75 K, halite -30", 7, {at250, kUnread, -30.0}, Message::BelowPeritectic,
+         Solid::Halite, Solid::Ice, {1.36582430310004, 33.53192826919085}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SalinityOutcome got = Salinity(c.code, c.typed);
+        EXPECT_EQ(got.message, c.message);
+        EXPECT_EQ(got.below, c.below);
+        if (c.message == Message::OutOfOrder) {
+            EXPECT_EQ(got.above, c.above);
+        } else {
+            EXPECT_EQ(got.peritectic, 250.75);
+        }
+        ASSERT_TRUE(got.cotectic.has_value());
+        expectPair(*got.cotectic, c.cotectic);
+        EXPECT_FALSE(got.final.has_value());
+        const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(got);
+        for (const auto& row : {cells.mass, cells.amount, cells.molality}) {
+            for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
+        }
+    }
+    // Equal readings, halite on the peritectic, and halite above it however
+    // it lies against antarcticite, are in order.
+    const struct {
+        std::int64_t code;
+        Entries typed;
+    } inOrder[] = {
+        {2, {-40.0, kUnread, -40.0}},
+        {7, {-30.0, kUnread, -30.0}},
+        {7, {-10.0, kUnread, at250}},
+        {7, {-10.0, kUnread, -15.0}},
+        {8, {-30.0, kUnread, -30.0}},
+        {9, {kUnread, 30.0, 30.0}},
+        {10, {kUnread, 50.0, 50.0}},
+    };
+    for (const auto& c : inOrder) {
+        const Message m = Salinity(c.code, c.typed).message;
+        EXPECT_NE(m, Message::OutOfOrder) << c.code << " " << *c.typed.third;
+        EXPECT_NE(m, Message::BelowPeritectic) << c.code << " " << *c.typed.third;
+    }
 }
 
 TEST(NaClCaCl2Salinity, NoAssemblageNoCalculation) {

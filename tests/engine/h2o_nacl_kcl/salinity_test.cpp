@@ -40,7 +40,7 @@ using Pair = std::array<double, 2>;
 
 void expectPair(const engine::h2o_nacl_kcl::Pair& got, const Pair& expected, double relative = 1e-12) {
     EXPECT_TRUE(Near(got.nacl, expected[0], relative));
-    EXPECT_TRUE(Near(got.kcl, expected[1], relative));
+    EXPECT_TRUE(Near(got.other, expected[1], relative));
 }
 
 // What a road shows: the cotectic liquid; the final liquid in mass %,
@@ -293,12 +293,12 @@ TEST(NaClKClSalinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
             expectPair(*o.cotectic, r.cotectic);
             if (i < 0) {
                 EXPECT_EQ(o.final->mass.nacl, o.cotectic->nacl);
-                EXPECT_EQ(o.final->mass.kcl, o.cotectic->kcl);
+                EXPECT_EQ(o.final->mass.other, o.cotectic->other);
                 continue;
             }
             expectPair(o.final->mass, r.apart[i]);
             EXPECT_LE(std::abs(o.final->mass.nacl - r.cotectic[0]), 0.1);
-            EXPECT_LE(std::abs(o.final->mass.kcl - r.cotectic[1]), 0.1);
+            EXPECT_LE(std::abs(o.final->mass.other - r.cotectic[1]), 0.1);
         }
     }
 }
@@ -333,34 +333,67 @@ TEST(NaClKClSalinity, JustPastTheCotecticTheFinalLiquidIsFoundAllTheSame) {
     }
 }
 
-TEST(NaClKClSalinity, HaliteFromHydrohaliteCannotDissolveBeforeTheCotecticSolids) {
+// Halite forms from hydrohalite once the cotectic solid is gone, or at the
+// peritectic (270.85 K) beside sylvite: it cannot dissolve before the
+// cotectic solid, nor below the peritectic. The cotectic is that of the
+// cotectic reading, as the road reads it.
+TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
     const struct {
         const char* what;
         Solids solids;
         std::array<double, 3> T;  // K; the unread row 0
+        Message message;
+        Solid above;        // OutOfOrder: the cotectic reading's solid
+        double peritectic;  // BelowPeritectic
         Pair cotectic;
     } cases[] = {
-        {"ice + hydrohalite", IHH, {K(-21.8), 0, K(-25)}, {22.331697509217747, 1.7573143387822756}},
-        {"ice + hydrohalite, one step below", IHH, {K(-21.8), 0, std::nextafter(K(-21.8), 0.0)},
+        {"ice + hydrohalite", IHH, {K(-21.8), 0, K(-25)}, Message::OutOfOrder, Solid::Ice, 0,
          {22.331697509217747, 1.7573143387822756}},
-        {"hydrohalite + sylvite below the turn", HHS, {0, K(-10), K(-15)}, {21.49180221393959, 6.638155686060408}},
-        {"hydrohalite + sylvite, one step below", HHS, {0, K(-10), std::nextafter(K(-10), 0.0)},
+        {"ice + hydrohalite, one step below", IHH, {K(-21.8), 0, std::nextafter(K(-21.8), 0.0)}, Message::OutOfOrder,
+         Solid::Ice, 0, {22.331697509217747, 1.7573143387822756}},
+        {"hydrohalite + sylvite below the turn", HHS, {0, K(-10), K(-15)}, Message::OutOfOrder, Solid::Sylvite, 0,
          {21.49180221393959, 6.638155686060408}},
+        {"hydrohalite + sylvite, one step below", HHS, {0, K(-10), std::nextafter(K(-10), 0.0)}, Message::OutOfOrder,
+         Solid::Sylvite, 0, {21.49180221393959, 6.638155686060408}},
+        {"sylvite just below the turn, halite far below", HHS, {0, K(-2.31), K(-22)}, Message::OutOfOrder,
+         Solid::Sylvite, 0, {22.220322835742742, 7.153808181159156}},
+        // The halite + sylvite cotectic at the sylvite reading.
+        {"sylvite 5 degC, halite -22 degC", HHS, {0, K(5), K(-22)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+         {21.932178333403442, 7.9489612650127235}},
+        {"sylvite 10 degC, halite -12 degC", HHS, {0, K(10), K(-12)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+         {21.627751838419677, 8.624772242562067}},
+        {"sylvite 5 degC, halite -15 degC", HHS, {0, K(5), K(-15)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+         {21.932178333403442, 7.9489612650127235}},
+        // -2.3 degC is 270.84999999999997 K.
+        {"halite typed -2.3 degC", HHS, {0, K(5), K(-2.3)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+         {21.932178333403442, 7.9489612650127235}},
+        {"sylvite on the turn, halite one step below", HHS, {0, 270.85, std::nextafter(270.85, 0.0)},
+         Message::BelowPeritectic, Solid::Ice, 270.85, {22.334601512901404, 7.047049485039707}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome o = Salinity(c.solids, true, c.T[0], c.T[1], c.T[2]);
-        EXPECT_EQ(o.message, Message::HaliteBelowCotectic);
+        EXPECT_EQ(o.message, c.message);
         EXPECT_TRUE(engine::h2o_nacl_kcl::IsError(o.message));
+        EXPECT_EQ(o.below, Solid::Halite);
+        if (c.message == Message::OutOfOrder) {
+            EXPECT_EQ(o.above, c.above);
+        } else {
+            EXPECT_EQ(o.peritectic, c.peritectic);
+        }
         ASSERT_TRUE(o.cotectic.has_value());
         expectPair(*o.cotectic, c.cotectic);
         EXPECT_FALSE(o.final.has_value());
     }
-    // At the cotectic temperature itself halite is computed; above the turn
-    // the two temperatures are sorted, and either may be the lower.
+    // At the cotectic temperature itself halite is computed; from the turn
+    // on the two temperatures are sorted, and either may be the lower while
+    // halite is not below the turn.
     EXPECT_EQ(Salinity(IHH, true, K(-21.8), kNoNumber, K(-21.8)).message, Message::None);
     EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-10), K(-10)).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), K(-15)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-22), K(-22)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), K(-2.29)).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), 270.85).message, Message::None);
+    EXPECT_EQ(Salinity(HHS, true, kNoNumber, 270.85, 270.85).message, Message::None);
 }
 
 TEST(NaClKClSalinity, ARowWithoutANumberThatTheRoadReadsGivesNoResult) {

@@ -1,0 +1,193 @@
+#pragma once
+// The one walk of the two ternary salinity calculations (H2O-NaCl-KCl and
+// H2O-NaCl-CaCl2), over a table for each system. On heating the liquid
+// follows the cotectic of two solids until one of them is gone, at the
+// cotectic temperature Tc; the last solid dissolves at the final
+// temperature Tf. A road (a choice of solids and peritectic changes) reads
+// two of the three entries, fixes which of them is Tc, picks the cotectic
+// line, checks the order of its readings and runs the last solid's step.
+// The final liquid is the cotectic liquid diluted along the ice liquidus
+// when ice goes last, else the point where the straight line from the
+// cotectic liquid toward a line end fixed by the last solid meets that
+// solid's liquidus.
+//
+// Where the last solid is one of the two cotectic solids, both gone at one
+// reading leave the cotectic liquid, and so does a Tf at which the last
+// solid's liquidus does not yet reach it: the cotectic and the liquidus are
+// separate fits, which need not meet at Tc.
+//
+// Temperatures are kelvin, compared exactly as the doubles they are.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace engine::ternary {
+
+// The three entries, in the order of the rows.
+enum class Slot { T1, T2, T3 };
+
+// The three entries in kelvin; none where an entry holds no number.
+using Entries = std::array<std::optional<double>, 3>;
+
+// An entry a road reads, and the solid it takes (the system's own
+// enumeration, as a number).
+struct Read {
+    Slot slot;
+    int solid;
+};
+
+// In which order a road's two readings fall on heating.
+struct Order {
+    enum class Kind {
+        Sorted,      // the lower reading is Tc
+        Fixed,       // the cotectic read is Tc, whatever the other reads
+        FixedBelow,  // fixed while the cotectic read lies below `from`, sorted from there on
+    };
+    Kind kind = Kind::Sorted;
+    int cotecticRead = 0;  // 0 or 1: the read that is Tc while the order is fixed
+    double from = 0;       // K, FixedBelow: a peritectic
+    // FixedBelow: the other read's solid forms at that peritectic, so it
+    // cannot go below it.
+    bool formsAtFrom = false;
+};
+
+// Where a cotectic line turns to the next pair of solids: from this Tc on (K).
+struct Turn {
+    double at;
+    std::int64_t pair;
+};
+
+// A cotectic line: taken when its slot holds Tc (exactly), every line
+// without a slot always; where two hold, the later one. Tc within [lo, hi]
+// is in range.
+struct CotecticLine {
+    std::optional<Slot> slot;
+    double lo, hi;  // K
+    std::int64_t pair;
+    std::optional<Turn> turn = std::nullopt;
+};
+
+// Where the straight line from the cotectic liquid runs to: the solid left
+// at Tc.
+struct LineEnd {
+    std::optional<double> ratio;  // NaCl / all salt; none: on the last solid's solvus at Tc
+    double salt;                  // total salt mass %
+};
+
+// A last solid: taken when its slot holds Tf (exactly); every row that
+// holds runs, the last one decides. Ice has no line end: its dissolution
+// leaves the salt ratio as it was.
+struct FinalRow {
+    Slot slot;
+    std::optional<std::int64_t> onlyPair;  // none: on every cotectic of the road
+    std::int64_t phase;
+    // K; none: where the solid dissolves in a liquid of the line end's composition
+    std::optional<double> maximum;
+    std::optional<LineEnd> lineEnd;
+    bool strict = false;  // Tf must lie below the maximum, not at it
+};
+
+struct Road {
+    std::array<Read, 2> read;  // in the order of the rows
+    Order order;
+    std::span<const CotecticLine> lines;
+    std::span<const FinalRow> finals;
+    double startRatio = 0;        // where the cotectic search starts, for a system that searches
+    std::int64_t phaseForW = 0;   // the solid whose liquidus gives the cotectic salinity, likewise
+    // A final salinity above 100 % on this cotectic is an error of its own.
+    std::optional<std::int64_t> capAt100OnPair = std::nullopt;
+};
+
+// A liquid on a line through the salt corner: NaCl / all salt, and the
+// total salt mass %.
+struct Liquid {
+    double ratio, salt;
+};
+
+// The two solids whose liquidus surfaces meet in a cotectic.
+struct PairOfSolids {
+    std::int64_t pair, first, second;
+};
+
+// A system's equations and its second salt.
+struct System {
+    // The cotectic liquid at Tc; none where its search found none.
+    std::optional<Liquid> (*cotectic)(const Road& road, std::int64_t pair, double Tc);
+    double (*liquidus)(std::int64_t phase, double T, double ratio);  // salt mass %
+    double (*iceLiquidus)(double T, double ratio);                   // salt mass %
+    double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);  // K
+    double (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);  // 0: none
+    double (*solvusRatio)(std::int64_t phase, double T);  // for line ends on a solvus; may be null where none is
+    std::span<const PairOfSolids> pairs;
+    std::int64_t otherSalt;  // the library's component number: 2 KCl, 3 CaCl2
+};
+
+// What the message line says; the windows word it. Everything from
+// MaximumTemperature on is an error, and an error leaves no final liquid.
+enum class Message {
+    None,
+    CotecticOutOfRange,       // a warning: the results stand
+    MaximumTemperature,       // Tf above the last solid's limit, `maximumTemperature`
+    MassOver100,              // the final salinity went above 100 % on a capped cotectic
+    NoSolidsChosen,           // H2O-NaCl-KCl: no pair of solids chosen
+    NoPeritecticWithSylvite,  // H2O-NaCl-KCl: ice + sylvite has no hydrohalite to change
+    NoSolution,               // a search found no cotectic or no final liquid
+    MissingEntry,             // a read entry holds no number: `missing`, the first
+    OutOfOrder,               // `below` read below the cotectic reading of `above`
+    CotecticNoBrine,          // the cotectic salinity is no brine: no cotectic, no final liquid
+    FinalNoBrine,             // the final salinity is no brine
+    BelowPeritectic,          // `below` formed at `peritectic` and read below it
+    NoAssemblage,             // H2O-NaCl-CaCl2: no assemblage code
+    // H2O-NaCl-KCl's name: its cotectic always has a liquid, so only the
+    // final search fails.
+    NoLiquidusSolution = NoSolution,
+};
+
+inline bool IsError(Message message) noexcept {
+    return message != Message::None && message != Message::CotecticOutOfRange;
+}
+
+// What a calculation says beside its numbers, naming solids by the
+// system's own enumeration.
+template <class Solid>
+struct Report {
+    Message message = Message::None;
+    // Tc lies outside its line's range: the warning of the message line
+    // where no error takes its place.
+    bool cotecticOutOfRange = false;
+    double maximumTemperature = 0;  // K, with MaximumTemperature
+    Solid missing{};                // with MissingEntry
+    Solid below{}, above{};         // with OutOfOrder; below also with BelowPeritectic
+    double peritectic = 0;          // K, with BelowPeritectic
+
+    template <class Other>
+    static Report From(const Report<Other>& r) {
+        return {r.message, r.cotecticOutOfRange, r.maximumTemperature, Solid(r.missing),
+                Solid(r.below),    Solid(r.above),         r.peritectic};
+    }
+};
+
+struct Salts {
+    double nacl = 0;
+    double other = 0;
+};
+
+struct Final {
+    Salts mass;      // mass % of the final liquid
+    Salts amount;    // amount-of-substance %
+    Salts molality;  // mol/kg H2O
+    Salts solid;     // mass fractions of the solid left at Tc
+};
+
+struct Walked {
+    Report<int> report;
+    std::optional<Salts> cotectic;  // mass %, where it is a brine
+    std::optional<Final> final;     // none on an error
+};
+
+// The walk of one road; a not-a-number entry counts as none.
+Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexcept;
+
+}  // namespace engine::ternary
