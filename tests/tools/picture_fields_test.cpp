@@ -350,11 +350,11 @@ double SolvusTop() {
 }
 
 // Where the halite-sylvite liquid is poorest in NaCl: the exact cotectic
-// followed every 0.05 K from its peritectic with hydrohalite (270.85 K) to
-// the top of the solvus.
+// followed every 0.05 K from its peritectic with hydrohalite to the top of
+// the solvus.
 double CotecticMinimum() {
     double x0 = 0.75, least = 1, at = 0;
-    for (double T = 270.85; T < SolvusTop() + 273.15; T += 0.05) {
+    for (double T = engine::ternary::kHydrohaliteToHaliteWithSylvite; T < SolvusTop() + 273.15; T += 0.05) {
         const double x = Globals::MassRatioCotectic_Exact(5, T, x0);
         if (!Usable(x) || x < 0 || x > 1) continue;
         x0 = std::clamp(x, 0.001, 0.999);

@@ -96,8 +96,7 @@ void Drawanhydrous0(QPainter& p) {
     // The cotectic, followed upwards from the peritectic, each search from the
     // last ratio found; white dots with the temperatures of the polynomials.
     Curve cotectic(1);
-    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
-    for (const auto& liquid : FollowCotectic(5, peritectic ? peritectic->T : 270.85, 490 + 273.15, 300, 0.75)) {
+    for (const auto& liquid : HaliteSylviteCotectic(490 + 273.15, 300)) {
         if (liquid) cotectic.back() << at(liquid->x, liquid->W);
         else if (!cotectic.back().isEmpty()) cotectic.emplace_back();
     }

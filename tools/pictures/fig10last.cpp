@@ -38,10 +38,9 @@ void DrawFig10LAST(QPainter& p) {
 
     // The cotectic liquid, up to where the solvus ends: beyond, the two
     // surfaces still meet, but no longer with two solids.
-    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
     Curve liquidCurve(1);
     std::optional<CotecticLiquid> minimum, top;
-    for (const auto& point : FollowCotectic(5, peritectic ? peritectic->T : 270.85, endT, 400, 0.75)) {
+    for (const auto& point : HaliteSylviteCotectic(endT, 400)) {
         if (!point) {
             if (!liquidCurve.back().isEmpty()) liquidCurve.emplace_back();
             continue;

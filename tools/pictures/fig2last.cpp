@@ -43,8 +43,7 @@ std::vector<double> Crossings(double T, double Wlo, double Whi) {
 bool OnCotectic(double T, double x) {
     const double top = kSolvusEndCelsius + 273.15;
     if (T > top) return false;
-    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
-    const auto followed = FollowCotectic(5, peritectic ? peritectic->T : 270.85, T, 200, 0.75);
+    const auto followed = HaliteSylviteCotectic(T, 200);
     return !followed.empty() && followed.back() && std::abs(followed.back()->x - x) < 0.01;
 }
 

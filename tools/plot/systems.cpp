@@ -265,6 +265,12 @@ std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, dou
     return liquids;
 }
 
+std::vector<std::optional<CotecticLiquid>> HaliteSylviteCotectic(double T1, int steps) {
+    const std::optional<Composition> peritectic = ReferencePointsNaClKCl().peritectic;
+    const double T0 = peritectic ? peritectic->T : engine::ternary::kHydrohaliteToHaliteWithSylvite;
+    return FollowCotectic(5, T0, T1, steps, 0.75);
+}
+
 NaClKClReferencePoints ReferencePointsNaClKCl() {
     NaClKClReferencePoints points;
     points.eutectic = TriplePointNaClKCl(kIce, kHydrohalite, kSylvite, {20, 5.5, 250});

@@ -75,6 +75,10 @@ std::optional<CotecticLiquid> Cotectic(std::int64_t pair, double T, double x0);
 std::vector<std::optional<CotecticLiquid>> FollowCotectic(std::int64_t pair, double T0, double T1,
                                                           int steps, double x0);
 
+// The halite-sylvite cotectic (pair 5) followed from its peritectic with
+// hydrohalite up to T1 in `steps` steps.
+std::vector<std::optional<CotecticLiquid>> HaliteSylviteCotectic(double T1, int steps);
+
 // The reference points of the H2O-NaCl-KCl temperature window, computed: 1 the
 // ternary eutectic (ice, hydrohalite, sylvite), 2 the peritectic
 // (hydrohalite, halite, sylvite), 3 the binary eutectics (ice with
