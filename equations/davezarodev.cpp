@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "equations/davezarodev.h"
 #include "equations/globals.h"
@@ -35,13 +36,18 @@ const Tetrahydrate* FindTetrahydrate(std::int64_t phase) noexcept {
   }
 }
 
-// The larger root t of W(t) = W; 0 where the parabola does not reach W
+// The larger root t of W(t) = W; none where the parabola does not reach W
 // twice.
-double TetrahydrateTemperature(const Tetrahydrate& curve, double W) noexcept {
+std::optional<double> TetrahydrateTemperature(const Tetrahydrate& curve, double W) noexcept {
   const auto& [c0, c1, c2] = curve.c;
   const double D = curve.c1_squared - curve.four_c2 * (c0 - W);
-  if (!(D > 0)) return 0.0;
+  if (!(D > 0)) return std::nullopt;
   return (-c1 + std::sqrt(D)) / curve.two_c2;
+}
+
+std::optional<double> Finite(double value) noexcept {
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -59,9 +65,31 @@ double FPD_Davezarodev(std::int64_t phase, double W) noexcept {
   if (phase == 5) return detail::AntarcticiteTemperature(W);
   if (phase == 7) return detail::SinjariteTemperature(W);
   if (const Tetrahydrate* curve = FindTetrahydrate(phase)) {
-    return TetrahydrateTemperature(*curve, W);
+    return TetrahydrateTemperature(*curve, W).value_or(0.0);
   }
   return 0.0;
+}
+
+std::optional<double> Mass_Davezarodev_Found(std::int64_t phase, double T) noexcept {
+  if (phase == 1 || FindTetrahydrate(phase)) return Finite(Mass_Davezarodev(phase, T));
+  if (phase != 5 && phase != 7) return std::nullopt;
+  const detail::SecantResult found = detail::MassSearch_Davezarodev(phase, T, detail::Unprobed{});
+  return found.found ? Finite(found.root) : std::nullopt;
+}
+
+std::optional<double> FPD_Davezarodev_Found(std::int64_t phase, double W) noexcept {
+  if (phase == 1) {
+    // No salt melts ice at the ice point itself; that is no failure.
+    if (!(W > 0)) return Finite(FPD_Davezarodev(1, W));
+    const detail::SecantResult found = detail::IceSearch_Davezarodev(W, detail::Unprobed{});
+    return found.found ? Finite(found.root - 273.15) : std::nullopt;
+  }
+  if (const Tetrahydrate* curve = FindTetrahydrate(phase)) {
+    const std::optional<double> t = TetrahydrateTemperature(*curve, W);
+    return t ? Finite(*t) : std::nullopt;
+  }
+  if (phase == 5 || phase == 7) return Finite(FPD_Davezarodev(phase, W));
+  return std::nullopt;
 }
 
 }  // namespace Globals

@@ -11,13 +11,17 @@
 // 7 sinjarite, 61 and 62 the further tetrahydrate curves), cotectic (1 to 5),
 // surface pair (10 to 18) and component (0 H2O, 1 NaCl, 2 KCl, 3 CaCl2).
 //
-// Failure is a value, never an exception: 0.0 for a code a function does not
-// handle, outside a tested range and when a search fails; 273.15 K from the
-// temperature functions for a salinity of zero or less. No function reads or
-// writes the module variables but ResetModuleVariables.
+// Failure is a value, never an exception: 0.0 outside a tested range, when a
+// search fails and for a code a function does not handle (Mass_Davezarodev
+// gives not-a-number for such a code); 273.15 K from the temperature
+// functions for a salinity of zero or less. Where 0.0 could also be an
+// answer, a *_Found form tells failure apart: none where the function fails,
+// else its value to the last bit. No function reads or writes the module
+// variables but ResetModuleVariables.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Globals {
 
@@ -92,6 +96,8 @@ double Mass_Razud90(double T, double y) noexcept;
 double MassDensity_Razud90(double T, double rho, double y) noexcept;
 double FPD_Razud90(double wNaCl, double wCaCl2) noexcept;
 double Density_Razud90(double T, double y) noexcept;
+// None where the density search did not converge.
+std::optional<double> Density_Razud90_Found(double T, double y) noexcept;
 
 // --- H2O-NaCl-CaCl2 liquidus surfaces (phases 1, 2, 3, 5, 6, 7) --------------
 
@@ -102,5 +108,9 @@ double FPD_Zadide2011(std::int64_t phase, double wNaCl, double wCaCl2) noexcept;
 
 double Mass_Davezarodev(std::int64_t phase, double T) noexcept;
 double FPD_Davezarodev(std::int64_t phase, double W) noexcept;
+// None where the curve's search failed, the tetrahydrate parabola does not
+// reach W, the value is not finite or the code names no curve.
+std::optional<double> Mass_Davezarodev_Found(std::int64_t phase, double T) noexcept;
+std::optional<double> FPD_Davezarodev_Found(std::int64_t phase, double W) noexcept;
 
 }  // namespace Globals

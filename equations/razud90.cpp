@@ -77,4 +77,10 @@ double Density_Razud90(double T, double y) noexcept {
   return detail::Density_Razud90(T, y, detail::Unprobed{});
 }
 
+std::optional<double> Density_Razud90_Found(double T, double y) noexcept {
+  const detail::SecantResult found = detail::DensitySearch_Razud90(T, y, detail::Unprobed{});
+  if (!found.found || !std::isfinite(found.root)) return std::nullopt;
+  return found.root;
+}
+
 }  // namespace Globals

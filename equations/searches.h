@@ -70,11 +70,16 @@ double FPD_Razud90(double wNaCl, double wCaCl2, Probe probe) noexcept {
 }
 
 template <class Probe>
-double Density_Razud90(double T, double y, Probe probe) noexcept {
+SecantResult DensitySearch_Razud90(double T, double y, Probe probe) noexcept {
   // The ice liquidus does not depend on the density: one evaluation serves.
   const double W = Mass_Razud90(T, y);
   auto residual = [=](double rho) { return MassDensity_Razud90(T, rho, y) - W; };
-  return RootOrZero(DampedSecant(probe(residual), 1.05, 0.95, PositiveGuard{}));
+  return DampedSecant(probe(residual), 1.05, 0.95, PositiveGuard{});
+}
+
+template <class Probe>
+double Density_Razud90(double T, double y, Probe probe) noexcept {
+  return RootOrZero(DensitySearch_Razud90(T, y, probe));
 }
 
 // The two liquidus surfaces whose salinities a cotectic or surface-pair code
@@ -166,11 +171,11 @@ double FinalRatio_Zadide(std::int64_t phase, double T, double x1, double W1, dou
 
 // Concentration on a curve that gives the temperature (degC) from it.
 template <class Probe>
-double Mass_Davezarodev(std::int64_t phase, double T, Probe probe) noexcept {
+SecantResult MassSearch_Davezarodev(std::int64_t phase, double T, Probe probe) noexcept {
   const double t = T - 273.15;
   auto on = [=](auto curve, double p0, double p1) {
     auto residual = [=](double W) { return t - curve(W); };
-    return RootOrZero(DampedSecant(probe(residual), p0, p1, PositiveGuard{}));
+    return DampedSecant(probe(residual), p0, p1, PositiveGuard{});
   };
   switch (phase) {
     case 5: return on([](double W) { return AntarcticiteTemperature(W); }, 41, 39);
@@ -179,17 +184,28 @@ double Mass_Davezarodev(std::int64_t phase, double T, Probe probe) noexcept {
       // No curve: the residual is 0 everywhere, and its search ends on the
       // not-a-number of a first step 0/0.
       auto residual = [](double) { return 0.0; };
-      return RootOrZero(DampedSecant(probe(residual), 1, -1, PositiveGuard{}));
+      return DampedSecant(probe(residual), 1, -1, PositiveGuard{});
     }
   }
+}
+
+template <class Probe>
+double Mass_Davezarodev(std::int64_t phase, double T, Probe probe) noexcept {
+  return RootOrZero(MassSearch_Davezarodev(phase, T, probe));
+}
+
+// Ice-melting temperature (K) of a CaCl2 mass % above zero.
+template <class Probe>
+SecantResult IceSearch_Davezarodev(double W, Probe probe) noexcept {
+  auto residual = [=](double T) { return DavezarodevIce(T - 273.15) - W; };
+  return DampedSecant(probe(residual), 264.15, 262.15, PositiveGuard{});
 }
 
 // Ice-melting temperature in degC of a CaCl2 mass %.
 template <class Probe>
 double DavezarodevIceTemperature(double W, Probe probe) noexcept {
   if (!(W > 0)) return 0.0;
-  auto residual = [=](double T) { return DavezarodevIce(T - 273.15) - W; };
-  const SecantResult found = DampedSecant(probe(residual), 264.15, 262.15, PositiveGuard{});
+  const SecantResult found = IceSearch_Davezarodev(W, probe);
   return found.found ? found.root - 273.15 : 0.0;
 }
 

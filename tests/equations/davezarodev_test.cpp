@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "equations/globals.h"
 #include "near.h"
@@ -72,6 +74,29 @@ TEST(FPD_Davezarodev, ZeroWhereThereIsNoTemperature) {
       {{0, 20}, 0.0},       // no such curve
       {{2, 20}, 0.0},
   });
+}
+
+// The same values where the curves give one, and none where they fail, so
+// that a 0.0 that is an answer is told apart from a failure.
+TEST(Davezarodev_Found, NoneOnlyWhereTheCurveFails) {
+  struct Case {
+    std::int64_t phase;
+    double x;  // T (K) for the mass, W for the temperature
+    std::optional<double> value;
+  };
+  for (const Case& c : {Case{5, 250, 34.24341706853539}, Case{5, 200, std::nullopt}, Case{5, 273.15 - 55, std::nullopt},
+                        Case{5, 273.15 + 37.5, std::nullopt}, Case{7, 350, 59.27038070790172},
+                        Case{7, 273.15 + 176, std::nullopt}, Case{1, 273.15, 0.0}, Case{6, 300, 48.946186220250006},
+                        Case{1, 300, -125.63101448570083}, Case{0, 300, std::nullopt}, Case{2, 300, std::nullopt},
+                        Case{1, kNaN, std::nullopt}}) {
+    EXPECT_EQ(Globals::Mass_Davezarodev_Found(c.phase, c.x), c.value) << c.phase << " at " << c.x;
+  }
+  for (const Case& c : {Case{1, 20, -17.31356896673543}, Case{1, 0, 0.0}, Case{1, -1, 0.0}, Case{1, 30.35, std::nullopt},
+                        Case{6, 55, 43.039921886162794}, Case{61, 47.725, 0.0}, Case{6, 45, std::nullopt},
+                        Case{62, 49, std::nullopt}, Case{5, 45, 24.27171049018098}, Case{7, 60, 85.14079999999649},
+                        Case{0, 20, std::nullopt}, Case{2, 20, std::nullopt}, Case{6, kNaN, std::nullopt}}) {
+    EXPECT_EQ(Globals::FPD_Davezarodev_Found(c.phase, c.x), c.value) << c.phase << " at " << c.x;
+  }
 }
 
 }  // namespace

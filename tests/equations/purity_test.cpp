@@ -31,7 +31,7 @@ namespace {
 using namespace Globals;
 
 // One call of each function, searches included, at inputs that exercise it.
-std::array<double, 32> CallEverything() {
+std::array<double, 35> CallEverything() {
   const CubicRoots cubic = CubicEquation(0, -1, 0.1);
   return {
       Molality(1, 10, 90),
@@ -66,18 +66,21 @@ std::array<double, 32> CallEverything() {
       FPD_Davezarodev(1, 20),
       FPD_Davezarodev(61, 55),
       Mass_Davezarodev(0, 300),
+      Density_Razud90_Found(200, 1).value_or(-1),
+      Mass_Davezarodev_Found(5, 200).value_or(-1),
+      FPD_Davezarodev_Found(6, 45).value_or(-1),
   };
 }
 
 TEST(Purity, NoAllocationAndNoException) {
   const long before = g_allocations;
-  std::array<double, 32> results{};
+  std::array<double, 35> results{};
   EXPECT_NO_THROW(results = CallEverything());
   EXPECT_EQ(g_allocations - before, 0);
 }
 
 TEST(Purity, ModuleVariablesNeitherReadNorWritten) {
-  const std::array<double, 32> plain = CallEverything();
+  const std::array<double, 35> plain = CallEverything();
 
   MASSnumber = {1, 2, 3, 4};
   ASnumber = {5, 6, 7, 8};
@@ -85,7 +88,7 @@ TEST(Purity, ModuleVariablesNeitherReadNorWritten) {
   Tbv = 250;
   Pbv = 6;
   Systeem = 7;
-  const std::array<double, 32> loaded = CallEverything();
+  const std::array<double, 35> loaded = CallEverything();
   const bool untouched = MASSnumber == std::array<double, 4>{1, 2, 3, 4} &&
                          ASnumber == std::array<double, 4>{5, 6, 7, 8} &&
                          Mnumber == std::array<double, 4>{9, 10, 11, 12} && Tbv == 250 &&

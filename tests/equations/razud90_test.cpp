@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "equations/globals.h"
 #include "near.h"
 
@@ -63,6 +65,14 @@ TEST(Density_Razud90, NoDensityOutsideTheDensityFit) {
       // Both fits are 0 everywhere: the first step is 0/0.
       {{300, 1.5}, kNaN},
   });
+}
+
+TEST(Density_Razud90_Found, NoneWhereTheSearchFails) {
+  EXPECT_EQ(Globals::Density_Razud90_Found(263.15, 1), std::optional(1.115696563031197));
+  EXPECT_EQ(Globals::Density_Razud90_Found(273.15, 1), std::optional(1.0053354125978498));
+  for (const double T : {200.0, 0.0}) EXPECT_EQ(Globals::Density_Razud90_Found(T, 1), std::nullopt) << T;
+  EXPECT_EQ(Globals::Density_Razud90_Found(263.15, 1.5), std::nullopt);
+  EXPECT_EQ(Globals::Density_Razud90_Found(300, 1.5), std::nullopt);  // not a number
 }
 
 }  // namespace
