@@ -78,6 +78,9 @@ struct Control {
     // The kind of control the handler takes, where it takes one.
     std::optional<Kind> handlerTakes;
     bool fontSaid = false;  // whether the row names a font
+    // A label that shows what a calculation wrote: emptied by any input the
+    // user gives the window, so that no result outlives what it came from.
+    bool isResult = false;
 
     Control& set(int i) { index = i; return *this; }
     Control& in(const char* group) { parent = group; return *this; }
@@ -98,6 +101,7 @@ struct Control {
         lineThickness = t; borderTopLeft = topLeft; borderBottomRight = bottomRight; return *this;
     }
     Control& backdrop(PictureGetter getter) { picture = getter; return *this; }
+    Control& result() { isResult = true; return *this; }
 
     // Binds the control's event (Action or TextChange) to a handler of the
     // window class W. A handler may take the control whose event fired.
@@ -152,7 +156,7 @@ struct Layout {
 // control, or the empty text for a sound layout: names (a control set's
 // members by index) unique; a parent a group box or rectangle defined before
 // its children; handlers, the default-button flag, a chosen or checked value,
-// a backdrop and multiple lines only on kinds that take them; a tab place
+// a backdrop, multiple lines and the result mark only on kinds that take them; a tab place
 // only where it departs from creation order, within the parent's range and
 // taken once; a font of size 0 only as the platform's default font.
 QString CheckLayout(const Layout& layout);

@@ -99,6 +99,8 @@ Window::Window(const Layout& layout) : layout_(layout), content_(new QWidget(thi
             defaultButton_ = static_cast<PushButton*>(widget);
             if (qstrcmp(row.name, "calculate") == 0) calculate = defaultButton_;
         }
+        // Before the control's own handler, which may write a result afresh.
+        watchInput(row, *widget);
         if (row.handler) bind(row, *widget);
     }
     if (calculate) defaultButton_ = calculate;
@@ -236,25 +238,42 @@ QWidget* Window::create(const Control& row) {
 
 void Window::bind(const Control& row, QWidget& widget) {
     Handler handler = row.handler;
-    auto fire = [this, handler, &widget] { handler(*this, widget); };
-    switch (row.kind) {
+    if (!connectEvent(row.kind, widget, [this, handler, &widget] { handler(*this, widget); })) {
+        missing(row.name, row.index);
+    }
+}
+
+// What the user gives a window is an edit, a radio button turned on or a
+// check box clicked; a push button asks for something and changes nothing.
+void Window::watchInput(const Control& row, QWidget& widget) {
+    if (row.kind != Kind::PushButton) connectEvent(row.kind, widget, [this] { ClearResults(); });
+}
+
+bool Window::connectEvent(Kind kind, QWidget& widget, const std::function<void()>& fire) {
+    switch (kind) {
         case Kind::PushButton:
             connect(static_cast<PushButton*>(&widget), &QPushButton::clicked, this, fire);
-            break;
+            return true;
         case Kind::CheckBox:
             connect(static_cast<CheckBox*>(&widget), &QCheckBox::clicked, this, fire);
-            break;
+            return true;
         case Kind::RadioButton:
             // Only the button the user turns on; a click on the chosen one changes nothing.
             connect(static_cast<RadioButton*>(&widget), &QRadioButton::toggled, this, [fire](bool on) {
                 if (on) fire();
             });
-            break;
+            return true;
         case Kind::TextField:
             connect(static_cast<TextField*>(&widget), &QLineEdit::textEdited, this, fire);
-            break;
+            return true;
         default:
-            missing(row.name, row.index);
+            return false;
+    }
+}
+
+void Window::ClearResults() {
+    for (const Control& row : layout_.controls) {
+        if (row.isResult) static_cast<Label*>(find(row.name, row.index))->SetText(QString());
     }
 }
 
@@ -397,6 +416,7 @@ QString CheckLayout(const Layout& layout) {
         }
         if (row.picture && row.kind != Kind::Canvas) return fault(row, "only a canvas has a backdrop");
         if (row.isMultiline && row.kind != Kind::Label) return fault(row, "only a label has several lines");
+        if (row.isResult && row.kind != Kind::Label) return fault(row, "only a label shows a result");
         if (row.fontSaid && row.typeface.size == 0) {
             return fault(row, "size 0 is the platform's default font: the row says no font");
         }

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -44,6 +45,10 @@ public:
     }
     QWidget* find(const char* name, int index = -1) const;
 
+    // Empties every label the layout marks as a result. Any input the user
+    // gives the window does so before the control's own handler runs.
+    void ClearResults();
+
     // The open window of a class, or nullptr.
     static Window* Open(const char* className);
 
@@ -54,6 +59,9 @@ protected:
 private:
     QWidget* create(const Control& row);
     void bind(const Control& row, QWidget& widget);
+    void watchInput(const Control& row, QWidget& widget);
+    // Calls `fire` on the control's event; false for a kind that raises none.
+    bool connectEvent(Kind kind, QWidget& widget, const std::function<void()>& fire);
     void orderTabs();
     void focusFirstField();
     [[noreturn]] void missing(const char* name, int index) const;

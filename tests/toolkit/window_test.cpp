@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,3 +252,78 @@ TEST_F(WindowTest, WindowHasFixedSizeAndCloseBoxOnly) {
 }
 
 }  // namespace
+
+// A calculator in miniature: its result labels are marked, its message
+// label is written by the entry's own handler.
+class Results : public fw::Window {
+public:
+    static const fw::Layout& layout() {
+        static const fw::Layout l{"Results", "Results", 300, 200, {
+            fw::textField("entry",      10,  10, 100, 22).on(&Results::entry_TextChange),
+            fw::textField("unhandled",  10,  40, 100, 22),
+            fw::radioButton("Ice",     150,  10, 100, 20).chosen(),
+            fw::radioButton("Halite",  150,  35, 100, 20),
+            fw::checkBox("Change",     150,  60, 100, 20),
+            fw::label("Mass",           10,  90, 100, 20).result(),
+            fw::label("Result",         10, 120, 100, 20).set(0).result(),
+            fw::label("Result",        120, 120, 100, 20).set(1).result(),
+            fw::label("Message",        10, 150, 200, 20).result(),
+            fw::label("Caption",        10, 175, 200, 20).text("mass %"),
+            fw::pushButton("calculate", 200, 170, 80, 25).defaultButton().on(&Results::calculate_Action),
+        }};
+        return l;
+    }
+    Results() : fw::Window(layout()) {}
+    FW_CONTROL(TextField, entry)
+    FW_CONTROL(TextField, unhandled)
+    FW_CONTROL(RadioButton, Ice)
+    FW_CONTROL(RadioButton, Halite)
+    FW_CONTROL(CheckBox, Change)
+    FW_CONTROL(Label, Mass)
+    FW_CONTROL_SET(Label, Result)
+    FW_CONTROL(Label, Message)
+    FW_CONTROL(Label, Caption)
+    FW_CONTROL(PushButton, calculate)
+
+    void calculate_Action() {
+        for (fw::Label* label : {&Mass(), &Result(0), &Result(1), &Message()}) label->SetText("12.5");
+    }
+    // A handler that writes a result runs after the results are emptied.
+    void entry_TextChange() { Message().SetText("typed"); }
+
+    bool resultsEmpty() {
+        return Mass().Text().isEmpty() && Result(0).Text().isEmpty() && Result(1).Text().isEmpty();
+    }
+};
+
+TEST_F(WindowTest, AnyUserInputEmptiesTheResultsAndNothingElse) {
+    Results& w = fw::getWindow<Results>();
+    const std::vector<std::pair<const char*, std::function<void()>>> inputs{
+        {"typed into a handled entry", [&] { ui::type(w.entry(), "5"); }},
+        {"typed into an entry without handler", [&] { ui::type(w.unhandled(), "5"); }},
+        {"another radio button", [&] { ui::click(w.Halite()); }},
+        {"the check box", [&] { ui::click(w.Change()); }},
+    };
+    for (const auto& [what, input] : inputs) {
+        SCOPED_TRACE(what);
+        ui::click(w.calculate());
+        ASSERT_EQ(w.Mass().Text(), "12.5");
+        input();
+        EXPECT_TRUE(w.resultsEmpty());
+        EXPECT_EQ(w.Caption().Text(), "mass %");
+    }
+    ui::click(w.calculate());
+    ui::type(w.entry(), "1");
+    EXPECT_EQ(w.Message().Text(), "typed");
+}
+
+TEST_F(WindowTest, ValuesSetFromCodeAndTheChosenRadioKeepTheResults) {
+    Results& w = fw::getWindow<Results>();
+    ui::click(w.calculate());
+    w.entry().SetText("3");
+    w.Halite().SetValue(true);
+    w.Change().SetValue(true);
+    EXPECT_EQ(w.Result(1).Text(), "12.5");
+    ui::click(w.Halite());  // already chosen: nothing changes
+    EXPECT_EQ(w.Result(1).Text(), "12.5");
+}
