@@ -4,6 +4,7 @@
 #include "calculators/texts.h"
 #include "toolkit/convert.h"
 
+#include <cmath>
 #include <limits>
 
 namespace calc {
@@ -39,13 +40,25 @@ template <std::size_t N>
 void CompositionEntry<N>::Edit(std::size_t salt) {
     const auto unit = ChosenUnit(*units_.mass, *units_.amount, *units_.molality);
     if (!unit) return;
+    const std::optional<double> typed = fw::Number(salts_[salt].entry->Text());
+    if (!typed) {
+        // No number is no content: nothing stored, nothing converted. The
+        // user's text stands: a later calculation refills the entries only
+        // where another window changes the store.
+        clearBoxes();
+        remember();
+        return;
+    }
     const bool elsewhere = changedElsewhere();
-    const Outcome outcome = enter_(*unit, salt, fw::Val(salts_[salt].entry->Text()));
+    const Outcome outcome = enter_(*unit, salt, *typed);
     // The other salt's entry shows what the edit took for it where that came
-    // from another window; the typed entry keeps the user's own text.
+    // from another window, or where it showed nothing; the typed entry keeps
+    // the user's own text.
     show(outcome, *unit, elsewhere, salt);
     massKnown_ = outcome[salt].massComputed;
     remember();
+    // Boxes beside an entry without a number would show a salt it does not.
+    if (!entriesHoldNumbers()) clearBoxes();
 }
 
 template <std::size_t N>
@@ -57,9 +70,9 @@ void CompositionEntry<N>::Clear() {
 
 template <std::size_t N>
 std::array<double, N> CompositionEntry<N>::Current() {
+    const engine::Unit unit =
+        ChosenUnit(*units_.mass, *units_.amount, *units_.molality).value_or(engine::Unit::MassPercent);
     if (changedElsewhere()) {
-        const engine::Unit unit =
-            ChosenUnit(*units_.mass, *units_.amount, *units_.molality).value_or(engine::Unit::MassPercent);
         // Entered afresh from the mass %, which is what the calculation
         // reads, so that every unit shown agrees with it.
         show(enter_(engine::Unit::MassPercent, 0, engine::composition::StoredOf(salts_[0].component).mass), unit, true,
@@ -68,10 +81,33 @@ std::array<double, N> CompositionEntry<N>::Current() {
         remember();
     }
     std::array<double, N> mass{};
-    for (std::size_t i = 0; i < N; ++i) {
-        mass[i] = massKnown_ ? engine::composition::StoredOf(salts_[i].component).mass : std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < N; ++i) mass[i] = engine::composition::StoredOf(salts_[i].component).mass;
+    // The result comes from what the entries show, or from nothing.
+    if (!massKnown_ || !entriesHoldNumbers() || !showable(unit)) {
+        mass.fill(std::numeric_limits<double>::quiet_NaN());
     }
     return mass;
+}
+
+template <std::size_t N>
+bool CompositionEntry<N>::entriesHoldNumbers() const {
+    for (const Salt& s : salts_) {
+        if (!fw::Number(s.entry->Text())) return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+bool CompositionEntry<N>::showable(engine::Unit unit) const {
+    if (unit != engine::Unit::Molality) return true;
+    double water = 100;
+    for (const Salt& s : salts_) water -= engine::composition::StoredOf(s.component).mass;
+    return water > 0;
+}
+
+template <std::size_t N>
+void CompositionEntry<N>::clearBoxes() {
+    for (const Salt& s : salts_) SetTexts(QString(), *s.mass, *s.amount, *s.molality);
 }
 
 template <std::size_t N>
@@ -93,11 +129,16 @@ void CompositionEntry<N>::remember() {
 template <std::size_t N>
 void CompositionEntry<N>::show(const Outcome& outcome, engine::Unit unit, bool entries,
                                std::optional<std::size_t> typed) {
+    const bool inUnitShowable = showable(unit);
     for (std::size_t i = 0; i < N; ++i) {
         const Salt& s = salts_[i];
         ShowBoxes(outcome[i], *s.mass, *s.amount, *s.molality);
-        // The entry shows any value, whatever the boxes' rule.
-        if (entries && typed != i) s.entry->SetText(computed(outcome[i], unit) ? fw::Str(inUnit(s.component, unit)) : QString());
+        if (typed == i || !(entries || s.entry->Text().trimmed().isEmpty())) continue;
+        // The entry shows any value, whatever the boxes' rule, but says so
+        // where its unit cannot hold the composition.
+        const double value = inUnit(s.component, unit);
+        const bool shows = computed(outcome[i], unit) && std::isfinite(value) && inUnitShowable;
+        s.entry->SetText(shows ? fw::Str(value) : QString::fromUtf8(engine::kNoValue));
     }
 }
 

@@ -45,24 +45,32 @@ public:
 
     CompositionEntry(Enter enter, std::array<Salt, N> salts, Units units);
 
-    // An edit of a salt's entry; an entry that holds no number is no salt.
-    // Nothing is stored while no unit is chosen.
+    // An edit of a salt's entry. An entry that holds no number is no
+    // content: nothing is stored or converted. Nothing is stored while no
+    // unit is chosen. Another salt's entry that shows nothing shows the
+    // stored content the edit took for it.
     void Edit(std::size_t salt);
     // A change of unit empties the entries and boxes: the window shows
     // nothing of the stored composition, which stays.
     void Clear();
     // Before a calculation: the stored mass % of each salt, which the window
-    // now shows. Not a number, which no window takes for a brine, where the
-    // window's last edit could not give the typed salt's mass % (an amount
-    // too large for a number, a sum without a mass): the stored one is an
-    // earlier edit's.
+    // now shows. Not a number, which no window takes for a brine, where an
+    // entry holds no number; where the window's unit cannot show the
+    // composition (molality without water: the entry says " - "); and where
+    // the window's last edit could not give the typed salt's mass % (an
+    // amount too large for a number, a sum without a mass): the stored one is
+    // an earlier edit's.
     std::array<double, N> Current();
 
 private:
     bool changedElsewhere() const;
+    bool entriesHoldNumbers() const;
+    // Whether the unit can show the stored composition.
+    bool showable(engine::Unit unit) const;
+    void clearBoxes();
     void remember();
     // Boxes of every salt; with `entries` the entries too, but for the one
-    // typed.
+    // typed; without, the entries that show nothing.
     void show(const Outcome& outcome, engine::Unit unit, bool entries, std::optional<std::size_t> typed);
 
     Enter enter_;

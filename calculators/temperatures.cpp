@@ -1,6 +1,6 @@
 #include "calculators/temperatures.h"
 
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "toolkit/convert.h"
 
 namespace calc {

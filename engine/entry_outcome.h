@@ -67,6 +67,12 @@ inline Cell SaltCell(double w, const char* suffix = "", const char* prefix = "")
     return Cell::Number(std::fabs(w) < kRoundOffZero ? 0.0 : w, suffix, prefix);
 }
 
+// A value that is a number, not a number or infinite being none.
+inline std::optional<double> Finite(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 // A result that is none shows the failure text in its own label.
 inline Cell ResultCell(std::optional<double> value, const char* suffix = "", const char* prefix = "") {
     return value ? Cell::Number(*value, suffix, prefix) : Cell::Fixed(kError);
@@ -77,9 +83,9 @@ enum class Unit { MassPercent, AmountPercent, Molality };
 
 // Which values of a composition box a window shows. Either way a box whose
 // value the edit did not compute is empty, never the value of an earlier
-// edit.
+// edit, and so is a value that is not finite.
 enum class BoxRule {
-    AnyComputed,       // every computed value, zero, negative or not a number
+    AnyComputed,       // every computed value, zero or negative
     PositiveComputed,  // only values above zero
 };
 
@@ -94,18 +100,36 @@ struct SaltOutcome {
 };
 
 // The box of a value under a window's rule.
-constexpr Cell BoxCell(bool computed, double value, BoxRule rule) {
-    if (!computed) return Cell::Empty();
+inline Cell BoxCell(bool computed, double value, BoxRule rule) {
+    if (!computed || !std::isfinite(value)) return Cell::Empty();
     if (rule == BoxRule::PositiveComputed && !(value > 0)) return Cell::Empty();
     return Cell::Number(value);
 }
 
 // The three boxes of a salt whose stored values are these, by which of them
 // the edit computed.
-constexpr void FillBoxes(SaltOutcome& salt, double mass, double amount, double molality, BoxRule rule) {
+inline void FillBoxes(SaltOutcome& salt, double mass, double amount, double molality, BoxRule rule) {
     salt.mass = BoxCell(salt.massComputed, mass, rule);
     salt.amount = BoxCell(salt.amountComputed, amount, rule);
     salt.molality = BoxCell(salt.molalityComputed, molality, rule);
+}
+
+// Whether contents typed in a unit describe a brine: mass % and amount %
+// as IsBrine says; molalities each zero or above and finite.
+inline bool IsBrineIn(Unit unit, std::initializer_list<double> contents) {
+    if (unit != Unit::Molality) return IsBrine(contents);
+    for (const double m : contents) {
+        if (!(m >= -kRoundOffZero) || !std::isfinite(m)) return false;
+    }
+    return true;
+}
+
+// A composition that is no brine has no value in another unit: only the
+// boxes of the typed unit show what the edit computed.
+constexpr void ShowTypedUnitOnly(SaltOutcome& salt, Unit typed) {
+    if (typed != Unit::MassPercent) salt.mass = Cell::Empty();
+    if (typed != Unit::AmountPercent) salt.amount = Cell::Empty();
+    if (typed != Unit::Molality) salt.molality = Cell::Empty();
 }
 
 }  // namespace engine

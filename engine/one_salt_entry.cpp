@@ -80,6 +80,7 @@ engine::SaltOutcome Enter(OneSalt salt, Unit unit, double x, engine::BoxRule rul
     }
     const std::size_t i = salt.index;
     engine::FillBoxes(out, Globals::MASSnumber[i], Globals::ASnumber[i], Globals::Mnumber[i], rule);
+    if (!engine::IsBrineIn(unit, {x})) engine::ShowTypedUnitOnly(out, unit);
     return out;
 }
 

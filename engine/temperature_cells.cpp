@@ -7,10 +7,9 @@ Cell KelvinCell(double T, const char* suffix) noexcept {
     return Cell::Fixed(kError);
 }
 
-Cell DavezarodevCell(double t, double w, const char* suffix) noexcept {
-    // Also a content that is not a number: no brine of it melts at 0 degC.
-    if (t == 0.0 && !(w <= 0)) return Cell::Fixed(kError);
-    return Cell::Celsius(t, suffix);
+Cell DavezarodevCell(std::optional<double> t, const char* suffix) noexcept {
+    if (!t) return Cell::Fixed(kError);
+    return Cell::Celsius(*t, suffix);
 }
 
 }  // namespace engine

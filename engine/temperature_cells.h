@@ -3,6 +3,8 @@
 
 #include "engine/entry_outcome.h"
 
+#include <optional>
+
 namespace engine {
 
 // A temperature T (K) from the equation library, shown in degrees Celsius.
@@ -11,9 +13,8 @@ namespace engine {
 // is shown as such.
 Cell KelvinCell(double T, const char* suffix) noexcept;
 
-// A Davezarodev temperature t (degrees Celsius) of a brine of w mass % CaCl2.
-// Those equations fail with 0.0, which is a result only where there is no
-// salt (w of 0 or less): elsewhere it shows "error".
-Cell DavezarodevCell(double t, double w, const char* suffix) noexcept;
+// A Davezarodev temperature t (degrees Celsius): "error" where the curve
+// gave none.
+Cell DavezarodevCell(std::optional<double> t, const char* suffix) noexcept;
 
 }  // namespace engine

@@ -91,6 +91,8 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
         }
     }
 
+    const auto& typed = unit == engine::Unit::MassPercent ? mass : unit == engine::Unit::AmountPercent ? amount : molality;
+    const bool brine = engine::IsBrineIn(unit, {typed[a], typed[b]});
     TwoSaltOutcome salts{outcome(a, hasMass, hasAmount, hasMolality), outcome(b, hasMass, hasAmount, hasMolality)};
     // The water part as stored, also by an earlier edit where this one left it;
     // a water part that is not a number is not "none".
@@ -101,6 +103,9 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
             salt.molalityComputed = true;
             salt.molality = kNoWater;
         }
+    }
+    if (!brine) {
+        for (engine::SaltOutcome& salt : salts) engine::ShowTypedUnitOnly(salt, unit);
     }
     return salts;
 }

@@ -38,20 +38,20 @@ const fw::Layout& SalH2OCaCl2::layout() {
         fw::label("Limits",              37, 215,  45,  20).text("Limits:").font(fw::arial(12)).color(0xFF0000),
         fw::label("Limits1",             82, 215, 105,  20).text("0 to -49.8 ˚C").font(fw::arial(12)).color(0xFF0000),
         fw::pushButton("calculate",      50, 245, 100,  30).text("calculate").font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
-        fw::label("Density1",            35, 400, 240,  20).font(fw::arial(12)).multiline(),
-        fw::label("ResultDens",         280, 400,  79,  20).font(fw::arial(12)),
-        fw::label("Density2",           361, 400,  30,  20).font(fw::arial(12)).multiline(),
+        fw::label("Density1",            35, 400, 240,  20).font(fw::arial(12)).multiline().result(),
+        fw::label("ResultDens",         280, 400,  79,  20).font(fw::arial(12)).result(),
+        fw::label("Density2",           361, 400,  30,  20).font(fw::arial(12)).multiline().result(),
         fw::groupBox("FluidSystem",      20,  20, 200, 150).text("Select Dissolving Phase").font(fw::arial(16).italic()),
         fw::radioButton("Ice",           40,  50, 100,  20).in("FluidSystem").text(" Ice").font(fw::arial(14)).chosen().on(&W::Ice_Action),
         fw::radioButton("Antarcticite",  40,  75, 120,  20).in("FluidSystem").text(" Antarcticite").font(fw::arial(14)).on(&W::Antarcticite_Action),
         fw::radioButton("Tetrahydrate",  40, 105, 160,  20).in("FluidSystem").text(" Tetrahydrate (alpha)").font(fw::arial(14)).on(&W::Tetrahydrate_Action),
         fw::radioButton("Sinjarite",     40, 135, 120,  20).in("FluidSystem").text(" Sinjarite").font(fw::arial(14)).on(&W::Sinjarite_Action),
-        fw::label("Result1b",           230, 328, 140,  20).font(fw::arial(14)),
-        fw::label("Result1",             30, 328,  91,  20).font(fw::arial(14)),
-        fw::label("Result2b",           230, 358, 140,  20).font(fw::arial(14)),
-        fw::label("Result2",             30, 358,  91,  20).font(fw::arial(14)),
-        fw::label("Result1a",           130, 328,  91,  20).font(fw::arial(14)),
-        fw::label("Result2a",           130, 358,  91,  20).font(fw::arial(14)),
+        fw::label("Result1b",           230, 328, 140,  20).font(fw::arial(14)).result(),
+        fw::label("Result1",             30, 328,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result2b",           230, 358, 140,  20).font(fw::arial(14)).result(),
+        fw::label("Result2",             30, 358,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result1a",           130, 328,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result2a",           130, 358,  91,  20).font(fw::arial(14)).result(),
         fw::label("Temperature1111",     30, 298,  60,  20).text("mass%").font(fw::arial(14)),
         fw::label("Temperature1121",    130, 298, 130,  20).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
         fw::line("Line1",                20, 353, 370, 353),
@@ -60,16 +60,16 @@ const fw::Layout& SalH2OCaCl2::layout() {
         fw::pushButton("data",          255,  95, 100,  25).text("compare data").font(fw::arial(12)).on(&W::data_Action),
         fw::label("molality",           120, 480,  95,  20).text("molality").font(fw::arial(12)).multiline(),
         fw::label("Temperature11111",   240, 480,  95,  20).text("as% (= \"mole%\")").font(fw::arial(12)),
-        fw::label("Result5",            120, 510, 117,  20).font(fw::arial(12)),
-        fw::label("Result3",             30, 510,  80,  20).font(fw::arial(12)),
-        fw::label("Result4",            240, 510, 110,  20).font(fw::arial(12)),
+        fw::label("Result5",            120, 510, 117,  20).font(fw::arial(12)).result(),
+        fw::label("Result3",             30, 510,  80,  20).font(fw::arial(12)).result(),
+        fw::label("Result4",            240, 510, 110,  20).font(fw::arial(12)).result(),
         fw::label("mass",                30, 480,  80,  20).text("mass%").font(fw::arial(12)),
-        fw::label("Result5a",           120, 555, 117,  20).font(fw::arial(12)),
-        fw::label("Result3a",            30, 555,  80,  20).font(fw::arial(12)),
-        fw::label("Result4a",           240, 555, 110,  20).font(fw::arial(12)),
-        fw::label("Result5b",           120, 595, 117,  20).font(fw::arial(12)),
-        fw::label("Result3b",            35, 595,  80,  20).font(fw::arial(12)),
-        fw::label("Result4b",           240, 595, 110,  20).font(fw::arial(12)),
+        fw::label("Result5a",           120, 555, 117,  20).font(fw::arial(12)).result(),
+        fw::label("Result3a",            30, 555,  80,  20).font(fw::arial(12)).result(),
+        fw::label("Result4a",           240, 555, 110,  20).font(fw::arial(12)).result(),
+        fw::label("Result5b",           120, 595, 117,  20).font(fw::arial(12)).result(),
+        fw::label("Result3b",            35, 595,  80,  20).font(fw::arial(12)).result(),
+        fw::label("Result4b",           240, 595, 110,  20).font(fw::arial(12)).result(),
         fw::label("mass1",               30, 535, 100,  20).text("beta-tetrahydrate:").font(fw::arial(10).italic()),
         fw::label("mass2",               30, 575, 100,  20).text("gamma-tetrahydrate:").font(fw::arial(10).italic()),
         fw::label("Tm11",                20, 435, 300,  45).text(kDavezarodevHeading).font(fw::arial(14)).multiline().right(),
@@ -77,36 +77,19 @@ const fw::Layout& SalH2OCaCl2::layout() {
     return l;
 }
 
-void SalH2OCaCl2::clearEntryAndEquations() {
-    calc::SetTexts(QString(), dataEntry1(), Result1(), Result1a(), Result1b(), Result2(), Result2a(), Result2b());
-}
-
-void SalH2OCaCl2::clearDensity() { calc::SetTexts(QString(), Density1(), Density2(), ResultDens()); }
-
-void SalH2OCaCl2::clearTetrahydrateRows() {
-    calc::SetTexts(QString(), Result3a(), Result4a(), Result5a(), Result3b(), Result4b(), Result5b());
-}
-
+// A new phase or unit: its text beside the entry, and nothing typed for the
+// old one stays.
 void SalH2OCaCl2::choose(fw::Label& label, const char* text) {
     label.SetText(QString::fromUtf8(text));
-    clearEntryAndEquations();
-    clearTetrahydrateRows();
-    clearDensity();
+    dataEntry1().SetText(QString());
 }
 
 void SalH2OCaCl2::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
 void SalH2OCaCl2::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
 void SalH2OCaCl2::Ice_Action() { choose(Limits1(), "0 to -49.8 ˚C"); }
+void SalH2OCaCl2::Antarcticite_Action() { choose(Limits1(), "-49.8 to +30.1 ˚C"); }
 void SalH2OCaCl2::Tetrahydrate_Action() { choose(Limits1(), "+30.1 to +45.1 ˚C"); }
 void SalH2OCaCl2::Sinjarite_Action() { choose(Limits1(), "+45.1 to +175.5 ˚C"); }
-
-// Leaves the whole Davezarodev grid on show, the tetrahydrate rows included.
-void SalH2OCaCl2::Antarcticite_Action() {
-    if (!Antarcticite().Value()) return;
-    Limits1().SetText(QString::fromUtf8("-49.8 to +30.1 ˚C"));
-    clearEntryAndEquations();
-    clearDensity();
-}
 
 void SalH2OCaCl2::calculate_Action() {
     const std::optional<double> T = calc::EnteredKelvin(Celsius(), Kelvin(), dataEntry1());

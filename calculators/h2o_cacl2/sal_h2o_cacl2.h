@@ -66,11 +66,7 @@ public:
     void data_Action();
 
 private:
-    // What a new phase or unit makes stale: the entry, the equation rows and
-    // the density line, and (but for antarcticite) the tetrahydrate rows.
-    void clearEntryAndEquations();
-    void clearTetrahydrateRows();
-    void clearDensity();
-    // Sets the unit or range text and clears everything stale.
+    // Sets the unit or range text and empties the entry; the window has
+    // emptied the results.
     void choose(fw::Label& label, const char* text);
 };

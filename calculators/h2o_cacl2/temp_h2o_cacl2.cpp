@@ -5,7 +5,6 @@
 #include "calculators/texts.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/one_salt_entry.h"
-#include "equations/globals.h"
 #include "figure_windows/data2.h"
 #include "toolkit/convert.h"
 
@@ -33,22 +32,22 @@ const fw::Layout& TempH2OCaCl2::layout() {
         fw::pushButton("calculate",  20, 215, 100,  30).text("calculate").font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
         fw::label("Tm1",             20, 305, 210,  20).text("Dissolution Temperature:").font(fw::arial(14)).multiline(),
         fw::label("DisPhase1",       20, 270, 120,  20).text("Dissolving phase:").font(fw::arial(14)).multiline(),
-        fw::label("DisPhase2",      145, 270, 200,  20).font(fw::arial(14)).multiline(),
+        fw::label("DisPhase2",      145, 270, 200,  20).font(fw::arial(14)).multiline().result(),
         fw::line("Line1",           190, 330, 400, 330),
         fw::line("Line2",           190, 360, 400, 360),
         fw::line("Line3",           190, 300, 400, 300),
-        fw::label("Result1b",       300, 305, 126,  20).font(fw::arial(14)),
-        fw::label("Result2b",       300, 335, 126,  17).font(fw::arial(14)),
-        fw::label("Result1a",       190, 305, 110,  20).font(fw::arial(14)),
-        fw::label("Result2a",       190, 335, 110,  17).font(fw::arial(14)),
+        fw::label("Result1b",       300, 305, 126,  20).font(fw::arial(14)).result(),
+        fw::label("Result2b",       300, 335, 126,  17).font(fw::arial(14)).result(),
+        fw::label("Result1a",       190, 305, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result2a",       190, 335, 110,  17).font(fw::arial(14)).result(),
         fw::pushButton("data",      305, 225, 100,  20).text("compare data").font(fw::arial(12)).on(&W::data_Action),
         fw::label("Tm11",            40, 375, 300,  45).text(kDavezarodevHeading).font(fw::arial(14)).multiline().right(),
-        fw::label("Result3a",       125, 432, 100,  20).font(fw::arial(14)),
-        fw::label("Result3c",       125, 492, 100,  20).font(fw::arial(14)),
-        fw::label("Result3b",       125, 462, 100,  20).font(fw::arial(14)),
-        fw::label("Result4a",       235, 432, 110,  20).font(fw::arial(14)),
-        fw::label("Result4b",       235, 462, 110,  20).font(fw::arial(14)),
-        fw::label("Result4c",       235, 492, 110,  20).font(fw::arial(14)),
+        fw::label("Result3a",       125, 432, 100,  20).font(fw::arial(14)).result(),
+        fw::label("Result3c",       125, 492, 100,  20).font(fw::arial(14)).result(),
+        fw::label("Result3b",       125, 462, 100,  20).font(fw::arial(14)).result(),
+        fw::label("Result4a",       235, 432, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result4b",       235, 462, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result4c",       235, 492, 110,  20).font(fw::arial(14)).result(),
     }};
     return l;
 }
@@ -61,16 +60,11 @@ TempH2OCaCl2::TempH2OCaCl2()
 
 void TempH2OCaCl2::dataEntry1_TextChange() { entry_.Edit(0); }
 
-void TempH2OCaCl2::clearPhaseAndEquations() {
-    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result1b(), Result2a(), Result2b());
-}
-
 // The stored composition stays: it changes only through the entry.
 void TempH2OCaCl2::chooseUnit(const fw::RadioButton& button, const char* unit) {
     if (!button.Value()) return;
     StaticText1().SetText(QString::fromUtf8(unit));
     entry_.Clear();
-    clearPhaseAndEquations();
 }
 
 void TempH2OCaCl2::Mass_Action() { chooseUnit(Mass(), "mass %"); }

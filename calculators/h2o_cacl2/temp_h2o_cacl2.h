@@ -60,6 +60,5 @@ public:
 private:
     void chooseUnit(const fw::RadioButton& button, const char* unit);
     // The dissolving phase and the two rows of published equations.
-    void clearPhaseAndEquations();
     calc::CompositionEntry<1> entry_;
 };

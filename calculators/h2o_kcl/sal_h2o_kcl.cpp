@@ -21,9 +21,9 @@ const fw::Layout& SalH2OKCl::layout() {
         fw::label("StaticText1",    315, 114,  68,  25).text("˚Celsius").font(fw::arial(14)),
         fw::label("Limits",          42, 140,  45,  20).text("Limits:").font(fw::arial(12)).color(0xFF0000),
         fw::label("Limits1",         92, 140, 100,  20).text("0 to -10.7 ˚C").font(fw::arial(12)).color(0xFF0000),
-        fw::label("Result1b",       235, 260, 140,  20).font(fw::arial(14)),
-        fw::label("Result1",         40, 260,  91,  20).font(fw::arial(14)),
-        fw::label("Result1a",       140, 260,  91,  20).font(fw::arial(14)),
+        fw::label("Result1b",       235, 260, 140,  20).font(fw::arial(14)).result(),
+        fw::label("Result1",         40, 260,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result1a",       140, 260,  91,  20).font(fw::arial(14)).result(),
         fw::label("Temperature111",  40, 230,  60,  20).text("mass%").font(fw::arial(14)),
         fw::label("Temperature112", 140, 230, 140,  20).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
         fw::pushButton("calculate",  50, 175, 100,  30).text("calculate").font(fw::arial(18)).defaultButton().on(&S::calculate_Action),
@@ -35,7 +35,7 @@ const fw::Layout& SalH2OKCl::layout() {
 
 void SalH2OKCl::choose(fw::Label& label, const char* text) {
     label.SetText(QString::fromUtf8(text));
-    calc::SetTexts(QString(), dataEntry1(), Result1(), Result1a(), Result1b());
+    dataEntry1().SetText(QString());
 }
 
 void SalH2OKCl::Ice_Action() { choose(Limits1(), "0 to -10.7 ˚C"); }

@@ -4,7 +4,6 @@
 #include "calculators/texts.h"
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/one_salt_entry.h"
-#include "equations/globals.h"
 #include "figure_windows/data3.h"
 #include "toolkit/convert.h"
 
@@ -23,7 +22,7 @@ const fw::Layout& TempH2OKCl::layout() {
         fw::label("Tm1",             20, 315, 170,  20).text("Dissolution Temperature:").font(fw::arial(14)).multiline(),
         fw::label("StaticText2",    113, 125, 305,  18).text("as % = amount-of-substance percentage (\"mole\" percentage)").font(fw::arial(10)).multiline(),
         fw::label("DisPhase1",       20, 280, 120,  20).text("Dissolving phase:").font(fw::arial(14)).multiline(),
-        fw::label("DisPhase2",      150, 280, 150,  20).font(fw::arial(14)).multiline(),
+        fw::label("DisPhase2",      150, 280, 150,  20).font(fw::arial(14)).multiline().result(),
         fw::label("StaticText3",    305, 155,  70,  20).text("molality").font(fw::arial(14)),
         fw::rectangle("Rectangle2", 172, 183, 106,  24),
         fw::label("asKCl",          180, 185,  91,  20).in("Rectangle2").font(fw::arial(14)),
@@ -34,8 +33,8 @@ const fw::Layout& TempH2OKCl::layout() {
         fw::label("massKCl",         45, 185,  91,  20).in("Rectangle4").font(fw::arial(14)),
         fw::label("StaticText5",    175, 155,  40,  20).text("as %").font(fw::arial(14)),
         fw::line("Line1",           190, 310, 410, 310),
-        fw::label("Result1b",       300, 315, 130,  20).font(fw::arial(14)),
-        fw::label("Result1a",       190, 315, 110,  20).font(fw::arial(14)),
+        fw::label("Result1b",       300, 315, 130,  20).font(fw::arial(14)).result(),
+        fw::label("Result1a",       190, 315, 110,  20).font(fw::arial(14)).result(),
         fw::pushButton("data",      312, 230, 100,  25).text("compare data").font(fw::arial(12)).on(&T::data_Action),
     }};
     return l;
@@ -53,7 +52,6 @@ void TempH2OKCl::chooseUnit(const fw::RadioButton& unit, const char* name) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(name));
     entry_.Clear();
-    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result1b());
 }
 
 void TempH2OKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }

@@ -38,37 +38,37 @@ const fw::Layout& SalH2ONaCl::layout() {
         fw::groupBox("GroupBox1",      310, 190,  70,  54),
         fw::radioButton("Kelvin",      317, 220,  56,  20).in("GroupBox1").text(" in K").font(fw::arial(12)).on(&S::Kelvin_Action),
         fw::radioButton("Celsius",     317, 200,  56,  20).in("GroupBox1").text(" in ˚C").font(fw::arial(12)).chosen().on(&S::Celsius_Action),
-        fw::textField("dataEntry1",    215, 155, 100,  25).on(&S::dataEntry1_TextChange),
+        fw::textField("dataEntry1",    215, 155, 100,  25),
         fw::label("StaticText1",       327, 155,  60,  25).text("˚Celsius").font(fw::arial(14)),
         fw::label("Limits",             35, 181,  40,  20).text("Limits:").font(fw::arial(12)).color(0xFF2600),
         fw::label("Limits1",            87, 181, 100,  20).text("0 to -21.2 ˚C").font(fw::arial(12)).color(0xFF2600),
-        fw::label("Result1b",          230, 285, 150,  20).font(fw::arial(14)),
-        fw::label("Result1",            40, 285,  91,  20).font(fw::arial(14)),
-        fw::label("Result2b",          230, 315, 150,  20).font(fw::arial(14)),
-        fw::label("Result2",            40, 315,  91,  20).font(fw::arial(14)),
-        fw::label("Result3b",          230, 345, 150,  20).font(fw::arial(14)),
-        fw::label("Result3",            40, 343,  91,  20).font(fw::arial(14)),
-        fw::label("Result1a",          135, 285,  91,  20).font(fw::arial(14)),
-        fw::label("Result2a",          135, 315,  91,  20).font(fw::arial(14)),
-        fw::label("Result3a",          135, 345,  91,  20).font(fw::arial(14)),
+        fw::label("Result1b",          230, 285, 150,  20).font(fw::arial(14)).result(),
+        fw::label("Result1",            40, 285,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result2b",          230, 315, 150,  20).font(fw::arial(14)).result(),
+        fw::label("Result2",            40, 315,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result3b",          230, 345, 150,  20).font(fw::arial(14)).result(),
+        fw::label("Result3",            40, 343,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result1a",          135, 285,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result2a",          135, 315,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result3a",          135, 345,  91,  20).font(fw::arial(14)).result(),
         fw::label("Temperature111",     40, 255,  60,  20).text("mass%").font(fw::arial(14)),
         fw::label("Temperature112",    135, 255, 160,  20).text("molality (mole/kg)").font(fw::arial(14)).multiline(),
-        fw::label("Density1",           40, 410, 240,  20).font(fw::arial(12)).multiline(),
-        fw::label("ResultDens",        285, 410,  79,  20).font(fw::arial(12)),
-        fw::label("Density2",          366, 410,  35,  20).font(fw::arial(12)).multiline(),
+        fw::label("Density1",           40, 410, 240,  20).font(fw::arial(12)).multiline().result(),
+        fw::label("ResultDens",        285, 410,  79,  20).font(fw::arial(12)).result(),
+        fw::label("Density2",          366, 410,  35,  20).font(fw::arial(12)).multiline().result(),
         fw::line("Line1",               30, 310, 380, 310),
         fw::line("Line2",               30, 340, 380, 340),
         fw::line("Line3",               30, 370, 380, 370),
         fw::line("Line4",               30, 280, 380, 280),
         fw::pushButton("clearALL",     330,  20,  50,  20).text("clear").font(fw::arial(12)).on(&S::clearALL_Action),
-        fw::label("Result4b",          230, 375, 150,  20).font(fw::arial(14)),
-        fw::label("Result4",            40, 375,  91,  20).font(fw::arial(14)),
-        fw::label("Result4a",          135, 375,  91,  20).font(fw::arial(14)),
+        fw::label("Result4b",          230, 375, 150,  20).font(fw::arial(14)).result(),
+        fw::label("Result4",            40, 375,  91,  20).font(fw::arial(14)).result(),
+        fw::label("Result4a",          135, 375,  91,  20).font(fw::arial(14)).result(),
         fw::line("Line5",               30, 400, 380, 400),
         fw::pushButton("data",          20, 484, 120,  25).text("compare data").font(fw::arial(14)).on(&S::data_Action),
         fw::label("comparison",         20, 450, 206,  20).text("comparison (Ruviza et al., 1978):").font(fw::arial(14)),
-        fw::label("Result5",           231, 450, 150,  20).font(fw::arial(14)),
-        fw::label("Result5a",          210, 475, 193,  20).font(fw::arial(14)),
+        fw::label("Result5",           231, 450, 150,  20).font(fw::arial(14)).result(),
+        fw::label("Result5a",          210, 475, 193,  20).font(fw::arial(14)).result(),
     }};
     return l;
 }
@@ -92,20 +92,11 @@ void SalH2ONaCl::calculate_Action() {
     calc::Show(Density2(), grid.densityUnit);
 }
 
-void SalH2ONaCl::clearResults() {
-    for (const Row& row : kRows) {
-        calc::SetTexts(QString(), control<fw::Label>(row.mass), control<fw::Label>(row.molality),
-                       control<fw::Label>(row.citation));
-    }
-    calc::SetTexts(QString(), Result5(), Result5a(), Density1(), ResultDens(), Density2());
-}
-
 // A new phase or unit: its text beside the entry, and nothing typed or
 // computed for the old one stays.
 void SalH2ONaCl::choose(fw::Label& label, const char* text) {
     label.SetText(QString::fromUtf8(text));
     dataEntry1().SetText(QString());
-    clearResults();
 }
 
 void SalH2ONaCl::Ice_Action() { choose(Limits1(), "0 to -21.2 ˚C"); }
@@ -113,11 +104,10 @@ void SalH2ONaCl::Hydrohalite_Action() { choose(Limits1(), "+0.1 to -21.2 ˚C"); 
 void SalH2ONaCl::Halite_Action() { choose(Limits1(), "+0.1 to 801 ˚C"); }
 void SalH2ONaCl::Kelvin_Action() { choose(StaticText1(), "Kelvin"); }
 void SalH2ONaCl::Celsius_Action() { choose(StaticText1(), "˚Celsius"); }
-void SalH2ONaCl::dataEntry1_TextChange() { clearResults(); }
 
 void SalH2ONaCl::clearALL_Action() {
     dataEntry1().SetText(QString());
-    clearResults();
+    ClearResults();
 }
 
 void SalH2ONaCl::data_Action() { fw::getWindow<Data1>().Show(); }

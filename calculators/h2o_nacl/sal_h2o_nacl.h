@@ -57,11 +57,9 @@ public:
     void calculate_Action();
     void Kelvin_Action();
     void Celsius_Action();
-    void dataEntry1_TextChange();
     void clearALL_Action();
     void data_Action();
 
 private:
     void choose(fw::Label& label, const char* text);
-    void clearResults();
 };

@@ -4,7 +4,6 @@
 #include "calculators/texts.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
 #include "engine/one_salt_entry.h"
-#include "equations/globals.h"
 #include "figure_windows/data1.h"
 #include "toolkit/convert.h"
 
@@ -23,7 +22,7 @@ const fw::Layout& TempH2ONaCl::layout() {
         fw::label("Tm1",             20, 300, 180,  20).text("Dissolution Temperature:").font(fw::arial(14)).multiline(),
         fw::label("StaticText2",    115, 110, 305,  20).text("as % = amount-of-substance percentage (\"mole\" percentage)").font(fw::arial(10)).multiline(),
         fw::label("DisPhase1",       20, 265, 130,  20).text("Dissolving phase:").font(fw::arial(14)).multiline(),
-        fw::label("DisPhase2",      150, 265, 160,  20).font(fw::arial(14)).multiline(),
+        fw::label("DisPhase2",      150, 265, 160,  20).font(fw::arial(14)).multiline().result(),
         fw::label("StaticText3",    305, 140,  70,  20).text("molality").font(fw::arial(14)),
         fw::rectangle("Rectangle1", 172, 168, 106,  24),
         fw::label("asNaCl",         180, 170,  91,  20).in("Rectangle1").font(fw::arial(14)),
@@ -38,14 +37,14 @@ const fw::Layout& TempH2ONaCl::layout() {
         fw::line("Line3",           210, 295, 440, 295),
         fw::line("Line4",           210, 385, 440, 385),
         fw::line("Line5",           210, 415, 440, 415),
-        fw::label("Result1b",       320, 300, 135,  20).font(fw::arial(14)),
-        fw::label("Result2b",       320, 330, 135,  20).font(fw::arial(14)),
-        fw::label("Result3b",       320, 360, 135,  20).font(fw::arial(14)),
-        fw::label("Result1a",       210, 300, 110,  20).font(fw::arial(14)),
-        fw::label("Result2a",       210, 330, 110,  20).font(fw::arial(14)),
-        fw::label("Result3a",       210, 360, 110,  20).font(fw::arial(14)),
-        fw::label("Result4b",       320, 390, 135,  20).font(fw::arial(14)),
-        fw::label("Result4a",       210, 390, 110,  20).font(fw::arial(14)),
+        fw::label("Result1b",       320, 300, 135,  20).font(fw::arial(14)).result(),
+        fw::label("Result2b",       320, 330, 135,  20).font(fw::arial(14)).result(),
+        fw::label("Result3b",       320, 360, 135,  20).font(fw::arial(14)).result(),
+        fw::label("Result1a",       210, 300, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result2a",       210, 330, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result3a",       210, 360, 110,  20).font(fw::arial(14)).result(),
+        fw::label("Result4b",       320, 390, 135,  20).font(fw::arial(14)).result(),
+        fw::label("Result4a",       210, 390, 110,  20).font(fw::arial(14)).result(),
         fw::pushButton("data",       20, 385, 120,  25).text("compare data").font(fw::arial(14)).on(&T::data_Action),
     }};
     return l;
@@ -62,8 +61,6 @@ void TempH2ONaCl::dataEntry1_TextChange() { entry_.Edit(0); }
 void TempH2ONaCl::chooseUnit(const char* unit) {
     StaticText1().SetText(QString::fromUtf8(unit));
     entry_.Clear();
-    calc::SetTexts(QString(), DisPhase2(), Result1a(), Result2a(), Result3a(), Result4a(), Result1b(), Result2b(),
-                   Result3b(), Result4b());
 }
 
 void TempH2ONaCl::Mass_Action() { chooseUnit("mass %"); }

@@ -4,7 +4,7 @@
 #include "calculators/texts.h"
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 #include "engine/h2o_nacl_cacl2/salinity.h"
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
 #include "figure_windows/corrections.h"
 #include "figure_windows/details3.h"
@@ -79,10 +79,10 @@ const fw::Layout& SalH2ONaClCaCl2::layout() {
         fw::radioButton("HHA",              40, 110, 190,  20) .font(arial(14))          .text(" Hydrohalite + Antarcticite").in("FluidSystem").on(&W::HHA_Action),
         fw::label      ("Tm",               20, 330, 210,  25) .font(arial(16))          .text("Dissolution Temperatures"),
         fw::label      ("cottext",          50, 365, 390,  15) .font(arial(11))          .color(kRed),
-        fw::textField  ("dataEntry1",      275, 420, 100,  25) .font(arial(15))          .on(&W::dataEntry1_TextChange),
+        fw::textField  ("dataEntry1",      275, 420, 100,  25) .font(arial(15))          ,
         fw::label      ("StaticText1",     385, 420,  30,  20) .font(arial(14))          .text("˚C"),
         fw::label      ("phase1",           60, 420, 205,  20) .font(arial(12)),
-        fw::textField  ("dataEntry2",      275, 450, 100,  25) .font(arial(15))          .on(&W::dataEntry2_TextChange),
+        fw::textField  ("dataEntry2",      275, 450, 100,  25) .font(arial(15))          ,
         fw::label      ("StaticText2",     385, 450,  30,  20) .font(arial(14))          .text("˚C"),
         fw::label      ("phase2",           60, 450, 205,  20) .font(arial(12)),
         fw::pushButton ("calculate",       175, 570, 100,  30) .font(arial(18))          .text("calculate").defaultButton().on(&W::calculate_Action),
@@ -92,18 +92,18 @@ const fw::Layout& SalH2ONaClCaCl2::layout() {
         fw::line       ("Line1",           174, 610, 174, 720),
         fw::label      ("NaCl",             20, 665,  50,  20) .font(arial(16))          .text("NaCl"),
         fw::label      ("KCl",              20, 695,  50,  20) .font(arial(16))          .text("CaCl2"),
-        fw::label      ("Result1c",         80, 665,  91,  20) .font(arial(14)),
-        fw::label      ("Result2c",         80, 695,  91,  20) .font(arial(14)),
-        fw::label      ("Result1",         178, 665,  91,  20) .font(arial(14)),
-        fw::label      ("Result2",         178, 695,  91,  20) .font(arial(14)),
-        fw::label      ("Result1a",        272, 665,  91,  20) .font(arial(14)),
-        fw::label      ("Result2a",        272, 695,  91,  20) .font(arial(14)),
+        fw::label      ("Result1c",         80, 665,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result2c",         80, 695,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result1",         178, 665,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result2",         178, 695,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result1a",        272, 665,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result2a",        272, 695,  91,  20) .font(arial(14)).result(),
         fw::pushButton ("clarification1",  310, 100, 120,  25) .font(arial(12))          .text("phase diagram").defaultButton().on(&W::clarification1_Action),
         fw::line       ("Line2",            25, 655, 460, 655),
         fw::line       ("Line3",            25, 720, 460, 720),
         fw::line       ("Line4",            25, 688, 460, 688),
         fw::line       ("Line5",            75, 610,  75, 720),
-        fw::label      ("Maximum",          20, 540, 430,  15) .font(arial(12))          .color(kRed).multiline(),
+        fw::label      ("Maximum",          20, 540, 430,  15) .font(arial(12))          .color(kRed).multiline().result(),
         fw::groupBox   ("FluidSystem1",     20, 160, 240, 155) .font(arial(16).italic()) .text("Peritectic Phase changes"),
         fw::checkBox   ("CheckBox1",        40, 190,  60,  20) .font(arial(14))          .text(" none").in("FluidSystem1").on(&W::CheckBox1_Action),
         fw::checkBox   ("CheckBox2",        40, 220, 200,  20) .font(arial(14))          .text(" Hydrohalite to Halite").in("FluidSystem1").on(&W::CheckBox2_Action),
@@ -112,12 +112,12 @@ const fw::Layout& SalH2ONaClCaCl2::layout() {
         fw::label      ("mass3",           130, 180, 120,  35) .font(arial(10).italic()) .text("more than one transition can be selected").color(kNoteRed).right().multiline().in("FluidSystem1"),
         fw::label      ("StaticText3",     385, 480,  30,  20) .font(arial(14))          .text("˚C"),
         fw::label      ("phase3",           60, 480, 205,  20) .font(arial(12)),
-        fw::textField  ("dataEntry3",      275, 480, 100,  25) .font(arial(15))          .on(&W::dataEntry3_TextChange),
+        fw::textField  ("dataEntry3",      275, 480, 100,  25) .font(arial(15))          ,
         fw::label      ("StaticText4",      60, 510, 110,  15) .font(arial(10))          .multiline(),
         fw::pushButton ("clarification2",  310, 240, 120,  25) .font(arial(12))          .text("metastability").defaultButton().on(&W::clarification2_Action),
         fw::label      ("molality1",       366, 615,  75,  35) .font(arial(12))          .text("molality\r(mole/kg)").multiline(),
-        fw::label      ("Result1b",        366, 665,  91,  20) .font(arial(14)),
-        fw::label      ("Result2b",        366, 695,  91,  20) .font(arial(14)),
+        fw::label      ("Result1b",        366, 665,  91,  20) .font(arial(14)).result(),
+        fw::label      ("Result2b",        366, 695,  91,  20) .font(arial(14)).result(),
         fw::pushButton ("clarification21", 310, 170, 120,  25) .font(arial(12))          .text("corrections").defaultButton().on(&W::clarification21_Action),
         fw::label      ("melttext",        240, 510, 179,  15) .font(arial(10))          .color(kRed),
         fw::label      ("cottext1",         50, 390, 300,  15) .font(arial(11))          .color(kRed),
@@ -130,12 +130,7 @@ const fw::Layout& SalH2ONaClCaCl2::layout() {
 // from no assemblage rather than the code of a closed one.
 SalH2ONaClCaCl2::SalH2ONaClCaCl2() : fw::Window(layout()) { Globals::Systeem = 0; }
 
-void SalH2ONaClCaCl2::clearResults() {
-    calc::SetTexts(QString(), Result1(), Result1a(), Result1b(), Result1c(), Result2(), Result2a(), Result2b(),
-                   Result2c(), Maximum());
-}
-
-void SalH2ONaClCaCl2::showRows(const engine::assemblage::Rows& rows) {
+void SalH2ONaClCaCl2::showRows(const engine::h2o_nacl_cacl2::Rows& rows) {
     Globals::Systeem = rows.code;
     phase1().SetText(u8(rows.phase1));
     phase2().SetText(u8(rows.phase2));
@@ -150,38 +145,32 @@ void SalH2ONaClCaCl2::showRows(const engine::assemblage::Rows& rows) {
 }
 
 void SalH2ONaClCaCl2::choosePair(std::int64_t code) {
-    clearResults();
     for (fw::CheckBox* box : {&CheckBox1(), &CheckBox2(), &CheckBox3(), &CheckBox4()}) box->SetValue(false);
-    showRows(engine::assemblage::AssemblageRows(code, engine::assemblage::kDash));
+    showRows(engine::h2o_nacl_cacl2::AssemblageRows(code, engine::h2o_nacl_cacl2::kDash));
 }
 
 void SalH2ONaClCaCl2::IHH_Action() { choosePair(1); }
 void SalH2ONaClCaCl2::IA_Action() { choosePair(3); }
 void SalH2ONaClCaCl2::HHA_Action() { choosePair(6); }
 
-void SalH2ONaClCaCl2::dataEntry1_TextChange() { clearResults(); }
-void SalH2ONaClCaCl2::dataEntry2_TextChange() { clearResults(); }
-void SalH2ONaClCaCl2::dataEntry3_TextChange() { clearResults(); }
-
 // Every click reads the whole choice afresh; which box was clicked only
-// decides the placeholder of an unused third entry. The results belonged to
-// the assemblage before the click.
+// decides the placeholder of an unused third entry. The window has emptied
+// the results, which belonged to the assemblage before the click.
 void SalH2ONaClCaCl2::peritecticClicked(const char* unusedThird) {
-    clearResults();
-    using engine::assemblage::Eutectic;
+    using engine::h2o_nacl_cacl2::Eutectic;
     const Eutectic pair = IHH().Value() ? Eutectic::IceHydrohalite
                           : IA().Value() ? Eutectic::IceAntarcticite
                           : HHA().Value() ? Eutectic::HydrohaliteAntarcticite
                                           : Eutectic::None;
-    const engine::assemblage::Ticked ticked{CheckBox1().Value(), CheckBox2().Value(), CheckBox3().Value(),
+    const engine::h2o_nacl_cacl2::Ticked ticked{CheckBox1().Value(), CheckBox2().Value(), CheckBox3().Value(),
                                     CheckBox4().Value()};
-    showRows(engine::assemblage::RowsOf(engine::assemblage::Decide(pair, ticked), unusedThird));
+    showRows(engine::h2o_nacl_cacl2::RowsOf(engine::h2o_nacl_cacl2::Decide(pair, ticked), unusedThird));
 }
 
-void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(engine::assemblage::kDash); }
-void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(engine::assemblage::kUnused); }
-void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(engine::assemblage::kUnused); }
-void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(engine::assemblage::kUnused); }
+void SalH2ONaClCaCl2::CheckBox1_Action() { peritecticClicked(engine::h2o_nacl_cacl2::kDash); }
+void SalH2ONaClCaCl2::CheckBox2_Action() { peritecticClicked(engine::h2o_nacl_cacl2::kUnused); }
+void SalH2ONaClCaCl2::CheckBox3_Action() { peritecticClicked(engine::h2o_nacl_cacl2::kUnused); }
+void SalH2ONaClCaCl2::CheckBox4_Action() { peritecticClicked(engine::h2o_nacl_cacl2::kUnused); }
 
 void SalH2ONaClCaCl2::calculate_Action() {
     // An entry without a number is no temperature; the calculation says so

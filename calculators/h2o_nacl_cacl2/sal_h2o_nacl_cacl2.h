@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace engine::assemblage {
+namespace engine::h2o_nacl_cacl2 {
 struct Rows;
 }
 
@@ -69,23 +69,19 @@ public:
     void IHH_Action();
     void IA_Action();
     void HHA_Action();
-    void dataEntry1_TextChange();
-    void dataEntry2_TextChange();
     void calculate_Action();
     void clarification1_Action();
     void CheckBox1_Action();
     void CheckBox2_Action();
     void CheckBox3_Action();
     void CheckBox4_Action();
-    void dataEntry3_TextChange();
     void clarification2_Action();
     void clarification21_Action();
 
 private:
     // Empties the result grid and the message line.
-    void clearResults();
     // Writes the code and the ten row controls.
-    void showRows(const engine::assemblage::Rows& rows);
+    void showRows(const engine::h2o_nacl_cacl2::Rows& rows);
     // A new eutectic pair: no box ticked, its assemblage without a peritectic
     // change.
     void choosePair(std::int64_t code);

@@ -2,9 +2,8 @@
 
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/ternary_fields.h"
+#include "engine/ternary/fields.h"
 #include "engine/two_salt_entry.h"
-#include "equations/globals.h"
 #include "figure_windows/details5.h"
 #include "toolkit/convert.h"
 
@@ -41,10 +40,10 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         // The result lines widened to the right from 250 and 240, the density from
         // 146 and 130, for a temperature past 1e7 ˚C and any density.
         fw::rectangle  ("Rectangle5",     206, 493, 259,  24),
-        fw::label      ("Result1",        213, 495, 250,  20).in("Rectangle5")                         .font(arial(14)),
+        fw::label      ("Result1",        213, 495, 250,  20).in("Rectangle5")                         .font(arial(14)).result(),
         fw::pushButton ("clarification",  325, 305, 110,  25)                  .text("phase diagram")  .font(arial(12)).defaultButton().on(&T::clarification_Action),
         fw::rectangle  ("Rectangle6",     275, 563, 148,  24),
-        fw::label      ("Result2",        283, 565, 132,  20).in("Rectangle6")                         .font(arial(14)),
+        fw::label      ("Result2",        283, 565, 132,  20).in("Rectangle6")                         .font(arial(14)).result(),
         fw::label      ("Density",         20, 565, 253,  20)                  .text("Density (ice field, Razud et al., 1990)").font(arial(14)).multiline(),
         fw::label      ("StaticText5",     40, 175,  65,  20)                  .text("mass %")         .font(arial(14)),
         fw::rectangle  ("Rectangle7",      37, 203, 106,  24),
@@ -56,21 +55,19 @@ const fw::Layout& TempH2ONaClCaCl2::layout() {
         fw::radioButton("Mole",           347,  85,  75,  20).in("GroupBox1")  .text("as %")           .font(arial(12)).on(&T::Mole_Action),
         fw::radioButton("Molality",       347, 110,  75,  20).in("GroupBox1")  .text("molality")       .font(arial(12)).on(&T::Molality_Action),
         fw::groupBox   ("Field",           30, 280, 145, 185)                  .text("Select Field ")  .font(arial(16).italic()),
-        fw::radioButton("field1",          45, 310, 110,  20).in("Field")      .text(" Ice")           .font(arial(14)).chosen().on(&T::field1_Action),
-        fw::radioButton("field2",          45, 335, 110,  20).in("Field")      .text(" Hydrohalite")   .font(arial(14)).on(&T::field2_Action),
-        fw::radioButton("field3",          45, 360, 110,  20).in("Field")      .text(" Halite")        .font(arial(14)).on(&T::field3_Action),
-        fw::radioButton("field5",          45, 385, 110,  20).in("Field")      .text(" Antarcticite")  .font(arial(14)).on(&T::field5_Action),
-        fw::radioButton("field6",          45, 410, 110,  20).in("Field")      .text(" Tetrahydrate")  .font(arial(14)).on(&T::field6_Action),
-        fw::radioButton("field7",          50, 435, 110,  20).in("Field")      .text(" Sinjarite")     .font(arial(14)).on(&T::field7_Action),
+        fw::radioButton("field1",          45, 310, 110,  20).in("Field")      .text(" Ice")           .font(arial(14)).chosen(),
+        fw::radioButton("field2",          45, 335, 110,  20).in("Field")      .text(" Hydrohalite")   .font(arial(14)),
+        fw::radioButton("field3",          45, 360, 110,  20).in("Field")      .text(" Halite")        .font(arial(14)),
+        fw::radioButton("field5",          45, 385, 110,  20).in("Field")      .text(" Antarcticite")  .font(arial(14)),
+        fw::radioButton("field6",          45, 410, 110,  20).in("Field")      .text(" Tetrahydrate")  .font(arial(14)),
+        fw::radioButton("field7",          50, 435, 110,  20).in("Field")      .text(" Sinjarite")     .font(arial(14)),
         fw::rectangle  ("Rectangle9",     206, 523, 259,  24),
-        fw::label      ("Result11",       213, 525, 250,  20).in("Rectangle9")                         .font(arial(14)),
+        fw::label      ("Result11",       213, 525, 250,  20).in("Rectangle9")                         .font(arial(14)).result(),
         fw::label      ("Maximum2",       190, 365, 130,  72)                  .text("warning: limits of fields are not included in calculations (metastable extensions are calculated)").font(arial(10)).color(kRed).multiline(),
         fw::label      ("Maximum3",       235, 285, 210,  20)                  .text("consult phase diagram to identify the field").font(arial(10)).color(kRed).multiline(),
     }};
     return l;
 }
-
-void TempH2ONaClCaCl2::clearResults() { calc::SetTexts(QString(), Result1(), Result11(), Result2()); }
 
 // The other salt comes from the stored composition, as the last edit in any
 // window left it.
@@ -81,37 +78,19 @@ TempH2ONaClCaCl2::TempH2ONaClCaCl2()
                {engine::composition::Component::CaCl2, &dataEntry2(), &massCaCl2(), &asCaCl2(), &molCaCl2()}}},
              {&Mass(), &Mole(), &Molality()}) {}
 
-void TempH2ONaClCaCl2::dataEntry1_TextChange() {
-    entry_.Edit(0);
-    clearResults();
-}
-void TempH2ONaClCaCl2::dataEntry2_TextChange() {
-    entry_.Edit(1);
-    clearResults();
-}
+void TempH2ONaClCaCl2::dataEntry1_TextChange() { entry_.Edit(0); }
+void TempH2ONaClCaCl2::dataEntry2_TextChange() { entry_.Edit(1); }
 
 void TempH2ONaClCaCl2::chooseUnit(const fw::RadioButton& unit, const char* caption) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(caption));
     // The stored composition survives a change of unit.
     entry_.Clear();
-    clearResults();
 }
 
 void TempH2ONaClCaCl2::Mass_Action() { chooseUnit(Mass(), "mass %"); }
 void TempH2ONaClCaCl2::Mole_Action() { chooseUnit(Mole(), "as %"); }
 void TempH2ONaClCaCl2::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O"); }
-
-void TempH2ONaClCaCl2::chooseField(const fw::RadioButton& field) {
-    if (field.Value()) clearResults();
-}
-
-void TempH2ONaClCaCl2::field1_Action() { chooseField(field1()); }
-void TempH2ONaClCaCl2::field2_Action() { chooseField(field2()); }
-void TempH2ONaClCaCl2::field3_Action() { chooseField(field3()); }
-void TempH2ONaClCaCl2::field5_Action() { chooseField(field5()); }
-void TempH2ONaClCaCl2::field6_Action() { chooseField(field6()); }
-void TempH2ONaClCaCl2::field7_Action() { chooseField(field7()); }
 
 void TempH2ONaClCaCl2::calculate_Action() {
     // The composition as last stored by any temperature window, which the
@@ -125,9 +104,10 @@ void TempH2ONaClCaCl2::calculate_Action() {
                                                            {&field6(), 6},
                                                            {&field7(), 7}})
                                    .value_or(0);
-    const engine::fields::NaClCaCl2Results results = engine::fields::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
+    const engine::ternary::NaClCaCl2Results results = engine::ternary::NaClCaCl2Dissolution(phase, wNaCl, wCaCl2);
     calc::Show(Result1(), results.zadide);
-    // Outside the ice field a field radio has emptied it already.
+    // Outside the ice field a field radio has emptied it already, as any
+    // input does.
     if (results.razud) calc::Show(Result11(), *results.razud);
     calc::Show(Result2(), results.density);
 }

@@ -70,16 +70,8 @@ public:
     void Mass_Action();
     void Mole_Action();
     void Molality_Action();
-    void field1_Action();
-    void field2_Action();
-    void field3_Action();
-    void field5_Action();
-    void field6_Action();
-    void field7_Action();
 
 private:
     void chooseUnit(const fw::RadioButton& unit, const char* caption);
-    void chooseField(const fw::RadioButton& field);
-    void clearResults();
     calc::CompositionEntry<2> entry_;
 };

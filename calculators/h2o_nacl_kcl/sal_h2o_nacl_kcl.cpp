@@ -4,7 +4,7 @@
 #include "calculators/texts.h"
 #include "engine/h2o_nacl_kcl/assemblages.h"
 #include "engine/h2o_nacl_kcl/salinity.h"
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
 #include "figure_windows/cor3.h"
@@ -90,10 +90,10 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::radioButton("HHS",              40, 110, 200,  20).in("FluidSystem")     .text(" Hydrohalite + Sylvite")                          .font(arial14).on(&W::HHS_Action),
         fw::label      ("Tm",               20, 280, 210,  25)                       .text("Dissolution Temperatures")                        .font(arial16),
         fw::label      ("phase0",           50, 315, 300,  20)                                                                                .font(arial12).color(0xFF2600),
-        fw::textField  ("dataEntry1",      270, 345, 100,  25)                                                                                .font(arial15).on(&W::dataEntry1_TextChange),
+        fw::textField  ("dataEntry1",      270, 345, 100,  25)                                                                                .font(arial15),
         fw::label      ("StaticText1",     380, 345,  30,  20)                       .text("˚C")                                              .font(arial14),
         fw::label      ("phase1",           80, 345, 180,  20)                                                                                .font(arial12),
-        fw::textField  ("dataEntry2",      270, 375, 100,  25)                                                                                .font(arial15).on(&W::dataEntry2_TextChange),
+        fw::textField  ("dataEntry2",      270, 375, 100,  25)                                                                                .font(arial15),
         fw::label      ("StaticText2",     380, 375,  30,  20)                       .text("˚C")                                              .font(arial14),
         fw::label      ("phase2",           80, 375, 180,  20)                                                                                .font(arial12),
         fw::pushButton ("calculate",       175, 485, 100,  30)                       .text("calculate")                                       .font(fw::arial(18)).defaultButton().on(&W::calculate_Action),
@@ -103,31 +103,31 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::line       ("Line1",           174, 535, 174, 645),
         fw::label      ("NaCl",             20, 590,  50,  20)                       .text("NaCl")                                            .font(arial16),
         fw::label      ("KCl",              20, 620,  50,  20)                       .text("KCl")                                             .font(arial16),
-        fw::label      ("Result1c",         80, 590,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result2c",         80, 620,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result1",         178, 590,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result2",         178, 620,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result1a",        272, 590,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result2a",        272, 620,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result1c",         80, 590,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result2c",         80, 620,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result1",         178, 590,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result2",         178, 620,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result1a",        272, 590,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result2a",        272, 620,  91,  20)                                                                                .font(arial14).result(),
         fw::pushButton ("clarification1",  330,  20, 120,  25)                       .text("phase diagram")                                   .font(arial12).defaultButton().on(&W::clarification1_Action),
         fw::line       ("Line2",            25, 580, 460, 580),
         fw::line       ("Line3",            25, 645, 460, 645),
         fw::line       ("Line4",            25, 613, 460, 613),
         fw::line       ("Line5",            75, 535,  75, 645),
-        fw::label      ("Maximum",          20, 460, 400,  20)                                                                                .font(arial12).multiline().color(0xFF0000),
+        fw::label      ("Maximum",          20, 460, 400,  20)                                                                                .font(arial12).multiline().color(0xFF0000).result(),
         fw::groupBox   ("FluidSystem1",     20, 160, 210,  95)                       .text("Peritectic Phase changes")                        .font(arial16.italic()),
         fw::radioButton("HHH",              40, 220, 180,  20).in("FluidSystem1")    .text(" Hydrohalite to Halite")                          .font(arial14).on(&W::HHH_Action),
         fw::radioButton("none",             40, 190, 180,  20).in("FluidSystem1")    .text(" none")                                           .font(arial14).on(&W::none_Action),
         fw::label      ("StaticText3",     380, 405,  30,  20)                       .text("˚C")                                              .font(arial14),
         fw::label      ("phase3",           80, 405, 180,  20)                                                                                .font(arial12),
-        fw::textField  ("dataEntry3",      270, 404, 100,  25)                                                                                .font(arial15).on(&W::dataEntry3_TextChange),
+        fw::textField  ("dataEntry3",      270, 404, 100,  25)                                                                                .font(arial15),
         fw::label      ("StaticText4",     150, 430, 110,  15)                                                                                .font(arial10).multiline(),
         fw::label      ("molality1",       366, 540,  75,  35)                       .text("molality\r(mole/kg)")                             .font(arial12).multiline(),
-        fw::label      ("Result1b",        366, 590,  91,  20)                                                                                .font(arial14),
-        fw::label      ("Result2b",        366, 620,  91,  20)                                                                                .font(arial14),
+        fw::label      ("Result1b",        366, 590,  91,  20)                                                                                .font(arial14).result(),
+        fw::label      ("Result2b",        366, 620,  91,  20)                                                                                .font(arial14).result(),
         fw::label      ("Solvus",           20, 655, 291,  15)                       .text("Composition remaining solid at cotectic temperature:").font(arial11).multiline(),
-        fw::label      ("SolvusRatioNaCl", 310, 655, 145,  15)                                                                                .font(system11),
-        fw::label      ("SolvusRatioKCl",  310, 675, 145,  15)                                                                                .font(system11),
+        fw::label      ("SolvusRatioNaCl", 310, 655, 145,  15)                                                                                .font(system11).result(),
+        fw::label      ("SolvusRatioKCl",  310, 675, 145,  15)                                                                                .font(system11).result(),
         fw::groupBox   ("GroupBox1",       300,  65, 145, 200)                       .text("Corrections")                                     .font(fw::font("Arial", 16).italic()).opaque(),
         fw::pushButton ("correction1",     330, 135,  80,  20).in("GroupBox1")       .text("isotherm")                                        .font(arial12).defaultButton().on(&W::correction1_Action),
         fw::pushButton ("correction2",     330, 165,  80,  20).in("GroupBox1")       .text("cotectic")                                        .font(arial12).defaultButton().on(&W::correction2_Action),
@@ -136,11 +136,6 @@ const fw::Layout& SalH2ONaClKCl::layout() {
         fw::label      ("mass3",           315,  90, 120,  35).in("GroupBox1")       .text("Varnow TE (2012)\rMineral Petrol 105")            .font(arial12).multiline(),
     }};
     return l;
-}
-
-void SalH2ONaClKCl::clearOutputs() {
-    calc::SetTexts(QString(), Result1(), Result1a(), Result1b(), Result1c(), Result2(), Result2a(), Result2b(),
-                   Result2c(), Maximum(), SolvusRatioKCl(), SolvusRatioNaCl());
 }
 
 engine::h2o_nacl_kcl::Solids SalH2ONaClKCl::chosenSolids() const {
@@ -161,7 +156,6 @@ void SalH2ONaClKCl::showPeritecticChange(const engine::h2o_nacl_kcl::Assemblage&
 void SalH2ONaClKCl::chooseSolids(engine::h2o_nacl_kcl::Solids solids) {
     const engine::h2o_nacl_kcl::Assemblage& captions = *engine::h2o_nacl_kcl::AssemblageOf(solids);
     calc::SetTexts(QString(), phase0(), phase1(), phase2(), dataEntry1(), dataEntry2());
-    clearOutputs();
     phase0().SetText(u8(captions.limits));
     phase1().SetText(u8(captions.phase1));
     phase2().SetText(u8(captions.phase2));
@@ -178,7 +172,6 @@ void SalH2ONaClKCl::SI_Action() { chooseSolids(engine::h2o_nacl_kcl::Solids::Ice
 void SalH2ONaClKCl::HHS_Action() { chooseSolids(engine::h2o_nacl_kcl::Solids::HydrohaliteSylvite); }
 
 void SalH2ONaClKCl::HHH_Action() {
-    clearOutputs();
     phase3().SetText(u8(engine::h2o_nacl_kcl::kHaliteRow));
     dataEntry3().SetText(QString());
     if (const engine::h2o_nacl_kcl::Assemblage* captions = engine::h2o_nacl_kcl::AssemblageOf(chosenSolids())) {
@@ -190,15 +183,10 @@ void SalH2ONaClKCl::none_Action() {
     phase3().SetText(u8(engine::h2o_nacl_kcl::kNoThirdRow));
     calc::SetTexts(QString(), dataEntry1(), dataEntry2());
     dataEntry3().SetText(u8(engine::h2o_nacl_kcl::kNoThirdRow));
-    clearOutputs();
     if (const engine::h2o_nacl_kcl::Assemblage* captions = engine::h2o_nacl_kcl::AssemblageOf(chosenSolids())) {
         phase0().SetText(u8(captions->limits));
     }
 }
-
-void SalH2ONaClKCl::dataEntry1_TextChange() { clearOutputs(); }
-void SalH2ONaClKCl::dataEntry2_TextChange() { clearOutputs(); }
-void SalH2ONaClKCl::dataEntry3_TextChange() { clearOutputs(); }
 
 void SalH2ONaClKCl::calculate_Action() {
     // A row without a number is no temperature; the calculation says so

@@ -71,13 +71,10 @@ public:
     void IHH_Action();
     void SI_Action();
     void HHS_Action();
-    void dataEntry1_TextChange();
-    void dataEntry2_TextChange();
     void calculate_Action();
     void clarification1_Action();
     void HHH_Action();
     void none_Action();
-    void dataEntry3_TextChange();
     void correction1_Action();
     void correction2_Action();
     void correction3_Action();
@@ -85,7 +82,6 @@ public:
 
 private:
     // Empties the eleven labels a calculation writes.
-    void clearOutputs();
     void chooseSolids(engine::h2o_nacl_kcl::Solids solids);
     // The pair whose button is on; NotChosen before the user has chosen.
     engine::h2o_nacl_kcl::Solids chosenSolids() const;

@@ -3,9 +3,8 @@
 #include "resources/pictures.h"
 #include "calculators/cells.h"
 #include "calculators/texts.h"
-#include "engine/ternary_fields.h"
+#include "engine/ternary/fields.h"
 #include "engine/two_salt_entry.h"
-#include "equations/globals.h"
 #include "toolkit/convert.h"
 
 namespace {
@@ -40,7 +39,7 @@ const fw::Layout& TempH2ONaClKCl::layout() {
         fw::label      ("Tm2",          200, 655,  90,  20)                  .text("Ice")                      .font(arial(14)).multiline(),
         // Widened to the right from 116 and 100, for a temperature past 1e7 ˚C.
         fw::rectangle  ("Rectangle5",   297, 653, 140,  27),
-        fw::label      ("Result1",      305, 654, 125,  25).in("Rectangle5")                                   .font(arial(15)),
+        fw::label      ("Result1",      305, 654, 125,  25).in("Rectangle5")                                   .font(arial(15)).result(),
         fw::textField  ("dataEntry1",   135,  75, 100,  25)                                                    .font(arial(15)).on(&T::dataEntry1_TextChange),
         fw::label      ("StaticText3",  305, 170,  70,  20)                  .text("molality")                 .font(arial(14)),
         fw::rectangle  ("Rectangle6",   172, 198, 106,  24),
@@ -82,21 +81,14 @@ TempH2ONaClKCl::TempH2ONaClKCl()
                {engine::composition::Component::KCl, &dataEntry2(), &massKCl(), &asKCl(), &molKCl()}}},
              {&Mass(), &Mole(), &Molality()}) {}
 
-void TempH2ONaClKCl::dataEntry1_TextChange() {
-    entry_.Edit(0);
-    Result1().SetText(QString());
-}
-void TempH2ONaClKCl::dataEntry2_TextChange() {
-    entry_.Edit(1);
-    Result1().SetText(QString());
-}
+void TempH2ONaClKCl::dataEntry1_TextChange() { entry_.Edit(0); }
+void TempH2ONaClKCl::dataEntry2_TextChange() { entry_.Edit(1); }
 
 void TempH2ONaClKCl::chooseUnit(const fw::RadioButton& unit, const char* caption) {
     if (!unit.Value()) return;
     StaticText1().SetText(QString::fromUtf8(caption));
     // The stored composition survives a change of unit.
     entry_.Clear();
-    Result1().SetText(QString());
 }
 
 void TempH2ONaClKCl::Mass_Action() { chooseUnit(Mass(), "mass %"); }
@@ -106,7 +98,6 @@ void TempH2ONaClKCl::Molality_Action() { chooseUnit(Molality(), "mole / kg H2O")
 void TempH2ONaClKCl::chooseField(const fw::RadioButton& field, const char* name) {
     if (!field.Value()) return;
     Tm2().SetText(QString::fromUtf8(name));
-    Result1().SetText(QString());
 }
 
 void TempH2ONaClKCl::field1_Action() { chooseField(field1(), "Ice"); }
@@ -121,5 +112,5 @@ void TempH2ONaClKCl::calculate_Action() {
     // The field radios' names carry their phase codes.
     const std::int64_t phase =
         calc::Chosen<std::int64_t>({{&field1(), 1}, {&field2(), 2}, {&field3(), 3}, {&field4(), 4}}).value_or(0);
-    calc::Show(Result1(), engine::fields::NaClKClDissolution(phase, wNaCl, wKCl));
+    calc::Show(Result1(), engine::ternary::NaClKClDissolution(phase, wNaCl, wKCl));
 }

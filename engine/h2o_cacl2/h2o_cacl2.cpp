@@ -31,21 +31,23 @@ constexpr const char* kZadide = "(Zadide et al., 2011)";
 constexpr DavezarodevRow kNoCurve{Cell::Fixed("-"), Cell::Fixed("-"), Cell::Fixed("-")};
 constexpr DavezarodevRow kFailedCurve{Cell::Fixed(kError), Cell::Fixed(kError), Cell::Fixed(kError)};
 
-// A curve's brine; where there is none (no temperature, or the curve runs
-// past 0 or 100 %), its three cells show the failure text.
+// A curve's brine; where there is none (no temperature, a failed search, or
+// the curve runs past 0 or 100 %), its three cells show the failure text.
+// The molality and amount are those of the content as shown.
 DavezarodevRow davezarodevRow(std::optional<double> brine) {
     if (!brine) return kFailedCurve;
-    const double w = *brine;
-    const engine::composition::Salt salt{w, Globals::kMolarMassCaCl2};
-    const double water = engine::composition::WaterPart({w});
+    const SalinityCells cells = OneSaltSalinity(3, brine, "", "", " mol/kg");
+    const engine::composition::Salt salt{cells.mass.value, Globals::kMolarMassCaCl2};
+    const double water = engine::composition::WaterPart({salt.content});
     const double amount = engine::composition::AmountPercentFromMass(salt, engine::composition::MolesPer100g(water, {salt}));
-    return {SaltCell(w), Cell::Number(engine::composition::MolalityFromMass(salt, water), " mol/kg"), Cell::Number(amount)};
+    return {cells.mass, cells.molality, ResultCell(Finite(amount))};
 }
 
 }  // namespace
 
-SalinityGrid Salinities(std::int64_t phase, std::optional<double> T) noexcept {
+SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
+    const std::optional<double> T = Dissolution(typed, phase == 1);
     auto row = [&](std::size_t i, double (*equation)(std::int64_t, double), const char* citation) {
         const SalinityCells cells = OneSaltSalinity(3, T ? Brine(equation(phase, *T)) : std::nullopt);
         grid.mass[i] = cells.mass;
@@ -55,7 +57,9 @@ SalinityGrid Salinities(std::int64_t phase, std::optional<double> T) noexcept {
     if (phase == 1) {
         row(0, [](std::int64_t, double t) { return Globals::Mass_Razud90(t, 0.0); }, "(Razud et al., 1990)*");
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
-        grid.density = ResultCell(T ? std::optional(Globals::Density_Razud90(*T, 0.0)) : std::nullopt);
+        // The density rests on the ice liquidus of the starred row.
+        const bool brine = T && Brine(Globals::Mass_Razud90(*T, 0.0));
+        grid.density = DensityCell(brine ? Globals::Density_Razud90_Found(*T, 0.0) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
         row(1, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
     } else {
@@ -63,17 +67,18 @@ SalinityGrid Salinities(std::int64_t phase, std::optional<double> T) noexcept {
         row(0, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
     }
     if (!T) {
-        // Nothing was calculated, so the shared phase and temperature stay.
+        // Nothing was calculated (no temperature, or none that the phase
+        // can melt at), so the shared phase and temperature stay.
         grid.davezarodev[0] = kFailedCurve;
         grid.davezarodev[1] = grid.davezarodev[2] = phase == 6 ? kFailedCurve : kNoCurve;
         return grid;
     }
     Globals::Tbv = *T;
     Globals::Pbv = phase;
-    grid.davezarodev[0] = davezarodevRow(Brine(Globals::Mass_Davezarodev(Globals::Pbv, *T)));
+    grid.davezarodev[0] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(Globals::Pbv, *T)));
     if (Globals::Pbv == 6) {
-        grid.davezarodev[1] = davezarodevRow(Brine(Globals::Mass_Davezarodev(61, *T)));
-        grid.davezarodev[2] = davezarodevRow(Brine(Globals::Mass_Davezarodev(62, Globals::Tbv)));
+        grid.davezarodev[1] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(61, *T)));
+        grid.davezarodev[2] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(62, Globals::Tbv)));
     } else {
         grid.davezarodev[1] = grid.davezarodev[2] = kNoCurve;
     }
@@ -108,12 +113,12 @@ TemperatureGrid Temperatures(double w) noexcept {
     if (phase == 1) grid.davezarodevPhase[0] = Cell::Fixed("Ice");
     if (phase == 5) grid.davezarodevPhase[0] = Cell::Fixed("Antarcticite");
     if (phase == 7) grid.davezarodevPhase[0] = Cell::Fixed("Sinjarite");
-    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev(phase, w), w, " ˚C");
+    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), " ˚C");
     if (phase == 6) {
         grid.davezarodevPhase = {Cell::Fixed("Tetrahydrate (a)"), Cell::Fixed("Tetrahydrate (b)"),
                                  Cell::Fixed("Tetrahydrate (c)")};
-        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev(61, w), w, " ˚C");
-        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev(62, w), w, " ˚C");
+        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), " ˚C");
+        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), " ˚C");
     }
     return grid;
 }

@@ -10,8 +10,9 @@ namespace {
 constexpr double kIceUpTo = 19.6;  // mass % KCl
 }  // namespace
 
-SalinityRow Salinity(Phase phase, std::optional<double> T) noexcept {
+SalinityRow Salinity(Phase phase, std::optional<double> typed) noexcept {
     const bool ice = phase == Phase::Ice;
+    const std::optional<double> T = Dissolution(typed, ice);
     std::optional<double> w;
     if (T) w = Brine(ice ? Globals::Mass_Hall87(*T, 0.0) : Globals::Mass_Didodiv88(4, *T, 0.0));
     const SalinityCells cells = OneSaltSalinity(2, w);

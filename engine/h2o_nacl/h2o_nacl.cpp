@@ -81,8 +81,9 @@ void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equation
 
 }  // namespace
 
-SalinityGrid Salinities(Phase phase, std::optional<double> T) noexcept {
+SalinityGrid Salinities(Phase phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
+    const std::optional<double> T = Dissolution(typed, phase == Phase::Ice);
     if (phase == Phase::Ice) {
         fill(grid, kIceSalinity, T);
         const SalinityCells comparison =
@@ -90,7 +91,9 @@ SalinityGrid Salinities(Phase phase, std::optional<double> T) noexcept {
         grid.comparisonMass = comparison.mass;
         grid.comparisonMolality = comparison.molality;
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
-        grid.density = ResultCell(T ? std::optional(Globals::Density_Razud90(*T, 1.0)) : std::nullopt);
+        // The density rests on the ice liquidus of the starred row.
+        const bool brine = salinity([](double t) { return Globals::Mass_Razud90(t, 1.0); }, T).has_value();
+        grid.density = DensityCell(brine ? Globals::Density_Razud90_Found(*T, 1.0) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
         return grid;
     }

@@ -1,6 +1,6 @@
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 
-namespace engine::assemblage {
+namespace engine::h2o_nacl_cacl2 {
 namespace {
 
 // One assemblage: the phase of each entry row, the limits and notes, and the
@@ -156,4 +156,4 @@ Rows AssemblageRows(std::int64_t code, const char* unusedThird) {
     return rows;
 }
 
-}  // namespace engine::assemblage
+}  // namespace engine::h2o_nacl_cacl2

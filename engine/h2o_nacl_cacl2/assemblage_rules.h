@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace engine::assemblage {
+namespace engine::h2o_nacl_cacl2 {
 
 // An entry that takes no temperature.
 inline constexpr const char* kUnused = " ---- ";
@@ -65,4 +65,4 @@ Rows RowsOf(Decision decision, const char* unusedThird);
 // entry of the assemblages that take two temperatures (codes 1, 3 and 6).
 Rows AssemblageRows(std::int64_t code, const char* unusedThird);
 
-}  // namespace engine::assemblage
+}  // namespace engine::h2o_nacl_cacl2

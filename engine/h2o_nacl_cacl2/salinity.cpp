@@ -1,7 +1,7 @@
 #include "engine/h2o_nacl_cacl2/salinity.h"
 
 #include "engine/ternary/walker.h"
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
 
 #include <iterator>

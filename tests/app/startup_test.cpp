@@ -61,6 +61,10 @@ TEST_F(StartUpTest, MakesOneApplicationObjectWithItsVersion) {
     EXPECT_EQ(App::Instance()->parent(), QCoreApplication::instance());
     EXPECT_EQ(QCoreApplication::instance()->findChildren<QObject*>("App", Qt::FindDirectChildrenOnly).size(), 1);
 
+    // A Wayland desktop matches the windows to the installed menu entry by
+    // this name.
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "ninq-jyx");
+
     const App::VersionData& v = App::Instance()->Version();
     EXPECT_EQ(v.major, 1);
     EXPECT_EQ(v.minor, 0);

@@ -293,4 +293,75 @@ TEST_F(EntryRulesTest, TheSameEntryGivesTheSameScreenWhateverCameBefore) {
     }
 }
 
+// A calculation each calculator can make: its choices clicked, its entries
+// typed.
+struct Calculation {
+    const char* window;
+    std::vector<const char*> choices;
+    std::vector<std::pair<const char*, const char*>> entries;
+};
+
+const std::vector<Calculation>& everyCalculator() {
+    static const std::vector<Calculation> calculations{
+        {"SalH2ONaCl", {}, {{"dataEntry1", "-5"}}},
+        {"SalH2OKCl", {}, {{"dataEntry1", "-5"}}},
+        {"SalH2OCaCl2", {"Tetrahydrate"}, {{"dataEntry1", "40"}}},
+        {"SalH2ONaClKCl", {"IHH", "none"}, {{"dataEntry1", "-22.5"}, {"dataEntry2", "-10"}}},
+        {"SalH2ONaClCaCl2", {"IHH", "CheckBox1"}, {{"dataEntry1", "-25"}, {"dataEntry2", "-10"}}},
+        {"TempH2ONaCl", {}, {{"dataEntry1", "10"}}},
+        {"TempH2OKCl", {}, {{"dataEntry1", "10"}}},
+        {"TempH2OCaCl2", {}, {{"dataEntry1", "20"}}},
+        {"TempH2ONaClKCl", {}, {{"dataEntry1", "10"}, {"dataEntry2", "5"}}},
+        {"TempH2ONaClCaCl2", {}, {{"dataEntry1", "10"}, {"dataEntry2", "5"}}},
+    };
+    return calculations;
+}
+
+fw::Window& prepare(const Calculation& c) {
+    fw::Window& w = open(c.window);
+    for (const char* choice : c.choices) click(w, choice);
+    for (const auto& [name, typed] : c.entries) ui::type(field(w, name), u8(typed));
+    return w;
+}
+
+// Whatever the user changes after a calculation, an entry or a choice of
+// phase, field, unit or assemblage, every label the calculation wrote is
+// emptied: no result stands beside entries or choices it did not come from.
+// Every input control of every calculator, found in its layout.
+TEST_F(EntryRulesTest, NoResultOutlivesTheEntriesOrChoicesItCameFrom) {
+    for (const Calculation& c : everyCalculator()) {
+        SetUp();
+        const std::vector<fw::Control>& rows = open(c.window).WindowLayout().controls;
+        ui::closeAllWindows();
+        for (const fw::Control& input : rows) {
+            const bool entry = input.kind == fw::Kind::TextField;
+            if (!entry && input.kind != fw::Kind::RadioButton && input.kind != fw::Kind::CheckBox) continue;
+            SCOPED_TRACE(testing::Message() << c.window << ", then " << input.name);
+            SetUp();
+            fw::Window& w = prepare(c);
+            const std::vector<QString> before = labelTexts(w);
+            click(w, "calculate");
+            const std::vector<QString> after = labelTexts(w);
+            ASSERT_FALSE(numbersShown(w).isEmpty());
+            auto* control = w.find(input.name, input.index);
+            if (entry) {
+                ui::type(*static_cast<fw::TextField*>(control), "1");
+            } else if (auto* button = static_cast<QAbstractButton*>(control); !button->isChecked() || !button->autoExclusive()) {
+                ui::click(*button);
+            } else {
+                continue;  // the radio button already chosen: no change
+            }
+            const std::vector<QString> now = labelTexts(w);
+            std::size_t i = 0;
+            for (const fw::Control& row : w.WindowLayout().controls) {
+                if (!dynamic_cast<fw::Label*>(w.find(row.name, row.index))) continue;
+                if (after[i] != before[i]) {
+                    EXPECT_EQ(now[i], QString()) << row.name << " was " << after[i].toStdString();
+                }
+                ++i;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -93,6 +94,8 @@ struct NaClKCl {
     // The unit's caption, the field's name and the results.
     static QStringList labels(Window& w) { return QStringList{w.StaticText1().Text(), w.Tm2().Text()} + results(w); }
     static QStringList opening() { return {"mass %", "Ice", ""}; }
+    // The results of the ice field where there is no composition.
+    static QStringList noComposition() { return {"error"}; }
 
     static std::vector<support::Place> places(Window& w) {
         using support::Place;
@@ -116,6 +119,8 @@ struct NaClKCl {
         const double w5 = 100 * 5 * N / g5;
         const double n30 = (100 - w5 - 30) / W + w5 / N + 30 / K;
         const double n80 = -10 / W + 80 / N + 30 / K;
+        const double n60 = 10 / W + 60 / N + 30 / K;
+        const double n110 = -10 / W + 60 / N + 50 / K;
         return {
             {Unit::Mass, 1, "10", {90, 10, 0}, {0, 100 * (10 / N) / n10, 0}, {0, 10 * (1000 / 90.0) / N, 0},
              {"10", "0", "3.310552", "0", "1.900555", "0"}},
@@ -135,9 +140,14 @@ struct NaClKCl {
             // Beside the stored NaCl of the as % entry.
             {Unit::Mass, 2, "30", {100 - w5 - 30, w5, 30}, {95, 100 * (w5 / N) / n30, 100 * (30 / K) / n30},
              {0, w5 * (1000 / (100 - w5 - 30)) / N, 30 * (1000 / (100 - w5 - 30)) / K}, {}},
-            // More salt than brine: the as % still follow, the molalities have no water.
+            // More salt than brine: the as % are still stored, the molalities
+            // have no water; only the typed mass % are shown.
             {Unit::Mass, 1, "80", {-10, 80, 30}, {95, 100 * (80 / N) / n80, 100 * (30 / K) / n80}, {0, 0, 0},
-             {"80", "30", "112.5686", "33.0943", " - ", " - "}},
+             {"80", "30", "", "", "", ""}},
+            {Unit::Mass, 1, "60", {10, 60, 30}, {95, 100 * (60 / N) / n60, 100 * (30 / K) / n60},
+             {0, 60 * (1000 / 10.0) / N, 30 * (1000 / 10.0) / K}, {}},
+            {Unit::Mass, 2, "50", {-10, 60, 50}, {95, 100 * (60 / N) / n110, 100 * (50 / K) / n110}, {0, 0, 0},
+             {"60", "50", "", "", "", ""}},
         };
     }
 
@@ -180,6 +190,7 @@ struct NaClCaCl2 {
         return {"massNaCl", "massCaCl2", "asNaCl", "asCaCl2", "molNaCl", "molCaCl2"};
     }
     static QStringList results(Window& w) { return {w.Result1().Text(), w.Result11().Text(), w.Result2().Text()}; }
+    static QStringList noComposition() { return {"error", "error", "-"}; }
     static QStringList labels(Window& w) { return QStringList{w.StaticText1().Text()} + results(w); }
     static QStringList opening() { return {"mass %", "", "", ""}; }
 
@@ -216,9 +227,10 @@ struct NaClCaCl2 {
             // The water parts keep what the as % entry left.
             {Unit::Molality, 1, "2", {(100 - w5) - 0, w2, 0}, {95, 100 * 2 / ((2 + 0) + kWaterMoles), 0},
              {0, 2, 0}, {"10.46847", "0", "3.477751", "0", "2", "0"}},
-            // No positive grams per kilogram of water: the mass % keep theirs and show nothing.
+            // No positive grams per kilogram of water: the mass % keep theirs.
+            // Below zero is no brine: only the molalities show.
             {Unit::Molality, 1, "-20", {(100 - w5) - 0, w2, 0}, {95, 100 * -20 / ((-20 + 0) + kWaterMoles), 0},
-             {0, -20, 0}, {"", "", "-56.32465", "0", "-20", "0"}},
+             {0, -20, 0}, {"", "", "", "", "-20", "0"}},
         };
     }
 
@@ -334,11 +346,12 @@ const QStringList& expectedOf(const NoConversion& c) {
 }
 
 TYPED_TEST(TwoSaltTemperatureTest, ABoxWhoseConversionDidNotRunIsEmpty) {
+    // A salt below zero is no brine besides: only the typed unit shows.
     const std::vector<NoConversion> cases{
         // No positive grams in 100 mol: no mass %, and no molality.
-        {Unit::Mole, "-50", {"", "", "-50", "0", " - ", " - "}, {"", "", "-50", "0", "", ""}},
+        {Unit::Mole, "-50", {"", "", "-50", "0", "", ""}, {"", "", "-50", "0", "", ""}},
         // No positive grams per kilogram of water: no mass %.
-        {Unit::Molality, "-20", {"", "", "-56.32465", "0", " - ", " - "}, {"", "", "-56.32465", "0", "-20", "0"}},
+        {Unit::Molality, "-20", {"", "", "", "", " - ", " - "}, {"", "", "", "", "-20", "0"}},
         {Unit::Molality, "-60", {"", "", "", "", " - ", " - "}, {"", "", "", "", "-60", "0"}},
         // All salt: the mass % still follow from the as %.
         {Unit::Mole, "100", {"100", "0", "100", "0", " - ", " - "}, {"100", "0", "100", "0", "", ""}},
@@ -358,10 +371,88 @@ TYPED_TEST(TwoSaltTemperatureTest, ABoxWhoseConversionDidNotRunIsEmpty) {
     ui::type(w.dataEntry1(), "10");
     this->choose(w, Unit::Molality);
     ui::paste(w.dataEntry1(), "-20");
-    EXPECT_EQ(this->boxes(w), (QStringList{"", "", "-56.32465", "0", "-20", "0"}));
+    EXPECT_EQ(this->boxes(w), (QStringList{"", "", "", "", "-20", "0"}));
     EXPECT_EQ(Globals::MASSnumber[1], 10);
     EXPECT_EQ(Globals::MASSnumber[0], 90);
     EXPECT_EQ(Globals::Mnumber[1], -20);
+}
+
+TYPED_TEST(TwoSaltTemperatureTest, EveryEntryMustHoldANumberToCalculate) {
+    // Typed from the start, NaCl then the second salt; none: not typed. An
+    // entry without a number stores nothing, and no box shows a composition
+    // beside it.
+    struct Case { const char* nacl; const char* second; };
+    const std::vector<Case> cases{
+        {nullptr, nullptr},
+        {"abc", nullptr},
+        {"-", "-"},
+        {"-", "5"},
+        {" ", "nan"},
+        {"abc", "0"},
+        // Emptied after the NaCl edit showed 0 in it.
+        {"10", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.nacl ? c.nacl : "none") << " / " << (c.second ? c.second : "none"));
+        auto& w = this->window();
+        if (c.nacl != nullptr) ui::type(w.dataEntry1(), c.nacl);
+        if (c.second != nullptr) ui::type(w.dataEntry2(), c.second);
+        EXPECT_EQ(this->boxes(w), kNoBoxes);
+        ui::click(w.calculate());
+        EXPECT_EQ(TypeParam::results(w), TypeParam::noComposition());
+        // The entries keep what the user typed.
+        EXPECT_EQ(w.dataEntry1().Text(), c.nacl ? c.nacl : "");
+        EXPECT_EQ(w.dataEntry2().Text(), c.second ? c.second : "");
+        ui::closeAllWindows();
+        Globals::ResetModuleVariables();
+    }
+}
+
+TYPED_TEST(TwoSaltTemperatureTest, AnEditFillsAnEmptyEntryOfTheOtherSalt) {
+    const auto c = TypeParam::shared();
+    auto& w = this->window();
+    // 20 % of the second salt in a fresh window: the NaCl entry shows the
+    // 0 that the edit took, and the window calculates.
+    ui::type(w.dataEntry2(), "20");
+    EXPECT_EQ(w.dataEntry1().Text(), "0");
+    EXPECT_EQ(w.massNaCl().Text(), "0");
+    ui::click((w.*c.secondField)());
+    ui::click(w.calculate());
+    EXPECT_EQ(TypeParam::results(w), c.secondResults);
+    // An entry the user left with text is not replaced.
+    ui::type(w.dataEntry1(), "x");
+    ui::type(w.dataEntry2(), "10");
+    EXPECT_EQ(w.dataEntry1().Text(), "x");
+    EXPECT_EQ(this->boxes(w), kNoBoxes);
+}
+
+TYPED_TEST(TwoSaltTemperatureTest, AStoredContentThatIsNoNumberIsShownAsNone) {
+    auto& w = this->window();
+    ui::type(w.dataEntry1(), "10");
+    ui::type(w.dataEntry2(), "5");
+    // Another window left the second salt without a number: the entry says
+    // it shows no value, never "NaN", and there is no result.
+    Globals::MASSnumber[TypeParam::kSecond] = std::numeric_limits<double>::quiet_NaN();
+    ui::click(w.calculate());
+    EXPECT_EQ(w.dataEntry1().Text(), "10");
+    EXPECT_EQ(w.dataEntry2().Text(), " - ");
+    EXPECT_EQ(TypeParam::results(w), TypeParam::noComposition());
+    for (const QString& box : this->boxes(w)) {
+        EXPECT_FALSE(box.contains(QLatin1String("NaN")) || box.contains(QLatin1String("INF"))) << box.toStdString();
+    }
+}
+
+TYPED_TEST(TwoSaltTemperatureTest, MolalityWithoutWaterIsShownAsNone) {
+    auto& w = this->window();
+    ui::type(w.dataEntry1(), "50");
+    ui::type(w.dataEntry2(), "50");
+    this->choose(w, Unit::Molality);
+    ui::click(w.calculate());
+    EXPECT_EQ(w.dataEntry1().Text(), " - ");
+    EXPECT_EQ(w.dataEntry2().Text(), " - ");
+    EXPECT_EQ(TypeParam::results(w), TypeParam::noComposition());
+    EXPECT_EQ(Globals::MASSnumber[1], 50);
+    EXPECT_EQ(Globals::MASSnumber[TypeParam::kSecond], 50);
 }
 
 TYPED_TEST(TwoSaltTemperatureTest, AChangeOfUnitEmptiesTheWindowButKeepsTheComposition) {

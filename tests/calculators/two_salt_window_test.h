@@ -118,15 +118,16 @@ inline void expectTextsFit(fw::Window& window, const std::map<std::string, std::
 }
 
 // The longest texts that a box of converted values shows: seven significant
-// digits with sign and exponent, and the placeholder.
+// digits with sign and exponent, and the placeholder. A value that is not
+// finite is never shown.
 inline std::vector<QString> longestValues() {
-    return {QStringLiteral("-8.888888e-308"), QStringLiteral("-0.0008888888"), QStringLiteral("NaN"),
-            QStringLiteral("-INF"), QStringLiteral(" - ")};
+    return {QStringLiteral("-8.888888e-308"), QStringLiteral("-0.0008888888"), QStringLiteral(" - ")};
 }
 
 // A text that a label of converted values or of results may show: empty, a
 // placeholder, or a number as the default conversion or the temperature
-// patterns write it, with one of the given suffixes.
+// patterns write it, with one of the given suffixes. A result (with a
+// suffix) may be a value that is not finite; a box (without) never is.
 inline bool isShownValue(const QString& text, const std::vector<QString>& suffixes) {
     if (text.isEmpty() || text == QLatin1String(" - ") || text == QLatin1String("-") ||
         text == QLatin1String("error")) {
@@ -136,7 +137,7 @@ inline bool isShownValue(const QString& text, const std::vector<QString>& suffix
         if (!text.endsWith(suffix)) continue;
         const QString number = text.left(text.size() - suffix.size());
         if (number == QLatin1String("NaN") || number == QLatin1String("INF") || number == QLatin1String("-INF")) {
-            return true;
+            return !suffix.isEmpty();
         }
         bool ok = false;
         number.toDouble(&ok);

@@ -94,13 +94,20 @@ TEST(OneSaltEntry, StoresTheEntryAndItsConversionsAndOnlyThose) {
                 EXPECT_EQ(Globals::Mnumber[other], kMolalityBefore[other]);
             }
             // What was computed is shown; what was not is empty, never the
-            // value an earlier edit left.
+            // value an earlier edit left. An entry that is no brine (below
+            // zero, above 100 %) shows only itself: it has no value in
+            // another unit.
             EXPECT_EQ(out.massComputed, !std::isnan(e.mass));
             EXPECT_EQ(out.amountComputed, !std::isnan(e.amount));
             EXPECT_EQ(out.molalityComputed, !std::isnan(e.molality));
-            EXPECT_EQ(out.mass, std::isnan(e.mass) ? Cell::Empty() : Cell::Number(Globals::MASSnumber[i]));
-            EXPECT_EQ(out.amount, std::isnan(e.amount) ? Cell::Empty() : Cell::Number(Globals::ASnumber[i]));
-            EXPECT_EQ(out.molality, std::isnan(e.molality) ? Cell::Empty() : Cell::Number(Globals::Mnumber[i]));
+            const bool brine = e.x >= 0 && (e.unit == Unit::Molality || e.x <= 100);
+            auto box = [&](Unit unit, double expected, double stored) {
+                const bool shown = !std::isnan(expected) && (brine || unit == e.unit);
+                return shown ? Cell::Number(stored) : Cell::Empty();
+            };
+            EXPECT_EQ(out.mass, box(Unit::MassPercent, e.mass, Globals::MASSnumber[i]));
+            EXPECT_EQ(out.amount, box(Unit::AmountPercent, e.amount, Globals::ASnumber[i]));
+            EXPECT_EQ(out.molality, box(Unit::Molality, e.molality, Globals::Mnumber[i]));
         }
     }
 }
@@ -136,11 +143,10 @@ TEST(OneSaltEntry, TheBoxRuleDecidesWhichComputedValuesAreShown) {
     };
     const double M = 58.462468;
     const Cell e = Cell::Empty();
-    const double amountMinus5 = 100 * (-5 / M) / (-5 / M + 105 / kW);
-    const double molalityMinus5 = -5 * (1000 / 105.0) / M;
     const std::vector<Case> cases{
         {Unit::MassPercent, 0, {Cell::Number(0), Cell::Number(0), Cell::Number(0)}, {e, e, e}},
-        {Unit::MassPercent, -5, {Cell::Number(-5), Cell::Number(amountMinus5), Cell::Number(molalityMinus5)}, {e, e, e}},
+        // No brine: its own box only.
+        {Unit::MassPercent, -5, {Cell::Number(-5), e, e}, {e, e, e}},
         {Unit::MassPercent, 100, {Cell::Number(100), e, e}, {Cell::Number(100), e, e}},
         {Unit::Molality, -60, {e, e, Cell::Number(-60)}, {e, e, e}},
     };
@@ -156,19 +162,20 @@ TEST(OneSaltEntry, TheBoxRuleDecidesWhichComputedValuesAreShown) {
     }
 }
 
-TEST(OneSaltEntry, ANumberThatIsNoneIsStoredAndShownAsSuch) {
-    // An infinite molality has a mass % that is not a number: computed, and
-    // shown where every computed value is.
+TEST(OneSaltEntry, ANumberThatIsNoneIsStoredButNotShown) {
+    // An infinite molality has a mass % that is not a number: computed, but
+    // no box shows a value that is not finite, not even the entry's own.
     reset();
     const auto out = engine::composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::AnyComputed);
     EXPECT_TRUE(std::isnan(Globals::MASSnumber[2]));
     EXPECT_TRUE(out.massComputed);
-    EXPECT_EQ(out.mass, Cell::Number(NAN));
+    EXPECT_EQ(out.mass, Cell::Empty());
+    EXPECT_EQ(out.molality, Cell::Empty());
     EXPECT_EQ(engine::composition::Enter({2, 74.57143}, Unit::Molality, INFINITY, BoxRule::PositiveComputed).mass, Cell::Empty());
-    // An infinite mass % leaves no water and no sums: only the entry.
+    // An infinite mass % leaves no water and no sums: nothing to show.
     reset();
     const auto mass = engine::composition::Enter({2, 74.57143}, Unit::MassPercent, INFINITY, BoxRule::AnyComputed);
-    EXPECT_EQ(mass.mass, Cell::Number(INFINITY));
+    EXPECT_EQ(mass.mass, Cell::Empty());
     EXPECT_EQ(mass.amount, Cell::Empty());
     EXPECT_EQ(Globals::ASnumber[2], kAmountBefore[2]);
 }

@@ -2,12 +2,15 @@
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
 #include "engine/cell_print.h"
+#include "engine/salinity_cells.h"
 #include "equations/globals.h"
 #include "support/near.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -113,6 +116,101 @@ TEST_F(H2OCaCl2Salinities, SaltHydratesHaveOneRowAndTheTetrahydrateThreeCurves) 
     EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[0].mass, 45.291));
     EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[1].mass, 47.725));
     EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[2].mass, 49.545));
+}
+
+// Every failure shows "error" in its own cell and in what derives from it;
+// a number is shown only where the calculation behind it succeeded.
+TEST(OneSaltSalinities, AFailureIsAnErrorInItsCellAndEveryCellFromIt) {
+    using NaCl = engine::h2o_nacl::Phase;
+    const Cell kError = Cell::Fixed("error");
+    constexpr double K = 273.15;
+    // Ice that melts above 0 degC, at or below 0 K, or at no finite
+    // temperature has no salinity in any of the equations.
+    for (const double T : std::initializer_list<double>{K + 5, K + 1e-6, 0.0, -1.0, INFINITY, -INFINITY, NAN}) {
+        SCOPED_TRACE(T);
+        const auto nacl = engine::h2o_nacl::Salinities(NaCl::Ice, T);
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(nacl.mass[row], kError);
+            EXPECT_EQ(nacl.molality[row], kError);
+        }
+        EXPECT_EQ(nacl.comparisonMass, kError);
+        EXPECT_EQ(nacl.density, kError);
+        const auto kcl = engine::h2o_kcl::Salinity(engine::h2o_kcl::Phase::Ice, T);
+        EXPECT_EQ(kcl.mass, kError);
+        EXPECT_EQ(kcl.molality, kError);
+        Globals::ResetModuleVariables();
+        const auto cacl2 = engine::h2o_cacl2::Salinities(1, T);
+        EXPECT_EQ(cacl2.mass[0], kError);
+        EXPECT_EQ(cacl2.mass[1], kError);
+        EXPECT_EQ(cacl2.density, kError);
+        EXPECT_EQ(cacl2.davezarodev[0].mass, kError);
+        // Nothing was calculated, so nothing is handed on.
+        EXPECT_EQ(Globals::Pbv, 0);
+    }
+    for (const double T : std::initializer_list<double>{0.0, -1.0, INFINITY}) {
+        EXPECT_EQ(engine::h2o_nacl::Salinities(NaCl::Halite, T).mass[0], kError) << T;
+        EXPECT_EQ(engine::h2o_kcl::Salinity(engine::h2o_kcl::Phase::Sylvite, T).mass, kError) << T;
+    }
+
+    // The ice point itself, to round-off, is pure water in the fits that
+    // vanish there (the 2011 fit does not).
+    for (const double T : {K, K + 1e-10}) {
+        const auto water = engine::h2o_nacl::Salinities(NaCl::Ice, T);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(water.mass[row], Cell::Number(0)) << row;
+            EXPECT_EQ(water.molality[row], Cell::Number(0)) << row;
+        }
+        EXPECT_EQ(engine::h2o_kcl::Salinity(engine::h2o_kcl::Phase::Ice, T).molality, Cell::Number(0));
+        const auto cacl2 = engine::h2o_cacl2::Salinities(1, T);
+        EXPECT_EQ(cacl2.davezarodev[0].mass, Cell::Number(0));
+        EXPECT_EQ(cacl2.davezarodev[0].molality, Cell::Number(0, " mol/kg"));
+        EXPECT_EQ(cacl2.davezarodev[0].amount, Cell::Number(0));
+    }
+
+    // The density search fails from -53.5 degC down (0 g/cc), and just above
+    // it finds densities lighter than water: no brine's density. The
+    // salinities themselves stay, computed beyond the limits shown.
+    struct Density { double celsius; double shown; };  // NaN: "error"
+    for (const Density& d : {Density{-60, NAN}, Density{-53, NAN}, Density{-49.8, NAN},
+                             Density{-21.2, 1.1957758594499055}, Density{-0.01, 1.0054718124700281},
+                             Density{0, 1.0053354125978498}}) {
+        SCOPED_TRACE(d.celsius);
+        const auto grid = engine::h2o_nacl::Salinities(NaCl::Ice, K + d.celsius);
+        if (std::isnan(d.shown)) {
+            EXPECT_EQ(grid.density, kError);
+        } else {
+            EXPECT_TRUE(IsNumber(grid.density, d.shown));
+        }
+        EXPECT_EQ(grid.mass[0].kind, Cell::Kind::Number);
+    }
+    EXPECT_EQ(engine::h2o_cacl2::Salinities(1, K - 90).density, kError);
+    EXPECT_TRUE(IsNumber(engine::h2o_cacl2::Salinities(1, K - 49.8).density, 1.3260237234856604));
+
+    // The Davezarodev curves whose search fails show "error" in all three
+    // cells, beside the equation rows that have a brine.
+    struct Curve { std::int64_t phase; double celsius; };
+    for (const Curve& c : {Curve{5, -55}, Curve{5, -50.5}, Curve{5, 31}, Curve{5, 37.5}, Curve{7, 176}}) {
+        SCOPED_TRACE(testing::Message() << c.phase << " at " << c.celsius);
+        const auto grid = engine::h2o_cacl2::Salinities(c.phase, K + c.celsius);
+        EXPECT_EQ(grid.davezarodev[0].mass, kError);
+        EXPECT_EQ(grid.davezarodev[0].molality, kError);
+        EXPECT_EQ(grid.davezarodev[0].amount, kError);
+    }
+    EXPECT_TRUE(IsNumber(engine::h2o_cacl2::Salinities(5, K - 20).davezarodev[0].mass, 34.628462757282961));
+}
+
+// A salt shown as 0 (round-off below 1e-9) is 0 in every cell from it.
+TEST(OneSaltSalinities, RoundOffOfZeroIsZeroInEveryDerivedCell) {
+    const auto nacl = engine::h2o_nacl::Salinities(engine::h2o_nacl::Phase::Ice, 273.15 + 1e-10);
+    EXPECT_EQ(nacl.comparisonMolality, Cell::Number(0, " mol/kgH2O", "m = "));
+    const auto cacl2 = engine::h2o_cacl2::Salinities(1, 273.15 + 5e-10);
+    EXPECT_EQ(cacl2.davezarodev[0].mass, Cell::Number(0));
+    EXPECT_EQ(cacl2.davezarodev[0].molality, Cell::Number(0, " mol/kg"));
+    EXPECT_EQ(cacl2.davezarodev[0].amount, Cell::Number(0));
+    // Pure salt has no molality.
+    const engine::SalinityCells salt = engine::OneSaltSalinity(1, 100.0);
+    EXPECT_EQ(salt.mass, Cell::Number(100));
+    EXPECT_EQ(salt.molality, Cell::Fixed("error"));
 }
 
 }  // namespace

@@ -34,14 +34,11 @@ TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
     EXPECT_EQ(engine::KelvinCell(251.88624334335998, " ˚C "), Cell::Celsius(251.88624334335998 - 273.15, " ˚C "));
     EXPECT_EQ(engine::KelvinCell(NAN, " ˚C"), Cell::Celsius(NAN, " ˚C"));
 
-    // The Davezarodev curves answer in degrees Celsius: 0.0 is a result for
-    // no salt only.
-    struct Case { double t, w; Cell shown; };
-    for (const Case& c : {Case{0.0, 0.0, Cell::Celsius(0, " ˚C")}, Case{0.0, -3, Cell::Celsius(0, " ˚C")},
-                          Case{0.0, 30.37, kError}, Case{0.0, 1e-9, kError}, Case{0.0, NAN, kError},
-                          Case{-6.2, 10, Cell::Celsius(-6.2, " ˚C")}}) {
-        EXPECT_EQ(engine::DavezarodevCell(c.t, c.w, " ˚C"), c.shown) << c.w;
-    }
+    // The Davezarodev curves answer in degrees Celsius, where 0.0 is a result
+    // too: only a curve that gave none shows "error".
+    EXPECT_EQ(engine::DavezarodevCell(0.0, " ˚C"), Cell::Celsius(0, " ˚C"));
+    EXPECT_EQ(engine::DavezarodevCell(-6.2, " ˚C"), Cell::Celsius(-6.2, " ˚C"));
+    EXPECT_EQ(engine::DavezarodevCell(std::nullopt, " ˚C"), kError);
 }
 
 TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {

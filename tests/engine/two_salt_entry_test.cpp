@@ -24,7 +24,8 @@ constexpr double kWaterMoles = 55.508435061791985;
 
 // One edit from a given state of the arrays. `boxes` reads mass % NaCl, mass %
 // second salt, then as % and molality alike: V shows the stored value, E
-// nothing, D " - ".
+// nothing, D " - ". Typed contents that are no brine show in their own unit
+// only.
 struct Case {
     const char* name;
     const engine::composition::TwoSaltWindow* window;
@@ -103,7 +104,7 @@ TEST(TwoSaltEntry, NaClKCl) {
          {0, 100, 0, 0}, {0, 100, 0, 0}, {61, 0, 0, 64}, "VVVVDD"},
         {"80 mass % NaCl beside 30 % KCl", &kNaClKCl, {0, 0, 30, 44}, kAmountSeen, kMolalitySeen,
          Unit::MassPercent, 1, 80, {-10, 80, 30, 44}, {51, 100 * (80 / N) / n80, 100 * (30 / K) / n80, 54},
-         {61, 0, 0, 64}, "VVVVDD"},
+         {61, 0, 0, 64}, "VVEEEE"},
         {"no positive moles", &kNaClKCl, {0, 0, 1e4, 44}, kAmountSeen, kMolalitySeen, Unit::MassPercent, 1,
          -1e4, {100, -1e4, 1e4, 44}, kAmountSeen, kMolalitySeen, "VVEEEE"},
         {"5 as % NaCl", &kNaClKCl, zero, zero, zero, Unit::AmountPercent, 1, 5,
@@ -125,10 +126,10 @@ TEST(TwoSaltEntry, NaClKCl) {
         // No positive grams per kilogram of water: the mass % keep theirs,
         // and the water part they left decides the " - ".
         {"-20 mol/kg NaCl, water left", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -20,
-         kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, -20, 0, 64}, "EEVVVV"},
+         kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, -20, 0, 64}, "EEEEVV"},
         {"-20 mol/kg NaCl, no water left", &kNaClKCl, {0, 100, 0, 44}, kAmountSeen, {61, 0, 0, 64},
          Unit::Molality, 1, -20, {0, 100, 0, 44}, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, 0, 0, 64},
-         "EEVVDD"},
+         "EEEEDD"},
         {"-60 mol/kg NaCl", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -60,
          kMassSeen, kAmountSeen, {61, -60, 0, 64}, "EEEEVV"},
     };
@@ -173,7 +174,7 @@ TEST(TwoSaltEntry, NaClCaCl2) {
          {41, 5846.2468 * 2 / d2, 43, 11102.34 * 0 / d2}, {51, 100 * 2 / ((2 + 0) + kWaterMoles), 53, 0},
          {61, 2, 62, 0}, "VVVVVV"},
         {"-20 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, Unit::Molality, 1, -20,
-         kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 53, 0}, {61, -20, 62, 0}, "EEVVVV"},
+         kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 53, 0}, {61, -20, 62, 0}, "EEEEVV"},
         {"-60 mol/kg NaCl", &kNaClCaCl2, kMassSeen, kAmountSeen, {61, 0, 62, 0}, Unit::Molality, 1, -60,
          kMassSeen, kAmountSeen, {61, -60, 62, 0}, "EEEEVV"},
     };

@@ -4,8 +4,8 @@
 // Fig9x prints the salinity window's answer for its own example, and every
 // temperature a picture computes is printed as the library gives it.
 
-#include "engine/ternary_fields.h"
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/fields.h"
+#include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
 #include "tools/pictures/drawings.h"
 #include "tools/pictures/field_pictures.h"
@@ -108,7 +108,7 @@ std::string Report(const std::vector<std::string>& faults) {
 }
 
 TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
-    const Shown zadide = [](int solid, double n, double c) { return engine::fields::NaClCaCl2Dissolution(solid, n, c).zadide; };
+    const Shown zadide = [](int solid, double n, double c) { return engine::ternary::NaClCaCl2Dissolution(solid, n, c).zadide; };
     Sampled sampled;
     auto at = [&](double n, double c) {
         if (n + c <= kMaxSaltsNaClCaCl2) {
@@ -133,7 +133,7 @@ TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLas
 }
 
 TEST(FieldMaps, NaClKClNamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
-    const Shown window = [](int solid, double n, double k) { return engine::fields::NaClKClDissolution(solid, n, k); };
+    const Shown window = [](int solid, double n, double k) { return engine::ternary::NaClKClDissolution(solid, n, k); };
     Sampled sampled;
     // The maps stop at 500 degC, where the 1988 surfaces swing.
     for (double n = 0; n <= 30; n += 0.25) {

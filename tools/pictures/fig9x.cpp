@@ -4,7 +4,7 @@
 
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 #include "engine/h2o_nacl_cacl2/salinity.h"
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "tools/pictures/drawings.h"
 #include "tools/plot/plot.h"
 #include "tools/plot/systems.h"
@@ -30,9 +30,9 @@ constexpr double kHaliteDissolves = 160;
 // hydrohalite, so the bulk lies on the line from hydrohalite through the
 // cotectic liquid, not on ice's own liquidus.
 engine::h2o_nacl_cacl2::SalinityOutcome Example() {
-    engine::assemblage::Ticked ticked;
+    engine::h2o_nacl_cacl2::Ticked ticked;
     ticked.hydrohaliteToHalite = true;
-    const engine::assemblage::Decision choice = engine::assemblage::Decide(engine::assemblage::Eutectic::IceHydrohalite, ticked);
+    const engine::h2o_nacl_cacl2::Decision choice = engine::h2o_nacl_cacl2::Decide(engine::h2o_nacl_cacl2::Eutectic::IceHydrohalite, ticked);
     engine::h2o_nacl_cacl2::Entries entries;
     entries.first = engine::ternary::Kelvin(kIceMelts);
     entries.third = engine::ternary::Kelvin(kHaliteDissolves);

@@ -1,6 +1,6 @@
 #include "tools/plot/systems.h"
 
-#include "engine/ternary_salinity.h"
+#include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
 #include "tools/plot/plot.h"
 

@@ -215,10 +215,11 @@ TEST_F(SalH2OCaCl2Test, RepeatedCalculationsReplaceEveryRow) {
     SalH2OCaCl2& w = window();
     calculate(w, Phase::Tetrahydrate, Unit::Celsius, "35");
     ASSERT_NE(gridRow(w, 1)[0], "-");
-    // Typing alone changes nothing on show.
+    // No result outlives the text it came from.
     const QStringList before = equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2);
     ui::type(w.dataEntry1(), "40");
-    EXPECT_EQ(equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), before);
+    EXPECT_EQ(equationRows(w) + gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), QStringList(15, QString()));
+    ui::clear(w.dataEntry1());
 
     ui::click(w.Ice());
     ui::type(w.dataEntry1(), "-20");
@@ -241,7 +242,6 @@ struct Choice {
     void (*setUp)(SalH2OCaCl2&);  // the choice before the calculation
     fw::RadioButton& (SalH2OCaCl2::*button)() const;
     QString limits, unit;  // Limits1 and StaticText1 afterwards
-    bool keepsTetrahydrateRows;
 };
 
 TEST_F(SalH2OCaCl2Test, ANewPhaseOrUnitEmptiesWhatItMakesStale) {
@@ -253,13 +253,13 @@ TEST_F(SalH2OCaCl2Test, ANewPhaseOrUnitEmptiesWhatItMakesStale) {
     };
     const QString tetraRange = u8("+30.1 to +45.1 ˚C"), celsius = u8("˚Celsius");
     const std::vector<Choice> cases{
-        {"Ice", tetrahydrate, &SalH2OCaCl2::Ice, u8("0 to -49.8 ˚C"), celsius, false},
-        {"Antarcticite", tetrahydrate, &SalH2OCaCl2::Antarcticite, u8("-49.8 to +30.1 ˚C"), celsius, true},
-        {"Sinjarite", tetrahydrate, &SalH2OCaCl2::Sinjarite, u8("+45.1 to +175.5 ˚C"), celsius, false},
-        {"Tetrahydrate", sinjarite, &SalH2OCaCl2::Tetrahydrate, tetraRange, celsius, false},
+        {"Ice", tetrahydrate, &SalH2OCaCl2::Ice, u8("0 to -49.8 ˚C"), celsius},
+        {"Antarcticite", tetrahydrate, &SalH2OCaCl2::Antarcticite, u8("-49.8 to +30.1 ˚C"), celsius},
+        {"Sinjarite", tetrahydrate, &SalH2OCaCl2::Sinjarite, u8("+45.1 to +175.5 ˚C"), celsius},
+        {"Tetrahydrate", sinjarite, &SalH2OCaCl2::Tetrahydrate, tetraRange, celsius},
         // The limits stay in degrees Celsius whatever the unit.
-        {"Kelvin", tetrahydrate, &SalH2OCaCl2::Kelvin, tetraRange, "Kelvin", false},
-        {"Celsius", tetrahydrateInKelvin, &SalH2OCaCl2::Celsius, tetraRange, celsius, false},
+        {"Kelvin", tetrahydrate, &SalH2OCaCl2::Kelvin, tetraRange, "Kelvin"},
+        {"Celsius", tetrahydrateInKelvin, &SalH2OCaCl2::Celsius, tetraRange, celsius},
     };
     for (const Choice& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +268,6 @@ TEST_F(SalH2OCaCl2Test, ANewPhaseOrUnitEmptiesWhatItMakesStale) {
         c.setUp(w);
         ui::type(w.dataEntry1(), "310");
         ui::click(w.calculate());
-        const QStringList firstRow = gridRow(w, 0), beta = gridRow(w, 1), gamma = gridRow(w, 2);
         const std::int64_t code = Globals::Pbv;
         const double T = Globals::Tbv;
 
@@ -279,24 +278,13 @@ TEST_F(SalH2OCaCl2Test, ANewPhaseOrUnitEmptiesWhatItMakesStale) {
         EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
         EXPECT_EQ(equationRows(w), QStringList(6, QString()));
         EXPECT_EQ(densityLine(w), QStringList(3, QString()));
-        EXPECT_EQ(gridRow(w, 0), firstRow);
-        EXPECT_EQ(gridRow(w, 1), c.keepsTetrahydrateRows ? beta : QStringList(3, QString()));
-        EXPECT_EQ(gridRow(w, 2), c.keepsTetrahydrateRows ? gamma : QStringList(3, QString()));
+        // The Davezarodev rows too: what stays shared is the phase and
+        // temperature handed on.
+        for (int row = 0; row < 3; ++row) EXPECT_EQ(gridRow(w, row), QStringList(3, QString())) << row;
         EXPECT_EQ(Globals::Pbv, code);
         EXPECT_EQ(Globals::Tbv, T);
         ui::closeAllWindows();
     }
-}
-
-TEST_F(SalH2OCaCl2Test, AntarcticiteKeepsAWholeTetrahydrateGridOnShow) {
-    SalH2OCaCl2& w = window();
-    calculate(w, Phase::Tetrahydrate, Unit::Celsius, "40");
-    const QStringList grid = gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2);
-    ASSERT_FALSE(grid.contains("-"));
-    ASSERT_FALSE(grid.contains(""));
-    ui::click(w.Antarcticite());
-    EXPECT_EQ(gridRow(w, 0) + gridRow(w, 1) + gridRow(w, 2), grid);
-    EXPECT_EQ(equationRows(w), QStringList(6, QString()));
 }
 
 TEST_F(SalH2OCaCl2Test, CompareDataShowsTheCaCl2DataOnce) {
@@ -334,11 +322,9 @@ struct Odd {
 bool brine(double w) { return w >= 0 && w <= 100; }
 
 TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
-    const double inf = std::numeric_limits<double>::infinity();
     const QString longDigits(5000, QLatin1Char('9'));
-    // An infinite temperature takes the polynomial curves to an infinity or,
-    // where two infinite terms meet, to no number; the two curves written as
-    // temperatures find no salinity there (0).
+    // An infinite temperature is none that a phase melts at: nothing is
+    // calculated, as for a text without a number.
     const std::vector<Odd> cases{
         {Phase::Ice, Unit::Celsius, "", std::nullopt, {}},
         {Phase::Ice, Unit::Kelvin, "abc", std::nullopt, {}},
@@ -347,11 +333,14 @@ TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
         {Phase::Sinjarite, Unit::Kelvin, " 350 K", 350, {59.27038070790172, kNaN, kNaN}},
         {Phase::Tetrahydrate, Unit::Celsius, "35,5", 35.5 + 273.15, {51.820300225, 54.157339074999996, 55.386509025}},
         {Phase::Ice, Unit::Celsius, u8("\u221210"), 263.15, {14.3066, kNaN, kNaN}},  // the minus sign U+2212
-        {Phase::Ice, Unit::Kelvin, "1e999", inf, {-inf, kNaN, kNaN}},
-        {Phase::Tetrahydrate, Unit::Kelvin, "1e999", inf, {kNaN, inf, kNaN}},
-        {Phase::Tetrahydrate, Unit::Kelvin, "-1e999", -inf, {inf, kNaN, inf}},
-        {Phase::Antarcticite, Unit::Celsius, longDigits, inf, {0, kNaN, kNaN}},
-        {Phase::Sinjarite, Unit::Kelvin, "-1e999", -inf, {0, kNaN, kNaN}},
+        {Phase::Ice, Unit::Kelvin, "1e999", std::nullopt, {}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "1e999", std::nullopt, {}},
+        {Phase::Tetrahydrate, Unit::Kelvin, "-1e999", std::nullopt, {}},
+        {Phase::Antarcticite, Unit::Celsius, longDigits, std::nullopt, {}},
+        {Phase::Sinjarite, Unit::Kelvin, "-1e999", std::nullopt, {}},
+        // Ice melting above 0 degC, or at 0 K.
+        {Phase::Ice, Unit::Celsius, "5", std::nullopt, {}},
+        {Phase::Ice, Unit::Kelvin, "0", std::nullopt, {}},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.typed.left(12).toStdString());
@@ -391,21 +380,6 @@ TEST_F(SalH2OCaCl2Test, AnyTypedTextIsComputedWithoutCrashing) {
             expectBrineRow(cells, wB);
         }
     }
-}
-
-TEST_F(SalH2OCaCl2Test, AnInfiniteTemperatureGivesNoSalinity) {
-    // An infinite temperature takes the equations and curves to infinite
-    // salinities or to no number: no brine, so no value of a salinity or of
-    // what derives from it. Only the 1990 ice fit, which gives no salt at
-    // and above the ice point, still has a brine.
-    SalH2OCaCl2& w = window();
-    calculate(w, Phase::Ice, Unit::Kelvin, "1e999");
-    EXPECT_EQ(equationRows(w), QStringList({"0", "0", "(Razud et al., 1990)*", "error", "error",
-                                            "(Zadide et al., 2011)"}));
-    EXPECT_EQ(gridRow(w, 0), QStringList(3, "error"));
-    calculate(w, Phase::Tetrahydrate, Unit::Kelvin, "-1e999");
-    EXPECT_EQ(equationRows(w), QStringList({"error", "error", "(Zadide et al., 2011)", "", "", ""}));
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(gridRow(w, row), QStringList(3, "error")) << row;
 }
 
 }  // namespace

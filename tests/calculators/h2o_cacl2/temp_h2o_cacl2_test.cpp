@@ -111,9 +111,9 @@ TEST_F(TempH2OCaCl2Test, EachUnitIsConvertedIntoTheOtherTwo) {
          {"40.64395", "10", "6.167604"}},
         {Unit::Molality, "1", massFromMolality(1), kNaN, amountFromMolality(1), kNaN, 1,
          {"9.992895", "1.769647", "1"}},
-        // Negative contents are taken as they come.
-        {Unit::Mass, "-5", -5, 105, amountFromMass(-5), kNaN, molalityFromMass(-5),
-         {"-5", "-0.7787104", "-0.42891"}},
+        // Negative contents are stored as they come, but are no brine: no
+        // other unit shows a value.
+        {Unit::Mass, "-5", -5, 105, amountFromMass(-5), kNaN, molalityFromMass(-5), {"-5", "", ""}},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -195,7 +195,7 @@ TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesButTheirBoxesAreEmpty) {
     ui::click(w.Molality());
     ui::paste(w.dataEntry1(), "-10");
     EXPECT_EQ(Globals::MASSnumber[3], 100);
-    EXPECT_EQ(boxes(w), QStringList({"", "-21.97395", "-10"}));
+    EXPECT_EQ(boxes(w), QStringList({"", "", "-10"}));
     EXPECT_TRUE(Near(Globals::ASnumber[3], 100 * -10.0 / (-10 + 55.508435061791985)));
     const double amount = Globals::ASnumber[3];
     ui::paste(w.dataEntry1(), "-60");
@@ -207,7 +207,7 @@ TEST_F(TempH2OCaCl2Test, GuardsKeepEarlierValuesButTheirBoxesAreEmpty) {
     EXPECT_EQ(Globals::MASSnumber[3], 100);
 }
 
-TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndRowsButKeepsGridAndArrays) {
+TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndResultsButKeepsTheArrays) {
     struct Case { Unit from, to; const char* label; };
     for (const Case& c : {Case{Unit::Mass, Unit::Mole, "as %"}, Case{Unit::Mass, Unit::Molality, "mole / kg H2O"},
                           Case{Unit::Molality, Unit::Mass, "mass %"}}) {
@@ -218,7 +218,6 @@ TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndRowsButKeepsGridAndArr
         ui::type(w.dataEntry1(), "5");
         ui::click(w.calculate());
         ASSERT_FALSE(w.DisPhase2().Text().isEmpty());
-        const QStringList shownGrid = grid(w);
         const auto mass = Globals::MASSnumber, amount = Globals::ASnumber, molality = Globals::Mnumber;
         const std::int64_t code = Globals::Pbv;
 
@@ -227,7 +226,7 @@ TEST_F(TempH2OCaCl2Test, UnitChangeEmptiesTheEntryBoxesAndRowsButKeepsGridAndArr
         EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
         EXPECT_EQ(boxes(w), QStringList(3, QString()));
         EXPECT_EQ(results(w), QStringList(5, QString()));
-        EXPECT_EQ(grid(w), shownGrid);
+        EXPECT_EQ(grid(w), QStringList(6, QString()));
         EXPECT_EQ(Globals::MASSnumber, mass);
         EXPECT_EQ(Globals::ASnumber, amount);
         EXPECT_EQ(Globals::Mnumber, molality);
@@ -348,11 +347,12 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
     EXPECT_EQ(Globals::Pbv, 6);
     EXPECT_EQ(grid(w), none);
 
-    // A content that is no number is no brine: no band and no curve.
+    // A stored content that is no number is no brine: no band and no
+    // curve, and the entry says it has no value rather than show "NaN".
     calculateAt(w, "45");
     Globals::MASSnumber[3] = std::numeric_limits<double>::quiet_NaN();
     ui::click(w.calculate());
-    EXPECT_EQ(w.dataEntry1().Text(), "NaN");
+    EXPECT_EQ(w.dataEntry1().Text(), " - ");
     EXPECT_EQ(results(w), QStringList({"error", "", "", "", ""}));
     EXPECT_EQ(grid(w), QStringList(6, QString()));
     EXPECT_EQ(Globals::Pbv, 5);
@@ -375,9 +375,9 @@ TEST_F(TempH2OCaCl2Test, CalculateShowsAndReadsTheSharedMassPercent) {
     EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
     EXPECT_EQ(w.dataEntry1().Text(), "45");
     // Typed here, changed elsewhere: the last store wins, and is what the
-    // window shows. Typing alone changes no result.
+    // window shows. Typing empties the results.
     ui::type(w.dataEntry1(), "20");
-    EXPECT_EQ(w.DisPhase2().Text(), "Antarcticite");
+    EXPECT_EQ(w.DisPhase2().Text(), "");
     Globals::MASSnumber[3] = 60;
     ui::click(w.calculate());
     EXPECT_EQ(w.DisPhase2().Text(), "Sinjarite");
@@ -423,32 +423,27 @@ struct Odd {
 TEST_F(TempH2OCaCl2Test, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
     const QString longDigits(5000, QLatin1Char('9'));
     const QString longLetters(5000, QLatin1Char('x'));
-    // -5 as %, typed with the minus sign U+2212.
-    const double massOfMinus5 = 100 * -5 * M / (-5 * M + 105 * MH2O);
-    ASSERT_TRUE(support::Shows("-41.53552", massOfMinus5));
-    ASSERT_TRUE(support::Shows("-2.643259", massOfMinus5 / M * 1000 / (100 - massOfMinus5)));
-    const QStringList minus5{"-41.53552", "-5", "-2.643259"};
+    const QStringList none(3, QString());
+    // A text without a number is no composition; what is not finite, or
+    // below zero, is no brine. No box shows a value that is not finite, nor
+    // a conversion of what is no brine.
     const std::vector<Odd> cases{
-        {Unit::Mass, "", {"0", "0", "0"}, "Ice"},
-        {Unit::Mass, "abc", {"0", "0", "0"}, "Ice"},
-        {Unit::Mass, "-", {"0", "0", "0"}, "Ice"},
-        {Unit::Mass, longLetters, {"0", "0", "0"}, "Ice"},
-        // What no guard lets through is not shown; an infinite content, or
-        // one below zero, is no brine.
-        {Unit::Mass, "1e999", {"INF", "", ""}, "error"},
-        {Unit::Mass, longDigits, {"INF", "", ""}, "error"},
-        {Unit::Mass, "-1e999", {"-INF", "", ""}, "error"},
-        {Unit::Mole, "abc", {"0", "0", "0"}, "Ice"},
+        {Unit::Mass, "", none, "error"},
+        {Unit::Mass, "abc", none, "error"},
+        {Unit::Mass, "-", none, "error"},
+        {Unit::Mass, longLetters, none, "error"},
+        {Unit::Mass, "1e999", none, "error"},
+        {Unit::Mass, longDigits, none, "error"},
+        {Unit::Mass, "-1e999", none, "error"},
+        {Unit::Mole, "abc", none, "error"},
         // An amount too large for a number gives no mass %: no brine is
         // known, whatever an earlier edit stored.
-        {Unit::Mole, "1e999", {"", "INF", ""}, "error"},
-        {Unit::Mole, u8("\u22125"), minus5, "error"},
-        {Unit::Molality, "", {"0", "0", "0"}, "Ice"},
-        // Infinite molality: the mass % and amount of substance divide
-        // infinity by infinity, no number and no brine.
-        {Unit::Molality, "1e999", {"NaN", "NaN", "INF"}, "error"},
-        {Unit::Molality, longDigits, {"NaN", "NaN", "INF"}, "error"},
-        {Unit::Molality, "-1e999", {"", "", "-INF"}, "error"},
+        {Unit::Mole, "1e999", none, "error"},
+        {Unit::Mole, u8("\u22125"), {"", "-5", ""}, "error"},
+        {Unit::Molality, "", none, "error"},
+        {Unit::Molality, "1e999", none, "error"},
+        {Unit::Molality, longDigits, none, "error"},
+        {Unit::Molality, "-1e999", none, "error"},
     };
     for (const Odd& c : cases) {
         SCOPED_TRACE(c.typed.left(12).toStdString());

@@ -97,7 +97,8 @@ TEST_F(SalH2OKClTest, EachPhaseAndUnitGivesItsSalinityAndCitation) {
         {false, false, "2", {"error", "error", kReva}},
         {false, false, "-20", {"30.18419", "5.797666", kReva}},
         {false, false, "-10.7", {"19.61821", "3.272875", kReva}},
-        {false, true, "0", {"0", "0", kReva}},
+        // No temperature is at or below 0 K.
+        {false, true, "0", {"error", "error", kReva}},
         {true, false, "25", {"26.41663", "4.814214", kDidodiv}},
         {true, false, "-10.7", {"19.60144", "3.269394", kDidodiv}},
         {true, false, "770", {"99.91257", "15323.71", kDidodiv}},
@@ -118,14 +119,15 @@ TEST_F(SalH2OKClTest, EachPhaseAndUnitGivesItsSalinityAndCitation) {
     }
 }
 
-TEST_F(SalH2OKClTest, ResultsStayWhileTheUserTypes) {
+TEST_F(SalH2OKClTest, NoResultOutlivesTheTextItCameFrom) {
     SalH2OKCl& w = window();
     calculate(w, "-5");
-    const QStringList first = row(w);
+    ASSERT_EQ(row(w), QStringList({"10.34095", "1.546657", kReva}));
     ui::type(w.dataEntry1(), "-20");
-    EXPECT_EQ(row(w), first);
+    EXPECT_EQ(row(w), kEmptyRow);
+    ui::click(w.calculate());
     ui::clear(w.dataEntry1());
-    EXPECT_EQ(row(w), first);
+    EXPECT_EQ(row(w), kEmptyRow);
     ui::type(w.dataEntry1(), "-20");
     ui::click(w.calculate());
     EXPECT_EQ(row(w), QStringList({"30.18419", "5.797666", kReva}));
@@ -214,7 +216,7 @@ TEST_F(SalH2OKClTest, AnyTypedTextIsComputedWithoutCrashing) {
         {false, false, "-5abc", {"10.34095", "1.546657", kReva}},
         {false, false, "1e400", {"error", "error", kReva}},
         {true, false, "1e400", {"error", "error", kDidodiv}},
-        {false, true, "-1e400", {"0", "0", kReva}},
+        {false, true, "-1e400", {"error", "error", kReva}},
         {true, true, "-1e400", {"error", "error", kDidodiv}},
     };
     for (const Case& c : cases) {

@@ -97,11 +97,13 @@ TEST_F(TempH2OKClTest, BoxesAndResultsStandWhereTheLayoutPutsThem) {
 }
 
 // What one edit stores. The arrays start from sentinels; kKeep marks an
-// element that keeps its sentinel, i.e. its earlier value.
+// element that keeps its sentinel, i.e. its earlier value. A content that is
+// no brine is stored all the same, but only its own unit's box shows it.
 struct Entry {
     Unit unit;
     const char* typed;
     double mass2, mass0, amount2, amount0, molality2;
+    bool brine = true;
 };
 
 constexpr std::array<double, 4> kMassBefore{41, -1, 43, -3};
@@ -116,21 +118,23 @@ TEST_F(TempH2OKClTest, EveryEditIsConvertedIntoAllThreeUnitsAndShown) {
     const std::vector<Entry> cases{
         {Unit::Mass, "10", 10, 90, 100 * (10 / kM) / (10 / kM + 90 / kW), kKeep, 10 * (1000 / 90.0) / kM},
         {Unit::Mass, "10,5", 10.5, 89.5, 100 * (10.5 / kM) / (10.5 / kM + 89.5 / kW), kKeep, 10.5 * (1000 / 89.5) / kM},
-        {Unit::Mass, "-5", -5, 105, 100 * (-5 / kM) / (-5 / kM + 105 / kW), kKeep, -5 * (1000 / 105.0) / kM},
+        {Unit::Mass, "-5", -5, 105, 100 * (-5 / kM) / (-5 / kM + 105 / kW), kKeep, -5 * (1000 / 105.0) / kM, false},
         {Unit::Mass, "0", 0, 100, 0, kKeep, 0},
         {Unit::Mole, "5", mass5, 100 - mass5, 5, 95, mass5 * (1000 / (100 - mass5)) / kM},
-        {Unit::Mole, "-5", massMinus5, 100 - massMinus5, -5, 105, massMinus5 * (1000 / (100 - massMinus5)) / kM},
+        {Unit::Mole, "-5", massMinus5, 100 - massMinus5, -5, 105, massMinus5 * (1000 / (100 - massMinus5)) / kM,
+         false},
         {Unit::Molality, "1", 100 * kM * 1 / (1000 + kM), kKeep, 100 * 1 / (1 + 55.508435061791985), kKeep, 1},
-        {Unit::Molality, "-1", 100 * kM * -1 / (1000 - kM), kKeep, 100 * -1 / (-1 + 55.508435061791985), kKeep, -1},
+        {Unit::Molality, "-1", 100 * kM * -1 / (1000 - kM), kKeep, 100 * -1 / (-1 + 55.508435061791985), kKeep, -1,
+         false},
         // No water left, or a weighted sum of zero or below: the guarded
         // values keep what was there before, and the boxes show them.
         {Unit::Mass, "100", 100, 0, kKeep, kKeep, kKeep},
-        {Unit::Mass, "150", 150, -50, kKeep, kKeep, kKeep},
+        {Unit::Mass, "150", 150, -50, kKeep, kKeep, kKeep, false},
         // An amount of 100 % or more still has a mass %, but no molality.
         {Unit::Mole, "100", 100 * 100 * kM / (100 * kM), 100 - 100 * 100 * kM / (100 * kM), 100, 0, kKeep},
-        {Unit::Mole, "-50", kKeep, kKeep, -50, 150, kKeep},
-        {Unit::Molality, "-20", kKeep, kKeep, 100 * -20 / (-20 + 55.508435061791985), kKeep, -20},
-        {Unit::Molality, "-60", kKeep, kKeep, kKeep, kKeep, -60},
+        {Unit::Mole, "-50", kKeep, kKeep, -50, 150, kKeep, false},
+        {Unit::Molality, "-20", kKeep, kKeep, 100 * -20 / (-20 + 55.508435061791985), kKeep, -20, false},
+        {Unit::Molality, "-60", kKeep, kKeep, kKeep, kKeep, -60, false},
     };
     for (const Entry& c : cases) {
         Globals::MASSnumber = kMassBefore;
@@ -152,13 +156,19 @@ TEST_F(TempH2OKClTest, EveryEditIsConvertedIntoAllThreeUnitsAndShown) {
                               Globals::ASnumber[3], Globals::Mnumber[1], Globals::Mnumber[3]}),
                   (std::array<double, 6>{-1, -3, -1, -3, -1, -3}))
             << c.typed;
-        // A box shows its value where the edit computed it, whatever the
-        // value; elsewhere it is empty.
+        // A box shows its value where the edit computed it, zero and below
+        // too; elsewhere it is empty, and so is every other unit's box of a
+        // content that is no brine.
         const QStringList shown = boxes(w);
         const double computed[] = {c.mass2, c.amount2, c.molality2};
+        const int typedBox = static_cast<int>(c.unit);
         for (int box = 0; box < 3; ++box) {
-            if (std::isnan(computed[box])) EXPECT_EQ(shown[box], "") << c.typed << " box " << box;
-            else EXPECT_TRUE(support::Shows(shown[box], computed[box])) << c.typed << " box " << box;
+            if (std::isnan(computed[box]) || (!c.brine && box != typedBox)) {
+                EXPECT_EQ(shown[box], "") << c.typed << " box " << box;
+            } else
+            {
+                EXPECT_TRUE(support::Shows(shown[box], computed[box])) << c.typed << " box " << box;
+            }
         }
         ui::closeAllWindows();
     }
@@ -170,7 +180,8 @@ TEST_F(TempH2OKClTest, BoxesShowTheConvertedTexts) {
         {Unit::Mass, "10", {"10", "2.6141", "1.489996"}},
         {Unit::Mole, "5", {"17.88877", "5", "2.921497"}},
         {Unit::Molality, "1", {"6.939644", "1.769647", "1"}},
-        {Unit::Mass, "-5", {"-5", "-1.163789", "-0.6385696"}},
+        // Below zero is no brine: only its own unit shows it.
+        {Unit::Mass, "-5", {"-5", "", ""}},
     };
     TempH2OKCl& w = window();
     for (const Shown& c : cases) {
@@ -273,18 +284,22 @@ TEST_F(TempH2OKClTest, TheKClContentChoosesIceOrSylvite) {
     }
 }
 
-TEST_F(TempH2OKClTest, CalculateAtProgramStartShowsThePureWaterPoint) {
+TEST_F(TempH2OKClTest, CalculateAtProgramStartWithAnEmptyEntryIsAnError) {
     TempH2OKCl& w = window();
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), QStringList({"Ice", u8("0 ˚C"), kReva}));
+    EXPECT_EQ(results(w), QStringList({"error", "", ""}));
+    EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
+    EXPECT_EQ(boxes(w), kEmpty3);
 }
 
-TEST_F(TempH2OKClTest, ResultsStayWhileTheCompositionChanges) {
+TEST_F(TempH2OKClTest, TypingEmptiesTheResults) {
     TempH2OKCl& w = window();
     enter(w, Unit::Mass, "10");
     ui::click(w.calculate());
+    ASSERT_EQ(results(w), QStringList({"Ice", u8("-4.82 ˚C"), kReva}));
+    // A result beside the new content would not be its result.
     ui::type(w.dataEntry1(), "25");
-    EXPECT_EQ(results(w), QStringList({"Ice", u8("-4.82 ˚C"), kReva}));
+    EXPECT_EQ(results(w), kEmpty3);
     ui::click(w.calculate());
     EXPECT_EQ(results(w), QStringList({"Sylvite", u8("16.56 ˚C"), kDidodiv}));
 }
@@ -341,28 +356,28 @@ TEST_F(TempH2OKClTest, CompareDataShowsOneDataWindowAndChangesNothingHere) {
 }
 
 TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
-    // Text that is not a number reads as no KCl and an overflow as an
-    // infinity; what the guards cannot compute stays in the arrays (here the
-    // zeros of program start) and its box is empty. A content below zero,
-    // infinite or not a number is no brine: no temperature. Each text is one
-    // edit, pasted.
-    struct Odd { Unit unit; QString typed; QStringList boxes; QStringList results; };
+    // Text that is not a number is no content: nothing is stored or shown,
+    // and there is no temperature. An overflow is an infinity, which no box
+    // shows; a content below zero, infinite or not a number is no brine: no
+    // temperature. Each text is one edit, pasted.
+    struct Odd { Unit unit; QString typed; QStringList boxes; };
     const QString tooLarge(400, QLatin1Char('9'));
     const std::vector<Odd> cases{
-        {Unit::Mass, "abc", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mole, " - ", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Molality, "nan", {"0", "0", "0"}, {"Ice", u8("0 ˚C"), kReva}},
-        {Unit::Mass, u8("\u22125"), {"-5", "-1.163789", "-0.6385696"}, {"error", "", ""}},
-        // An infinite mass % has no water and no sums: only the entry is stored.
-        {Unit::Mass, "1e400", {"INF", "", ""}, {"error", "", ""}},
-        {Unit::Mass, tooLarge, {"INF", "", ""}, {"error", "", ""}},
-        {Unit::Mass, "-1e400", {"-INF", "", ""}, {"error", "", ""}},
+        {Unit::Mass, "abc", kEmpty3},
+        {Unit::Mole, " - ", kEmpty3},
+        {Unit::Molality, "nan", kEmpty3},
+        {Unit::Mass, "-", kEmpty3},
+        {Unit::Mass, u8("\u22125"), {"-5", "", ""}},
+        {Unit::Mass, "1e400", kEmpty3},
+        {Unit::Mass, tooLarge, kEmpty3},
+        {Unit::Mass, "-1e400", kEmpty3},
         // An amount too large for a number gives no mass %: no brine is
         // known, whatever an earlier edit stored.
-        {Unit::Mole, "1e400", {"", "INF", ""}, {"error", "", ""}},
-        // An infinite molality gives a mass % that is not a number.
-        {Unit::Molality, "1e400", {"NaN", "NaN", "INF"}, {"error", "", ""}},
-        {Unit::Molality, "-1e400", {"", "", "-INF"}, {"error", "", ""}},
+        {Unit::Mole, "1e400", kEmpty3},
+        // An infinite molality gives a mass % and an amount that are not numbers.
+        {Unit::Molality, "1e400", kEmpty3},
+        {Unit::Molality, "1e999", kEmpty3},
+        {Unit::Molality, "-1e400", kEmpty3},
     };
     for (const Odd& c : cases) {
         Globals::ResetModuleVariables();
@@ -373,21 +388,68 @@ TEST_F(TempH2OKClTest, AnyTextInAnyUnitIsTakenWithoutCrashing) {
         EXPECT_EQ(w.dataEntry1().Text(), c.typed) << what;
         EXPECT_EQ(boxes(w), c.boxes) << what;
         ui::click(w.calculate());
-        EXPECT_EQ(results(w), c.results) << what;
+        EXPECT_EQ(results(w), QStringList({"error", "", ""})) << what;
+        EXPECT_EQ(w.dataEntry1().Text(), c.typed) << what;
         ui::closeAllWindows();
     }
+    // What the boxes leave out is stored all the same.
+    Globals::ResetModuleVariables();
+    TempH2OKCl& w = window();
+    ui::click(w.Molality());
+    ui::paste(w.dataEntry1(), "1e999");
+    EXPECT_EQ(Globals::Mnumber[2], std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(Globals::MASSnumber[2]));
+    EXPECT_TRUE(std::isnan(Globals::ASnumber[2]));
 }
 
-TEST_F(TempH2OKClTest, EmptyingTheEntryStoresZero) {
+TEST_F(TempH2OKClTest, AnEmptiedEntryStoresNothingAndHasNoTemperature) {
+    // 5 in each unit as mass %: the content the emptied entry leaves stored.
+    struct Emptied { Unit unit; double mass; };
+    const std::vector<Emptied> cases{
+        {Unit::Mass, 5},
+        {Unit::Mole, 100 * 5 * kM / (5 * kM + 95 * kW)},
+        {Unit::Molality, 100 * 5 * kM / (1000 + 5 * kM)},
+    };
     TempH2OKCl& w = window();
-    for (Unit unit : {Unit::Mass, Unit::Mole, Unit::Molality}) {
-        enter(w, unit, "5");
+    for (const Emptied& c : cases) {
+        enter(w, c.unit, "5");
+        ui::click(w.calculate());
+        ASSERT_NE(w.Result1a().Text(), "");
         ui::clear(w.dataEntry1());
-        EXPECT_EQ(boxes(w), QStringList({"0", "0", "0"}));
-        EXPECT_EQ(Globals::MASSnumber[2], 0);
+        EXPECT_EQ(boxes(w), kEmpty3);
+        EXPECT_TRUE(Near(Globals::MASSnumber[2], c.mass)) << c.mass;
+        ui::click(w.calculate());
+        EXPECT_EQ(results(w), QStringList({"error", "", ""})) << c.mass;
+        EXPECT_TRUE(w.dataEntry1().Text().isEmpty());
     }
+    // A typed 0 is a content: the pure-water point.
+    ui::type(w.dataEntry1(), "0");
+    EXPECT_EQ(boxes(w), QStringList({"0", "0", "0"}));
     ui::click(w.calculate());
     EXPECT_EQ(results(w), QStringList({"Ice", u8("0 ˚C"), kReva}));
+}
+
+TEST_F(TempH2OKClTest, AStoredContentTheUnitCannotShowIsAnError) {
+    // Stored by another window: not a number, or all salt, which has no
+    // molality. The entry says it shows no value, and nothing is calculated.
+    struct Stored { Unit unit; double mass; QStringList boxes; };
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Stored> cases{
+        {Unit::Mass, kNaN, kEmpty3},
+        {Unit::Mole, kNaN, kEmpty3},
+        {Unit::Molality, kNaN, kEmpty3},
+        {Unit::Molality, 100, {"100", "", ""}},
+    };
+    for (const Stored& c : cases) {
+        TempH2OKCl& w = window();
+        enter(w, c.unit, "5");
+        Globals::MASSnumber[2] = c.mass;
+        ui::click(w.calculate());
+        EXPECT_EQ(w.dataEntry1().Text(), " - ") << c.mass;
+        EXPECT_EQ(boxes(w), c.boxes) << c.mass;
+        EXPECT_EQ(results(w), QStringList({"error", "", ""})) << c.mass;
+        ui::closeAllWindows();
+    }
 }
 
 }  // namespace

@@ -252,19 +252,17 @@ TEST_F(SalH2ONaClTest, ReopenedWindowStartsAfresh) {
 TEST_F(SalH2ONaClTest, AnyTypedTextGivesACompleteGridWithoutCrashing) {
     const QString longText(10000, QLatin1Char('7'));
     struct Case { QString entry; bool kelvin; QString result4; QString density; };
-    // A text without a number is no temperature: nothing is calculated. At
-    // 0 K the 2011 ice fit runs far outside its range, to -2.048313e+95 %,
-    // no brine; the density search finds nothing there (0). An overflow is
-    // an infinite temperature, where the fits give no number.
+    // A text without a number is no temperature: nothing is calculated. Nor
+    // is 0 K, or an overflow, an infinite temperature: no ice melts there.
     const std::vector<Case> cases{
         {"", false, "error", "error"},
         {"abc", false, "error", "error"},
         {"nan", true, "error", "error"},
         {"-", true, "error", "error"},
-        {"0", true, "error", "0"},
-        {"1e400", false, "error", "NaN"},
-        {"1e400", true, "error", "NaN"},
-        {longText, false, "error", "NaN"},
+        {"0", true, "error", "error"},
+        {"1e400", false, "error", "error"},
+        {"1e400", true, "error", "error"},
+        {longText, false, "error", "error"},
     };
     for (const Case& c : cases) {
         SalH2ONaCl& w = window();

@@ -130,8 +130,8 @@ TEST_F(TempH2ONaClTest, ABoxThatAnEditDoesNotRecomputeIsEmptied) {
         // No water: the earlier conversions stay in the arrays, not on screen.
         {Unit::Mass, "100", {"100", "", ""}, 3.310552212255041, 1.900554576503871},
         {Unit::Mass, "10", {"10", "3.310552", "1.900555"}, 3.310552212255041, 1.900554576503871},
-        // Empty text is 0: converted, but nothing above 0 to show.
-        {Unit::Mass, "", {"", "", ""}, 0, 0},
+        // Empty text is no content: nothing stored, nothing shown.
+        {Unit::Mass, "", {"", "", ""}, 3.310552212255041, 1.900554576503871},
         {Unit::Mass, "10", {"10", "3.310552", "1.900555"}, 3.310552212255041, 1.900554576503871},
         // Negative values are stored and never shown.
         {Unit::Mass, "-5", {"", "", ""}, 100 * (-5 / 58.462468) / (-5 / 58.462468 + 105 / 18.01528),
@@ -163,13 +163,28 @@ TEST_F(TempH2ONaClTest, AmountOfHundredPercentOrMoreStillGivesMassPercent) {
     ui::click(w.calculate());
     EXPECT_EQ(w.DisPhase2().Text(), "Halite");
 
+    // Beyond 100 % is no brine: stored, but only its own unit shows it.
     enter(w, "150");
     const double g = 150 * 58.462468 + (100 - 150) * 18.01528;
     EXPECT_TRUE(Near(Globals::MASSnumber[1], 100 * 150 * 58.462468 / g));
     EXPECT_TRUE(Near(Globals::MASSnumber[0], 100 - Globals::MASSnumber[1]));
-    const QStringList shown = boxes(w);
-    EXPECT_TRUE(support::Shows(shown[0], 100 * 150 * 58.462468 / g));
-    EXPECT_EQ(shown.mid(1), QStringList({"150", ""}));
+    EXPECT_EQ(boxes(w), QStringList({"", "150", ""}));
+}
+
+TEST_F(TempH2ONaClTest, AllSaltShownInAsPercentIsWhatTheResultComesFrom) {
+    TempH2ONaCl& w = window();
+    enter(w, "100");
+    ui::click(w.calculate());
+    ASSERT_EQ(w.DisPhase2().Text(), "Halite");
+    // The change of unit empties the entry; the next calculation refills it
+    // from the stored 100 mass %, which has no water and so no as % is
+    // computed from it: the entry says so, and no result stands beside it.
+    choose(w, Unit::Mole);
+    ui::click(w.calculate());
+    EXPECT_EQ(w.dataEntry1().Text(), " - ");
+    EXPECT_EQ(boxes(w), QStringList({"100", "", ""}));
+    EXPECT_EQ(results(w), QStringList({"error", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Globals::MASSnumber[1], 100);
 }
 
 TEST_F(TempH2ONaClTest, MolalityGuardsAndBoxes) {
@@ -208,13 +223,18 @@ TEST_F(TempH2ONaClTest, UnitChangeEmptiesEverythingButKeepsTheArrays) {
     }
 }
 
-TEST_F(TempH2ONaClTest, ResultsStayWhileTheCompositionChanges) {
+TEST_F(TempH2ONaClTest, TypingEmptiesTheResults) {
     TempH2ONaCl& w = window();
     enter(w, "10");
     ui::click(w.calculate());
-    const QStringList shown = results(w);
-    enter(w, "30");
-    EXPECT_EQ(results(w), shown);
+    ASSERT_EQ(w.DisPhase2().Text(), "Ice");
+    // Also a text that stores nothing: the results would be of a content
+    // the entry no longer shows.
+    for (const char* typed : {"30", "abc", ""}) {
+        ui::click(w.calculate());
+        enter(w, typed);
+        EXPECT_EQ(results(w), QStringList(9, QString())) << typed;
+    }
 }
 
 struct Calculation {
@@ -228,8 +248,7 @@ TEST_F(TempH2ONaClTest, ThePhaseFieldChoosesTheEquations) {
     // The temperatures in kelvin that the cited equations give, each
     // evaluated once from the published coefficients.
     auto text = [](double T) { return support::TwoDecimals(T - 273.15, u8(" ˚C ")); };
-    // The entry shows the content stored elsewhere; no salt, as when the
-    // window opens, leaves it empty.
+    // The entry shows the content stored elsewhere.
     const QStringList noBrine{"error", "", "", "", "", "", "", "", ""};
     const std::vector<Calculation> cases{
         {23.2, {"Ice", u8("-21.26 ˚C "), "(Reva et al., 1988)", text(251.8922374095344),
@@ -329,45 +348,56 @@ TEST_F(TempH2ONaClTest, AnyTypedTextInAnyUnitIsTakenWithoutCrashing) {
         QString typed;
         QStringList shown;
         const char* phase;  // "error": no brine, no temperature
+        const char* after = nullptr;  // the entry after "calculate"; none: as typed
     };
-    // Text without a number is no salt. An overflow leaves a mass % that is
-    // no brine: an infinity, no number (from an infinite molality), or what
-    // a shorter text stored on the way; pasted whole in as %, it stores
-    // nothing but the entry.
+    // Text without a number is no content: nothing stored, no temperature.
+    // An overflow leaves a mass % that is no brine: an infinity, no number
+    // (from an infinite molality), or what a shorter text stored on the way;
+    // pasted whole in as %, it stores nothing but the entry. No box shows a
+    // value that is not finite.
+    const QStringList none{"", "", ""};
     const std::vector<Case> cases{
-        {Unit::Mass, "", {"", "", ""}, "Ice"},
-        {Unit::Mass, "abc", {"", "", ""}, "Ice"},
-        {Unit::Mass, "nan", {"", "", ""}, "Ice"},
-        {Unit::Mass, "-", {"", "", ""}, "Ice"},
-        {Unit::Mass, "1e400", {"INF", "", ""}, "error"},
-        {Unit::Mass, longDigits, {"INF", "", ""}, "error"},
-        {Unit::Mass, longLetters, {"", "", ""}, "Ice"},
-        {Unit::Mole, "", {"", "", ""}, "Ice"},
-        {Unit::Mole, "abc", {"", "", ""}, "Ice"},
+        {Unit::Mass, "", none, "error"},
+        {Unit::Mass, "x", none, "error"},
+        {Unit::Mass, "abc", none, "error"},
+        {Unit::Mass, "nan", none, "error"},
+        {Unit::Mass, "-", none, "error"},
+        {Unit::Mass, "1e400", none, "error"},
+        {Unit::Mass, longDigits, none, "error"},
+        {Unit::Mass, longLetters, none, "error"},
+        // Untyped after a change of unit, the entry is refilled from the
+        // store before the calculation: no salt, shown as 0.
+        {Unit::Mole, "", none, "Ice", "0"},
+        {Unit::Mole, "abc", none, "error"},
         // Typed key by key, "1e40" has stored about 144 mass % on the way.
-        {Unit::Mole, "1e400", {"", "INF", ""}, "error"},
+        {Unit::Mole, "1e400", none, "error"},
         // An amount too large for a number gives no mass %: no brine is
         // known, whatever an earlier edit stored.
-        {Unit::Mole, longDigits, {"", "INF", ""}, "error"},
-        {Unit::Molality, "", {"", "", ""}, "Ice"},
-        {Unit::Molality, "-", {"", "", ""}, "Ice"},
-        {Unit::Molality, "1e400", {"", "", "INF"}, "error"},
-        {Unit::Molality, longDigits, {"", "", "INF"}, "error"},
+        {Unit::Mole, longDigits, none, "error"},
+        {Unit::Molality, "", none, "Ice", "0"},
+        {Unit::Molality, "-", none, "error"},
+        {Unit::Molality, "1e400", none, "error"},
+        {Unit::Molality, longDigits, none, "error"},
+        // A typed 0 is a content: pure water.
+        {Unit::Mass, "0", none, "Ice"},
+        {Unit::Molality, "0", none, "Ice"},
     };
     for (const Case& c : cases) {
         SetUp();
         TempH2ONaCl& w = window();
         choose(w, c.unit);
         enter(w, c.typed);
-        const std::string what = c.typed.left(10).toStdString();
-        EXPECT_EQ(w.dataEntry1().Text(), c.typed) << what;
-        EXPECT_EQ(boxes(w), c.shown) << what;
+        SCOPED_TRACE(testing::Message() << "unit " << static_cast<int>(c.unit) << ": \""
+                                        << c.typed.left(10).toStdString() << "\"");
+        EXPECT_EQ(w.dataEntry1().Text(), c.typed);
+        EXPECT_EQ(boxes(w), c.shown);
         ui::click(w.calculate());
-        EXPECT_EQ(w.DisPhase2().Text(), c.phase) << what;
+        EXPECT_EQ(w.DisPhase2().Text(), c.phase);
+        EXPECT_EQ(w.dataEntry1().Text(), c.after ? u8(c.after) : c.typed);
         const bool brine = QLatin1String(c.phase) != QLatin1String("error");
         for (fw::Label* t : {&w.Result1a(), &w.Result2a()}) {
-            EXPECT_EQ(t->Text().isEmpty(), !brine) << what;
-            EXPECT_NE(t->Text(), u8("-273.15 ˚C ")) << what;
+            EXPECT_EQ(t->Text().isEmpty(), !brine);
+            EXPECT_NE(t->Text(), u8("-273.15 ˚C "));
         }
         ui::closeAllWindows();
     }

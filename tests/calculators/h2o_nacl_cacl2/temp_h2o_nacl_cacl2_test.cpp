@@ -132,7 +132,8 @@ struct Field {
 TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
     using T = TempH2ONaClCaCl2;
     const std::vector<Field> cases{
-        {"", "", &T::field1, {"0 ˚C  (Zadide et al., 2011)", "0 ˚C  (Razud et al., 1990)", "-"}},
+        // Pure water has no salt ratio to take a density at.
+        {"0", "0", &T::field1, {"0 ˚C  (Zadide et al., 2011)", "0 ˚C  (Razud et al., 1990)", "-"}},
         {"10", "5", &T::field1,
          {"-11.07 ˚C  (Zadide et al., 2011)", "-11.05 ˚C  (Razud et al., 1990)", "1.130649 g/cc"}},
         // NaCl alone: the density of the ratio 1.
@@ -144,15 +145,19 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
         {"10", "5", &T::field7, {"-22.74 ˚C  (Zadide et al., 2011)", "", "-"}},
         {"30", "0", &T::field3, {"153.42 ˚C  (Zadide et al., 2011)", "", "-"}},
         // Failed searches: no hydrohalite without NaCl, no tetrahydrate here,
-        // no ice for this much CaCl2 alone.
+        // no ice for this much CaCl2 alone, and so no density at it either.
         {"0", "20", &T::field2, {"error", "", "-"}},
         {"10", "5", &T::field6, {"error", "", "-"}},
-        {"0", "31", &T::field1, {"error", "error", "-"}},
+        {"0", "31", &T::field1, {"error", "error", "error"}},
         // The Zadide search fails where the Razud one and its density do not.
         {"1", "30", &T::field1, {"error", "-48.1 ˚C  (Razud et al., 1990)", "1.329781 g/cc"}},
         // Less than no salt is no brine, though the salts add to 2 %: no
         // temperature by either equation, and no density.
         {"-60", "62", &T::field1, {"error", "error", "-"}},
+        // Every entry must hold a number.
+        {"", "", &T::field7, {"error", "", "-"}},
+        {"-", "-", &T::field7, {"error", "", "-"}},
+        {"", "-", &T::field7, {"error", "", "-"}},
     };
     for (const Field& c : cases) {
         Globals::ResetModuleVariables();

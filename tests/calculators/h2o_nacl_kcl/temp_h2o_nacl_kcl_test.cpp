@@ -95,7 +95,7 @@ TEST_F(TempH2ONaClKClTest, TabFollowsTheLayout) {
 TEST_F(TempH2ONaClKClTest, EachFieldByItsEquation) {
     struct Case { const char* nacl; const char* kcl; fw::RadioButton& (TempH2ONaClKCl::*field)() const; const char* name; const char* shown; };
     const std::vector<Case> cases{
-        {"", "", &TempH2ONaClKCl::field1, "Ice", "0 ˚C"},
+        {"0", "0", &TempH2ONaClKCl::field1, "Ice", "0 ˚C"},
         {"23.2", "0", &TempH2ONaClKCl::field1, "Ice", "-21.26 ˚C"},
         {"20.36", "5.56", &TempH2ONaClKCl::field1, "Ice", "-22.91 ˚C"},
         {"20.36", "5.56", &TempH2ONaClKCl::field2, "Hydrohalite", "-22.88 ˚C"},
@@ -107,6 +107,10 @@ TEST_F(TempH2ONaClKClTest, EachFieldByItsEquation) {
         // 0 K for all salt.
         {"5", "0", &TempH2ONaClKCl::field3, "Halite", "error"},
         {"100", "0", &TempH2ONaClKCl::field1, "Ice", "error"},
+        // Every entry must hold a number.
+        {"abc", "", &TempH2ONaClKCl::field3, "Halite", "error"},
+        {"", "", &TempH2ONaClKCl::field4, "Sylvite", "error"},
+        {"-", "5", &TempH2ONaClKCl::field2, "Hydrohalite", "error"},
     };
     for (const Case& c : cases) {
         Globals::ResetModuleVariables();
@@ -118,6 +122,9 @@ TEST_F(TempH2ONaClKClTest, EachFieldByItsEquation) {
         EXPECT_EQ(w.Tm2().Text(), c.name);
         ui::click(w.calculate());
         EXPECT_EQ(w.Result1().Text(), u8(c.shown)) << c.nacl << " " << c.kcl << " " << c.name;
+        // The entries show what the result comes from.
+        EXPECT_EQ(w.dataEntry1().Text(), c.nacl);
+        EXPECT_EQ(w.dataEntry2().Text(), c.kcl);
         ui::closeAllWindows();
     }
 }
@@ -134,6 +141,22 @@ TEST_F(TempH2ONaClKClTest, MillionsOfPercentOfSaltAreNoBrineAndHaveNoTemperature
     EXPECT_EQ(w.Result1().Text(), "error");
     EXPECT_EQ(w.dataEntry1().Text(), "1e6");
     EXPECT_EQ(w.dataEntry2().Text(), "1e6");
+}
+
+TEST_F(TempH2ONaClKClTest, HaliteOfABrineWithoutWaterInMolalityIsAnError) {
+    TempH2ONaClKCl& w = window();
+    ui::type(w.dataEntry1(), "50");
+    ui::type(w.dataEntry2(), "50");
+    ui::click(w.Molality());
+    ui::click(w.field3());
+    ui::click(w.calculate());
+    // Without water there is no molality: the entries say so, and no
+    // result stands beside them.
+    EXPECT_EQ(w.dataEntry1().Text(), " - ");
+    EXPECT_EQ(w.dataEntry2().Text(), " - ");
+    EXPECT_EQ(w.Result1().Text(), "error");
+    EXPECT_EQ((QStringList{w.massNaCl().Text(), w.massKCl().Text(), w.molNaCl().Text(), w.molKCl().Text()}),
+              (QStringList{"50", "50", " - ", " - "}));
 }
 
 TEST_F(TempH2ONaClKClTest, KClTypedHereIsWhatTheH2OKClWindowCalculates) {

@@ -13,10 +13,10 @@
 
 namespace {
 
-using engine::assemblage::Decision;
-using engine::assemblage::Eutectic;
-using engine::assemblage::Rows;
-using engine::assemblage::Ticked;
+using engine::h2o_nacl_cacl2::Decision;
+using engine::h2o_nacl_cacl2::Eutectic;
+using engine::h2o_nacl_cacl2::Rows;
+using engine::h2o_nacl_cacl2::Ticked;
 using Kind = Decision::Kind;
 
 int count(const Ticked& t) {
@@ -90,7 +90,7 @@ TEST(AssemblageRules, EveryChoiceGivesWhatTheDecisionTableSays) {
             }
             SCOPED_TRACE("pair " + std::to_string(int(pair)) + ", boxes " + std::to_string(set));
             ASSERT_EQ(lines.size(), 1u) << "the decision table has one line for each choice";
-            const Decision got = engine::assemblage::Decide(pair, ticked);
+            const Decision got = engine::h2o_nacl_cacl2::Decide(pair, ticked);
             EXPECT_EQ(got.kind, lines[0]->outcome.kind) << lines[0]->says;
             EXPECT_EQ(got.number, lines[0]->outcome.number) << lines[0]->says;
             ++states;
@@ -145,16 +145,16 @@ TEST(AssemblageRules, EachAssemblageLabelsItsRowsAsTheWindowWritesThem) {
     };
     for (const Written& w : written) {
         SCOPED_TRACE(w.code);
-        const Rows rows = engine::assemblage::RowsOf(code(w.code), " ---- ");
+        const Rows rows = engine::h2o_nacl_cacl2::RowsOf(code(w.code), " ---- ");
         EXPECT_EQ(rows.code, w.code);
         EXPECT_EQ(texts(rows), w.texts);
-        EXPECT_EQ(texts(engine::assemblage::AssemblageRows(w.code, " ---- ")), w.texts);
+        EXPECT_EQ(texts(engine::h2o_nacl_cacl2::AssemblageRows(w.code, " ---- ")), w.texts);
 
         // Where the third entry is unused, the caller's placeholder stands
         // there; nothing else changes.
         std::vector<std::string> dashed = w.texts;
         if (w.code == 1 || w.code == 3 || w.code == 6) dashed[9] = '-';
-        EXPECT_EQ(texts(engine::assemblage::RowsOf(code(w.code), "-")), dashed);
+        EXPECT_EQ(texts(engine::h2o_nacl_cacl2::RowsOf(code(w.code), "-")), dashed);
     }
 }
 
@@ -171,7 +171,7 @@ TEST(AssemblageRules, ASelectionErrorShowsOnlyItsTextAndMarksEveryEntryUnused) {
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         for (const char* unusedThird : {"-", " ---- "}) {
-            const Rows rows = engine::assemblage::RowsOf(error(n), unusedThird);
+            const Rows rows = engine::h2o_nacl_cacl2::RowsOf(error(n), unusedThird);
             EXPECT_EQ(rows.code, 0);
             EXPECT_EQ(texts(rows), (std::vector<std::string>{"", "", "", "", errors[n - 1], "", "", " ---- ",
                                                              " ---- ", " ---- "}));
@@ -180,7 +180,7 @@ TEST(AssemblageRules, ASelectionErrorShowsOnlyItsTextAndMarksEveryEntryUnused) {
 }
 
 TEST(AssemblageRules, NothingChosenEmptiesEveryRow) {
-    const Rows rows = engine::assemblage::RowsOf(nothing, "-");
+    const Rows rows = engine::h2o_nacl_cacl2::RowsOf(nothing, "-");
     EXPECT_EQ(rows.code, 0);
     EXPECT_EQ(texts(rows), std::vector<std::string>(10, ""));
 }

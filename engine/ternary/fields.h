@@ -4,15 +4,17 @@
 // composition outside the field gives the field's metastable extension.
 //
 // A temperature is "error" where the search failed (0 K) or the fit ran to
-// or below absolute zero, where no brine melts, and for a composition that is
-// no brine (a salt below 0, salts above 100 % together, or not finite).
+// or below absolute zero, where no brine melts; for a composition that is no
+// brine (a salt below 0, salts above 100 % together, or not finite); and for
+// a salt's own solid where the brine lacks that salt (halite or hydrohalite
+// without NaCl, sylvite without KCl, a CaCl2 hydrate without CaCl2).
 
 #include "engine/entry_outcome.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace engine::fields {
+namespace engine::ternary {
 
 // H2O-NaCl-KCl, by phase code: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite;
 // an error for any other code.
@@ -22,7 +24,8 @@ engine::Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) n
 struct NaClCaCl2Results {
     engine::Cell zadide;                // the field's own, by Zadide et al. (2011)
     std::optional<engine::Cell> razud;  // ice alone: the ice melting by Razud et al. (1990)
-    engine::Cell density;               // g/cc, where the brine has one; "-" otherwise
+    engine::Cell density;               // g/cc in the ice field; "-" outside it and for pure water,
+                                        // "error" where its search failed or it is no brine's
 };
 
 // H2O-NaCl-CaCl2, by phase code: 1 ice, 2 hydrohalite, 3 halite,
@@ -31,4 +34,4 @@ struct NaClCaCl2Results {
 // equations rest on the same ice liquidus.
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept;
 
-}  // namespace engine::fields
+}  // namespace engine::ternary

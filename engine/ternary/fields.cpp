@@ -1,0 +1,51 @@
+#include "engine/ternary/fields.h"
+
+#include "engine/salinity_cells.h"
+#include "engine/temperature_cells.h"
+#include "equations/globals.h"
+
+namespace engine::ternary {
+
+using engine::Cell;
+
+namespace {
+
+// Whether a brine holds a salt: round-off of zero is none.
+bool holds(double w) { return w >= engine::kRoundOffZero; }
+
+}  // namespace
+
+Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
+    if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
+    if (phase == 1) return engine::KelvinCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
+    // A salt's own solid needs that salt in the brine.
+    const bool salt = (phase == 2 || phase == 3) ? holds(wNaCl) : phase == 4 && holds(wKCl);
+    if (!salt) return Cell::Fixed(engine::kError);
+    return engine::KelvinCell(Globals::FPD_Didodiv88(phase, wNaCl, wKCl), " ˚C");
+}
+
+NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
+    NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
+    const bool known = phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7;
+    // A salt's own solid needs that salt in the brine.
+    const bool salt = phase == 1 || ((phase == 2 || phase == 3) ? holds(wNaCl) : holds(wCaCl2));
+    if (!engine::IsBrine({wNaCl, wCaCl2}) || !known || !salt) {
+        results.zadide = Cell::Fixed(engine::kError);
+        if (phase == 1) results.razud = Cell::Fixed(engine::kError);
+        return results;
+    }
+    results.zadide = engine::KelvinCell(Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2), " ˚C  (Zadide et al., 2011)");
+    if (phase != 1) return results;
+
+    const double TO = Globals::FPD_Razud90(wNaCl, wCaCl2);
+    results.razud = engine::KelvinCell(TO, " ˚C  (Razud et al., 1990)");
+    const double salts = wNaCl + wCaCl2;
+    // Pure water has no salt ratio to take a density at.
+    if (!(salts > 0)) return results;
+    // The density rests on the Razud ice-melting temperature.
+    results.density = engine::DensityCell(TO > 0 ? Globals::Density_Razud90_Found(TO, wNaCl / salts) : std::nullopt,
+                                          " g/cc");
+    return results;
+}
+
+}  // namespace engine::ternary

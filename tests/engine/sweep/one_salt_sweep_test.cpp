@@ -1,0 +1,240 @@
+// Every road of the one-salt windows walked over its whole input space:
+// each phase of the salinity windows every 0.5 K from -280 to 1100 degC,
+// and each temperature window over contents from below 0 to above 100 %.
+// Whatever the equations do there, a cell shows a number only where the
+// calculation behind it succeeded, and then a possible one.
+
+#include "engine/cell_print.h"
+#include "engine/h2o_cacl2/h2o_cacl2.h"
+#include "engine/h2o_kcl/h2o_kcl.h"
+#include "engine/h2o_nacl/h2o_nacl.h"
+#include "equations/globals.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Cell;
+
+constexpr double kIcePoint = 273.15;
+constexpr double kPureWater = 0.99704702;  // g/cm3 at 25 degC
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The dissolution temperatures tried (K): the grid, what lies between its
+// points near the ice point, and what is no temperature.
+std::vector<std::optional<double>> temperatures() {
+    std::vector<std::optional<double>> T;
+    for (int k = 0; k <= 2 * 1380; ++k) T.emplace_back(-280 + 0.5 * k + kIcePoint);
+    for (const double near : {-1e-6, -1e-10, 1e-10, 1e-6}) T.emplace_back(kIcePoint + near);
+    for (const double odd : {kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), 0.0, -1.0}) T.emplace_back(odd);
+    T.emplace_back(std::nullopt);
+    return T;
+}
+
+// A temperature the salinity equations answer for: above 0 K, finite, and
+// for ice not above the ice point (to round-off).
+bool answers(std::optional<double> T, bool ice) {
+    return T && std::isfinite(*T) && *T > 0 && !(ice && *T > kIcePoint + 1e-9);
+}
+
+bool isError(const Cell& c) { return c == Cell::Fixed("error"); }
+
+// Moles per kilogram of water of w mass % salt of molar mass M.
+double molality(double w, double M) { return w / M / ((100 - w) / 1000); }
+double amountPercent(double w, double M) { return 100 * (w / M) / (w / M + (100 - w) / 18.01528); }
+
+bool close(double a, double b) { return a == b || std::fabs(a - b) <= 1e-9 * std::fmax(std::fabs(a), std::fabs(b)); }
+
+// Where a case went wrong: the window, its road and what was entered.
+std::string where(const char* window, const char* road, std::optional<double> T) {
+    std::ostringstream s;
+    s << window << ", " << road << ", ";
+    if (T) {
+        s << *T - kIcePoint << " degC";
+    } else {
+        s << "no number";
+    }
+    return s.str();
+}
+
+// A salinity and what derives from it: its molality, and for a Davezarodev
+// row its amount of substance (in the same cells, or none).
+void checkSalinity(const std::string& at, const Cell& mass, const Cell& molalityCell, const Cell* amount,
+                   double M, bool ice, std::optional<double> T) {
+    SCOPED_TRACE(at);
+    if (!answers(T, ice)) {
+        EXPECT_TRUE(isError(mass)) << "a salinity without a temperature it can melt at: " << testing::PrintToString(mass);
+        EXPECT_TRUE(isError(molalityCell)) << testing::PrintToString(molalityCell);
+        if (amount) {
+            EXPECT_TRUE(isError(*amount)) << testing::PrintToString(*amount);
+        }
+        return;
+    }
+    if (isError(mass)) {
+        // What derives from a failed salinity fails with it.
+        EXPECT_TRUE(isError(molalityCell)) << testing::PrintToString(molalityCell);
+        if (amount) {
+            EXPECT_TRUE(isError(*amount)) << testing::PrintToString(*amount);
+        }
+        return;
+    }
+    ASSERT_EQ(mass.kind, Cell::Kind::Number) << testing::PrintToString(mass);
+    const double w = mass.value;
+    EXPECT_TRUE(std::isfinite(w) && w >= 0 && w <= 100) << "no brine shown as one: " << w;
+    // Only ice melting at the ice point leaves no salt: a 0 elsewhere is a
+    // failed search or a clamp.
+    if (w == 0) {
+        EXPECT_TRUE(ice && std::fabs(*T - kIcePoint) <= 1e-9) << "0 % is a failure value here";
+    }
+    if (w < 100) {
+        ASSERT_EQ(molalityCell.kind, Cell::Kind::Number) << testing::PrintToString(molalityCell);
+        EXPECT_TRUE(close(molalityCell.value, molality(w, M))) << molalityCell.value << " for " << w;
+    } else {
+        EXPECT_TRUE(isError(molalityCell)) << "pure salt has no molality: " << testing::PrintToString(molalityCell);
+    }
+    if (amount) {
+        ASSERT_EQ(amount->kind, Cell::Kind::Number) << testing::PrintToString(*amount);
+        EXPECT_TRUE(close(amount->value, amountPercent(w, M))) << amount->value << " for " << w;
+    }
+}
+
+void checkDensity(const std::string& at, const Cell& density, const Cell& starredMass) {
+    SCOPED_TRACE(at);
+    if (isError(density)) return;
+    ASSERT_EQ(density.kind, Cell::Kind::Number) << testing::PrintToString(density);
+    EXPECT_TRUE(std::isfinite(density.value) && density.value >= kPureWater) << "no brine's density: " << testing::PrintToString(density);
+    EXPECT_EQ(starredMass.kind, Cell::Kind::Number) << "a density beside a failed salinity";
+}
+
+TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
+    constexpr double kNaCl = 58.462468, kKCl = 74.57143, kCaCl2 = 111.0234;
+    using NaCl = engine::h2o_nacl::Phase;
+    using KCl = engine::h2o_kcl::Phase;
+    struct NaClRoad { NaCl phase; const char* name; int rows; };
+    for (const std::optional<double> T : temperatures()) {
+        for (const NaClRoad road : {NaClRoad{NaCl::Ice, "ice", 4}, NaClRoad{NaCl::Hydrohalite, "hydrohalite", 2},
+                                    NaClRoad{NaCl::Halite, "halite", 2}}) {
+            const bool ice = road.phase == NaCl::Ice;
+            const auto grid = engine::h2o_nacl::Salinities(road.phase, T);
+            const std::string at = where("SalH2ONaCl", road.name, T);
+            for (int row = 0; row < road.rows; ++row) {
+                checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
+                              kNaCl, ice, T);
+            }
+            if (ice) {
+                checkSalinity(at + ", comparison", grid.comparisonMass, grid.comparisonMolality, nullptr, kNaCl, ice, T);
+                checkDensity(at, grid.density, grid.mass[1]);
+            }
+        }
+        for (const KCl phase : {KCl::Ice, KCl::Sylvite}) {
+            const auto row = engine::h2o_kcl::Salinity(phase, T);
+            checkSalinity(where("SalH2OKCl", phase == KCl::Ice ? "ice" : "sylvite", T), row.mass, row.molality,
+                          nullptr, kKCl, phase == KCl::Ice, T);
+        }
+        struct CaCl2Road { std::int64_t phase; const char* name; int rows; int curves; };
+        for (const CaCl2Road road : {CaCl2Road{1, "ice", 2, 1}, CaCl2Road{5, "antarcticite", 1, 1},
+                                     CaCl2Road{6, "tetrahydrate", 1, 3}, CaCl2Road{7, "sinjarite", 1, 1}}) {
+            Globals::ResetModuleVariables();
+            const bool ice = road.phase == 1;
+            const auto grid = engine::h2o_cacl2::Salinities(road.phase, T);
+            const std::string at = where("SalH2OCaCl2", road.name, T);
+            for (int row = 0; row < road.rows; ++row) {
+                checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
+                              kCaCl2, ice, T);
+            }
+            if (ice) checkDensity(at, grid.density, grid.mass[0]);
+            for (int curve = 0; curve < road.curves; ++curve) {
+                const auto& row = grid.davezarodev[std::size_t(curve)];
+                // The molality cell carries its unit.
+                Cell m = row.molality;
+                if (m.kind == Cell::Kind::Number) {
+                    EXPECT_STREQ(m.text, " mol/kg");
+                    m.text = "";
+                }
+                checkSalinity(at + ", Davezarodev curve " + std::to_string(curve + 1), row.mass, m, &row.amount,
+                              kCaCl2, ice, T);
+            }
+            // Only a calculation hands its phase and temperature on.
+            EXPECT_EQ(Globals::Pbv, answers(T, ice) ? road.phase : 0) << at;
+        }
+    }
+}
+
+// A content that is a brine: each salt from 0 (round-off below 1e-9
+// counted as 0) and all together at most 100 %, finite.
+bool brine(double w) { return std::isfinite(w) && w >= -1e-9 && w <= 100 + 1e-9; }
+
+std::vector<double> contents() {
+    std::vector<double> w;
+    for (int k = -20; k <= 220; ++k) w.push_back(0.5 * k);
+    for (const double odd : {1e-10, -1e-10, 100 + 1e-10, 1e300, -1e300, kInf, -kInf,
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        w.push_back(odd);
+    }
+    return w;
+}
+
+// A temperature result: an error, or a temperature above 0 K. 0 degC is
+// where ice melts in pure water, or in a brine too dilute for the 1990 ice
+// fit (below 0.000793 %); anywhere else it is a failure value.
+void checkTemperature(const std::string& at, const Cell& t, double salt) {
+    SCOPED_TRACE(at);
+    if (isError(t) || t.kind == Cell::Kind::Empty) return;
+    ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
+    EXPECT_TRUE(std::isfinite(t.value) && t.value > -kIcePoint) << testing::PrintToString(t);
+    if (t.value == 0) {
+        EXPECT_LE(salt, 0.000793) << "0 degC from a failure";
+    }
+}
+
+std::string where(const char* window, double w) {
+    std::ostringstream s;
+    s << window << ", " << w << " mass %";
+    return s.str();
+}
+
+TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
+    for (const double w : contents()) {
+        {
+            const auto grid = engine::h2o_nacl::Temperatures(w);
+            const std::string at = where("TempH2ONaCl", w);
+            EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
+            for (const Cell& t : grid.temperature) {
+                if (!brine(w)) {
+                    EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
+                }
+                checkTemperature(at, t, w);
+            }
+        }
+        {
+            const auto row = engine::h2o_kcl::Temperature(w);
+            const std::string at = where("TempH2OKCl", w);
+            EXPECT_EQ(isError(row.phase), !brine(w)) << at;
+            if (!brine(w)) {
+                EXPECT_EQ(row.temperature.kind, Cell::Kind::Empty) << at;
+            }
+            checkTemperature(at, row.temperature, w);
+        }
+        {
+            Globals::ResetModuleVariables();
+            const auto grid = engine::h2o_cacl2::Temperatures(w);
+            const std::string at = where("TempH2OCaCl2", w);
+            EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
+            for (const Cell& t : grid.temperature) checkTemperature(at, t, w);
+            for (const Cell& t : grid.davezarodevTemperature) checkTemperature(at + ", Davezarodev", t, w);
+            if (!brine(w)) {
+                for (const Cell& t : grid.temperature) EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "engine/cell_print.h"
+#include "engine/temperature_cells.h"
+#include "engine/ternary/fields.h"
+#include "equations/globals.h"
+#include "support/near.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using engine::Cell;
+
+constexpr double kIcePoint = 273.15;
+constexpr const char* kCelsius = " ˚C";
+constexpr const char* kZadide = " ˚C  (Zadide et al., 2011)";
+constexpr const char* kRazud = " ˚C  (Razud et al., 1990)";
+const Cell kError = Cell::Fixed("error");
+const Cell kNoDensity = Cell::Fixed("-");
+
+TEST(TernaryFields, NaClKClFieldsByTheirEquations) {
+    struct Case {
+        std::int64_t phase;
+        double wNaCl, wKCl;
+        double T;  // K, as the library finds it
+    };
+    // The reference points and field examples of the H2O-NaCl-KCl diagram:
+    // the ice fit of Reva et al. (1988), the salt fits of Didodiv et al.
+    // (1988).
+    const std::vector<Case> cases{
+        {1, 23.2, 0, 251.88624334335998},
+        {1, 20.36, 5.56, 250.24460019132542},
+        {2, 20.36, 5.56, 250.27107073358394},
+        {4, 20.36, 5.56, 249.17157947507431},
+        {3, 20.36, 5.56, 104.1568129524007},
+        {3, 30, 0, 431.70959041882116},
+        {4, 0, 20, 264.23849464381601},
+    };
+    for (const Case& c : cases) {
+        const Cell t = engine::ternary::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl);
+        EXPECT_EQ(t.kind, Cell::Kind::Celsius) << c.phase << " " << c.wNaCl << " " << c.wKCl;
+        EXPECT_TRUE(support::Near(t.value, c.T - kIcePoint)) << c.phase << " " << c.wNaCl << " " << c.wKCl;
+    }
+    // No salt: ice melts at the ice point; a salt's own solid needs its salt.
+    EXPECT_EQ(engine::ternary::NaClKClDissolution(1, 0, 0), Cell::Celsius(0, kCelsius));
+    struct Absent { std::int64_t phase; double wNaCl, wKCl; };
+    for (const Absent& c : {Absent{2, 0, 0}, Absent{3, 0, 0}, Absent{4, 0, 0}, Absent{2, 0, 10}, Absent{3, 0, 10},
+                            Absent{4, 10, 0}, Absent{3, 1e-10, 10}, Absent{4, 20, 1e-10}}) {
+        EXPECT_EQ(engine::ternary::NaClKClDissolution(c.phase, c.wNaCl, c.wKCl), kError)
+            << c.phase << " " << c.wNaCl << " " << c.wKCl;
+    }
+}
+
+TEST(TernaryFields, NaClKClFailures) {
+    // The halite search fails for a dilute brine.
+    EXPECT_EQ(Globals::FPD_Didodiv88(3, 5, 0), 0.0);
+    EXPECT_EQ(engine::ternary::NaClKClDissolution(3, 5, 0), kError);
+    // The ice fit runs below 0 K for absurd salt contents.
+    EXPECT_LE(Globals::FPD_Hall87(100, 0), 0.0);
+    EXPECT_EQ(engine::ternary::NaClKClDissolution(1, 100, 0), kError);
+    // No field chosen, or a code of another system.
+    for (std::int64_t phase : {0, 5, 7, -1}) EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, 10, 5), kError) << phase;
+}
+
+TEST(TernaryFields, NaClCaCl2IceFieldGivesTwoTemperaturesAndTheDensityOfTheSecond) {
+    // The Zadide and Razud ice temperatures differ; the density (Razud et al.,
+    // 1990) is taken at the Razud one, where both rest on one ice liquidus.
+    struct Case {
+        double wNaCl, wCaCl2;
+        double zadide, razud;  // K
+        double density;        // g/cc
+    };
+    for (const Case& c : {Case{10, 5, 262.07550340290339, 262.10079972748707, 1.13064877400937},
+                          Case{10, 0, 266.69253366501619, 266.55531999591784, 1.0827401741815985},
+                          Case{0, 10, 267.17962868518242, 267.30313704952511, 1.0942474597713374}}) {
+        SCOPED_TRACE(testing::Message() << c.wNaCl << " / " << c.wCaCl2);
+        const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(1, c.wNaCl, c.wCaCl2);
+        EXPECT_TRUE(support::Near(r.zadide.value, c.zadide - kIcePoint));
+        ASSERT_TRUE(r.razud.has_value());
+        EXPECT_TRUE(support::Near(r.razud->value, c.razud - kIcePoint));
+        EXPECT_EQ(r.density.kind, Cell::Kind::Number);
+        EXPECT_TRUE(support::Near(r.density.value, c.density));
+        EXPECT_STREQ(r.density.text, " g/cc");
+    }
+}
+
+TEST(TernaryFields, NaClCaCl2OtherFieldsGiveOneTemperature) {
+    struct Case {
+        std::int64_t phase;
+        double T;  // K; 0 where the search fails
+    };
+    for (const Case& c : {Case{2, 0}, Case{3, 312.41246030133743}, Case{5, 207.16505479596401}, Case{6, 0},
+                          Case{7, 254.54626254611787}}) {
+        const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(c.phase, 10, 20);
+        if (c.T > 0) {
+            EXPECT_TRUE(support::Near(r.zadide.value, c.T - kIcePoint)) << c.phase;
+            EXPECT_STREQ(r.zadide.text, kZadide);
+        } else {
+            EXPECT_EQ(r.zadide, kError) << c.phase;
+        }
+        EXPECT_FALSE(r.razud.has_value()) << c.phase;
+        EXPECT_EQ(r.density, kNoDensity) << c.phase;
+    }
+}
+
+TEST(TernaryFields, NaClCaCl2Failures) {
+    // No salt: both ice temperatures at the ice point, no density.
+    const engine::ternary::NaClCaCl2Results none = engine::ternary::NaClCaCl2Dissolution(1, 0, 0);
+    EXPECT_EQ(none.zadide, Cell::Celsius(0, kZadide));
+    EXPECT_EQ(none.razud, Cell::Celsius(0, kRazud));
+    EXPECT_EQ(none.density, kNoDensity);
+
+    // A salt's own solid needs its salt: no temperature without it, not
+    // even where a search would find one.
+    struct Absent { std::int64_t phase; double wNaCl, wCaCl2; };
+    for (const Absent& c : {Absent{2, 0, 20}, Absent{3, 0, 20}, Absent{3, 0, 0}, Absent{5, 10, 0}, Absent{6, 10, 0},
+                            Absent{7, 0, 0}, Absent{7, 10, 1e-10}}) {
+        const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(c.phase, c.wNaCl, c.wCaCl2);
+        EXPECT_EQ(r.zadide, kError) << c.phase << " " << c.wNaCl << " " << c.wCaCl2;
+        EXPECT_EQ(r.density, kNoDensity);
+    }
+
+    // Both ice searches fail for this much CaCl2 alone: the density, which
+    // rests on them, fails too.
+    const engine::ternary::NaClCaCl2Results beyond = engine::ternary::NaClCaCl2Dissolution(1, 0, 31);
+    EXPECT_EQ(beyond.zadide, kError);
+    EXPECT_EQ(beyond.razud, kError);
+    EXPECT_EQ(beyond.density, kError);
+
+    // A salt below zero, or salts above 100 % together, is no brine: no
+    // temperature in any field, no density (where the searches would give
+    // one: Razud finds -59 / 67 and a density search 0 g/cc at -60 / 62).
+    struct NoBrine { double nacl, second; };
+    for (const NoBrine& c : {NoBrine{-59, 67}, NoBrine{-60, 62}, NoBrine{10, -1e-8}, NoBrine{60, 50},
+                             NoBrine{50, 50.001}, NoBrine{INFINITY, 0}, NoBrine{0, -INFINITY},
+                             NoBrine{NAN, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+            const engine::ternary::NaClCaCl2Results results = engine::ternary::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            EXPECT_EQ(results.zadide, kError);
+            if (phase == 1) {
+                EXPECT_EQ(results.razud, kError);
+            }
+            EXPECT_EQ(results.density, kNoDensity);
+        }
+        for (std::int64_t phase : {1, 2, 3, 4}) EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, c.nacl, c.second), kError);
+    }
+    // Pure salt, and round-off of zero, are compositions.
+    EXPECT_NE(engine::ternary::NaClKClDissolution(3, 100, 0), kError);
+    EXPECT_NE(engine::ternary::NaClKClDissolution(3, 60, -1e-10), kError);
+
+    // No field chosen, or a code without a field here (4 is sylvite).
+    for (std::int64_t phase : {0, 4, 8}) {
+        const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(phase, 10, 5);
+        EXPECT_EQ(r.zadide, kError) << phase;
+        EXPECT_FALSE(r.razud.has_value()) << phase;
+        EXPECT_EQ(r.density, kNoDensity) << phase;
+    }
+}
+
+TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroIsAnErrorNotANumberIsShown) {
+    EXPECT_EQ(engine::KelvinCell(NAN, kCelsius), Cell::Celsius(NAN, kCelsius));
+    EXPECT_EQ(engine::KelvinCell(0.0, kCelsius), kError);
+    EXPECT_EQ(engine::KelvinCell(-5, kCelsius), kError);
+    EXPECT_EQ(engine::KelvinCell(1e-300, kCelsius), Cell::Celsius(1e-300 - kIcePoint, kCelsius));
+}
+
+}  // namespace
