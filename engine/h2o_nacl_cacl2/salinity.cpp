@@ -115,8 +115,9 @@ constexpr Order kAfterTheFirst{Order::Kind::Fixed, 0};
 // Antarcticite below the peritectic can only have gone first; from there on
 // the lower goes first, but halite formed there cannot go below it.
 constexpr Order kHaliteFromHydrohaliteOrder{Order::Kind::FixedBelow, 0, kHydrohaliteToHalite, true};
-// Halite below the peritectic of the other salt went first.
-constexpr Order kHaliteFirstBelow(double peritectic) { return {Order::Kind::FixedBelow, 1, peritectic, false}; }
+// Halite below the peritectic of the other salt went first; the other salt's
+// solid forms at that peritectic, so it cannot go below it.
+constexpr Order kHaliteFirstBelow(double peritectic) { return {Order::Kind::FixedBelow, 1, peritectic, true}; }
 
 // Code n is kRoads[n - 1].
 constexpr Road kRoads[] = {

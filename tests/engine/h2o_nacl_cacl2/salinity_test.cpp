@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -226,18 +227,21 @@ TEST(NaClCaCl2Salinity, ThePairTurnsAtItsPeritecticToTheLastStep) {
          {0.43547487714020666, 55.35984562329496}},
         {"9, below 300.95 K halite stays first, tetrahydrate lower or not", 9, {kUnread, 20.0, below300},
          {0.6310314049212705, 47.017156345399634}},
-        {"9, at 300.95 K the lower one is first: tetrahydrate", 9, {kUnread, 20.0, at300},
-         {0.543689840972186, 48.64861270547375}},
+        {"9, tetrahydrate below the 300.95 K at which it forms: halite's cotectic, an error", 9,
+         {kUnread, 20.0, at300}, {0.6303804608871326, 47.03292336771307}},
         {"10, below 316.85 K halite stays first, sinjarite lower or not", 10, {kUnread, 40.0, below316},
          {0.43522345574744586, 55.37160789414498}},
-        {"10, at 316.85 K the lower one is first: sinjarite", 10, {kUnread, 40.0, at316},
-         {0.4315723553474071, 55.15002779425093}},
+        {"10, sinjarite below the 316.85 K at which it forms: halite's cotectic, an error", 10,
+         {kUnread, 40.0, at316}, {0.43547487714020666, 55.35984562329496}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SalinityOutcome got = Salinity(c.code, c.typed);
         ASSERT_TRUE(got.cotectic.has_value());
         expectPair(*got.cotectic, c.cotectic);
+        const bool outOfOrder = std::string(c.what).find("an error") != std::string::npos;
+        EXPECT_EQ(got.message == Message::BelowPeritectic, outOfOrder);
+        EXPECT_EQ(got.final.has_value(), !outOfOrder && !IsError(got.message));
     }
 }
 
