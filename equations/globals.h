@@ -83,6 +83,13 @@ double FinalRatio_Zuvovo89(std::int64_t phase, double T, double x1, double W1,
                            double x2, double W2) noexcept;
 double FinalRatio_Zadide(std::int64_t phase, double T, double x1, double W1,
                          double x2, double W2) noexcept;
+// None where the search failed (the plain functions' 0.0, which can also be
+// a ratio).
+std::optional<double> MassRatioCotectic_Exact_Found(std::int64_t pair, double T, double x0) noexcept;
+std::optional<double> FinalRatio_Zuvovo89_Found(std::int64_t phase, double T, double x1, double W1,
+                                                double x2, double W2) noexcept;
+std::optional<double> FinalRatio_Zadide_Found(std::int64_t phase, double T, double x1, double W1,
+                                              double x2, double W2) noexcept;
 
 // --- H2O-NaCl-KCl cotectics and solvus ---------------------------------------
 

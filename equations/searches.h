@@ -104,7 +104,7 @@ inline double Difference(const SurfacePair* pair, double T, double x) noexcept {
 inline constexpr double kCotecticEdge = 1e-9;
 
 template <class Probe>
-double MassRatioCotectic_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
+SecantResult MassRatioCotecticSearch_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
   const SurfacePair* pair = FindSurfacePair(code);
   auto residual = [=](double x) { return Difference(pair, T, x); };
   const SecantResult end =
@@ -112,15 +112,21 @@ double MassRatioCotectic_Exact(std::int64_t code, double T, double x0, Probe pro
   // Beyond its one-salt end a cotectic does not go on: pressed against the
   // upper guard, the search settles at that end with the surfaces still
   // apart, and the end is the answer.
-  if (!end.found && std::abs(1 - end.root) <= kCotecticEdge) return end.root;
-  return RootOrZero(end);
+  if (!end.found && std::abs(1 - end.root) <= kCotecticEdge) return {true, end.root};
+  return end;
+}
+
+template <class Probe>
+double MassRatioCotectic_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
+  return RootOrZero(MassRatioCotecticSearch_Exact(code, T, x0, probe));
 }
 
 // Salt ratio where the straight line, in amount-of-substance fractions, from
 // composition 1 to composition 2 meets a liquidus at T. M2 is the molar mass
-// of the system's second salt.
+// of the system's second salt. Found or not, the ratio is the line's at the
+// last point tried.
 template <class Probe>
-double FinalRatio(Liquidus liquidus, double M2, std::int64_t phase, double T, double x1,
+SecantResult FinalRatioSearch(Liquidus liquidus, double M2, std::int64_t phase, double T, double x1,
                   double W1, double x2, double W2, Probe probe) noexcept {
   constexpr double M1 = kMolarMassNaCl;
   constexpr double Mw = kMolarMassH2O;
@@ -154,19 +160,31 @@ double FinalRatio(Liquidus liquidus, double M2, std::int64_t phase, double T, do
     return nW / (nW + nN + (1 - x) * W / M2) - (e1.water + L * dX);
   };
   const SecantResult found = DampedSecant(probe(residual), 0.55, 0.45, LineParameterGuard{});
-  return found.found ? ratio : 0.0;
+  return {found.found, ratio};
+}
+
+template <class Probe>
+SecantResult FinalRatioSearch_Zuvovo89(std::int64_t phase, double T, double x1, double W1, double x2,
+                                       double W2, Probe probe) noexcept {
+  return FinalRatioSearch(Mass_Didodiv88, kMolarMassKCl, phase, T, x1, W1, x2, W2, probe);
+}
+
+template <class Probe>
+SecantResult FinalRatioSearch_Zadide(std::int64_t phase, double T, double x1, double W1, double x2,
+                                     double W2, Probe probe) noexcept {
+  return FinalRatioSearch(Mass_Zadide2011, kMolarMassCaCl2, phase, T, x1, W1, x2, W2, probe);
 }
 
 template <class Probe>
 double FinalRatio_Zuvovo89(std::int64_t phase, double T, double x1, double W1, double x2,
                            double W2, Probe probe) noexcept {
-  return FinalRatio(Mass_Didodiv88, kMolarMassKCl, phase, T, x1, W1, x2, W2, probe);
+  return RootOrZero(FinalRatioSearch_Zuvovo89(phase, T, x1, W1, x2, W2, probe));
 }
 
 template <class Probe>
 double FinalRatio_Zadide(std::int64_t phase, double T, double x1, double W1, double x2,
                          double W2, Probe probe) noexcept {
-  return FinalRatio(Mass_Zadide2011, kMolarMassCaCl2, phase, T, x1, W1, x2, W2, probe);
+  return RootOrZero(FinalRatioSearch_Zadide(phase, T, x1, W1, x2, W2, probe));
 }
 
 // Concentration on a curve that gives the temperature (degC) from it.

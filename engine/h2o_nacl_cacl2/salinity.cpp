@@ -30,9 +30,9 @@ constexpr engine::ternary::PairOfSolids kPairs[] = {{10, 1, 2}, {11, 1, 5}, {13,
                                                     {14, 3, 5}, {16, 3, 6}, {18, 3, 7}};
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int64_t pair, double Tc) {
-    const double r = Globals::MassRatioCotectic_Exact(pair, Tc, road.startRatio);
-    if (r == 0.0) return std::nullopt;
-    return engine::ternary::Liquid{r, Globals::Mass_Zadide2011(road.phaseForW, Tc, r)};
+    const std::optional<double> r = Globals::MassRatioCotectic_Exact_Found(pair, Tc, road.startRatio);
+    if (!r) return std::nullopt;
+    return engine::ternary::Liquid{*r, Globals::Mass_Zadide2011(road.phaseForW, Tc, *r)};
 }
 
 const engine::ternary::System kSystem{
@@ -41,7 +41,7 @@ const engine::ternary::System kSystem{
     .iceLiquidus = [](double T, double y) { return Globals::Mass_Zadide2011(1, T, y); },
     .meltsAt = [](std::int64_t phase, double wN, double wC) { return Globals::FPD_Zadide2011(phase, wN, wC); },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
-        return Globals::FinalRatio_Zadide(phase, T, x1, W1, x2, W2);
+        return Globals::FinalRatio_Zadide_Found(phase, T, x1, W1, x2, W2);
     },
     .solvusRatio = nullptr,
     .pairs = kPairs,

@@ -35,7 +35,7 @@ const engine::ternary::System kSystem{
     .iceLiquidus = [](double T, double x) { return Globals::Mass_Hall87(T, x); },
     .meltsAt = [](std::int64_t phase, double wN, double wK) { return Globals::FPD_Didodiv88(phase, wN, wK); },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
-        return Globals::FinalRatio_Zuvovo89(phase, T, x1, W1, x2, W2);
+        return Globals::FinalRatio_Zuvovo89_Found(phase, T, x1, W1, x2, W2);
     },
     .solvusRatio = [](std::int64_t phase, double T) { return Globals::MassRatioSolvus_Zuvovo89(phase, T); },
     .pairs = kPairs,

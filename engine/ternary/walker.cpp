@@ -70,21 +70,16 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         return;
     }
     const Liquid& end = s.solid;
-    // 0 is the search's failure value, unless the whole line holds no NaCl
-    // (ice + sylvite at its H2O-KCl end): then it is the answer.
-    const auto found = [&](double ratio) { return ratio != 0.0 || (c.ratio == 0.0 && end.ratio == 0.0); };
-    double ratio = system.finalRatio(row.phase, Tf, c.ratio, c.salt, end.ratio, end.salt);
+    std::optional<double> ratio = system.finalRatio(row.phase, Tf, c.ratio, c.salt, end.ratio, end.salt);
     // The search's steps shrink with the point it stands on: a root close
     // to the cotectic end drowns in round-off, seen from the solid's end it
     // does not.
-    if (!found(ratio) && cotecticSolid) {
-        ratio = system.finalRatio(row.phase, Tf, end.ratio, end.salt, c.ratio, c.salt);
-    }
-    if (!found(ratio)) {
+    if (!ratio && cotecticSolid) ratio = system.finalRatio(row.phase, Tf, end.ratio, end.salt, c.ratio, c.salt);
+    if (!ratio) {
         s.error = Message::NoSolution;
         return;
     }
-    s.liquid = {ratio, system.liquidus(row.phase, Tf, ratio)};
+    s.liquid = {*ratio, system.liquidus(row.phase, Tf, *ratio)};
 }
 
 // The lower reading is Tc.

@@ -118,7 +118,8 @@ struct System {
     double (*liquidus)(std::int64_t phase, double T, double ratio);  // salt mass %
     double (*iceLiquidus)(double T, double ratio);                   // salt mass %
     double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);  // K
-    double (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);  // 0: none
+    // None where the search failed.
+    std::optional<double> (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);
     double (*solvusRatio)(std::int64_t phase, double T);  // for line ends on a solvus; may be null where none is
     std::span<const PairOfSolids> pairs;
     std::int64_t otherSalt;  // the library's component number: 2 KCl, 3 CaCl2

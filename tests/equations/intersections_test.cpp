@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
 #include "equations/globals.h"
 #include "near.h"
 
@@ -79,6 +83,21 @@ TEST(FinalRatio_Zadide, RatioWhereTheLineMeetsTheLiquidus) {
       {{3, 300, 0.6, 30, 1, 100}, 0.0},  // no convergence
       {{2, 250, 0.8, 22, kNaN, kHydrohaliteNaCl}, 0.0},
   });
+}
+
+// The same values where the searches succeed; none where they fail, so that
+// a ratio of 0 is told apart from a failure.
+TEST(Intersections_Found, NoneOnlyWhereTheSearchFails) {
+  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(10, 250, 0.5), std::optional(0.7521208345714517));
+  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(1, 252, 0.5), std::optional(0.999999999999999));
+  for (const auto& [pair, T, x0] : {std::tuple<std::int64_t, double, double>{11, 230, 0.01}, {11, 250, 0.01},
+                                    {0, 250, 0.5}, {19, 250, 0.5}}) {
+    EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(pair, T, x0), std::nullopt) << pair << " at " << T;
+  }
+  EXPECT_EQ(Globals::FinalRatio_Zuvovo89_Found(2, 260, 0.8, 22, 1, kHydrohaliteNaCl), std::optional(0.8519667627702373));
+  EXPECT_EQ(Globals::FinalRatio_Zadide_Found(5, 240, 0.2, 30, 0, kAntarcticiteCaCl2), std::optional(0.13467607730705222));
+  EXPECT_EQ(Globals::FinalRatio_Zadide_Found(3, 300, 0.6, 30, 1, 100), std::nullopt);
+  EXPECT_EQ(Globals::FinalRatio_Zadide_Found(2, 250, 0.8, 22, kNaN, kHydrohaliteNaCl), std::nullopt);
 }
 
 }  // namespace
