@@ -1,6 +1,7 @@
 #include "calculators/h2o_nacl_cacl2/sal_h2o_nacl_cacl2.h"
 
 #include "calculators/cells.h"
+#include "calculators/ternary_messages.h"
 #include "calculators/texts.h"
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 #include "engine/h2o_nacl_cacl2/salinity.h"
@@ -34,6 +35,7 @@ const char* solidName(engine::h2o_nacl_cacl2::Solid solid) {
 
 QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
     using engine::h2o_nacl_cacl2::Message;
+    if (const std::optional<QString> shared = calc::SharedMessage(outcome, " Error", solidName)) return *shared;
     switch (outcome.message) {
         case Message::None:
         // Not on this window's roads.
@@ -42,23 +44,17 @@ QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
         case Message::NoPeritecticWithSylvite:
             break;
         case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
-        case Message::MaximumTemperature:
-            return QStringLiteral(" Error: maximum temperature = ") +
-                   fw::Str(outcome.maximumTemperature - engine::ternary::kIcePoint) + u8(" ˚C");
         case Message::NoAssemblage:
             return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
         case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
+        // Worded alike in both windows, above.
+        case Message::MaximumTemperature:
         case Message::MissingEntry:
-            return QStringLiteral(" Error: the %1 temperature holds no number")
-                .arg(QLatin1String(solidName(outcome.missing)));
-        case Message::CotecticNoBrine: return QStringLiteral(" Error: cotectic salinity outside 0 to 100%");
-        case Message::FinalNoBrine: return QStringLiteral(" Error: final salinity outside 0 to 100%");
+        case Message::CotecticNoBrine:
+        case Message::FinalNoBrine:
         case Message::OutOfOrder:
-            return QStringLiteral(" Error: %1 temperature below the %2 temperature")
-                .arg(QLatin1String(solidName(outcome.below)), QLatin1String(solidName(outcome.above)));
         case Message::BelowPeritectic:
-            return QStringLiteral(" Error: %1 temperature below the peritectic (").arg(QLatin1String(solidName(outcome.below))) +
-                   fw::Str(outcome.peritectic - engine::ternary::kIcePoint) + u8(" ˚C)");
+            break;
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "calculators/h2o_nacl_kcl/sal_h2o_nacl_kcl.h"
 
 #include "calculators/cells.h"
+#include "calculators/ternary_messages.h"
 #include "calculators/texts.h"
 #include "engine/h2o_nacl_kcl/assemblages.h"
 #include "engine/h2o_nacl_kcl/salinity.h"
@@ -45,29 +46,24 @@ const char* solidName(engine::h2o_nacl_kcl::Solid solid) {
 
 QString messageText(const engine::h2o_nacl_kcl::Outcome& outcome) {
     using engine::h2o_nacl_kcl::Message;
+    if (const std::optional<QString> shared = calc::SharedMessage(outcome, " error", solidName)) return *shared;
     switch (outcome.message) {
         case Message::None:
         case Message::NoAssemblage:  // not one of this window's choices
             break;
         case Message::CotecticOutOfRange: return QStringLiteral("warning: cotectic temperature out of range");
-        case Message::MaximumTemperature:
-            return QStringLiteral(" error: maximum temperature = ") +
-                   fw::Str(outcome.maximumTemperature - engine::ternary::kIcePoint) + u8(" ˚C");
         case Message::MassOver100: return QStringLiteral(" error: mass calculation exceeds 100%");
         case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
         case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
         case Message::NoLiquidusSolution: return QStringLiteral(" error: no solution on the liquidus at this temperature");
+        // Worded alike in both windows, above.
+        case Message::MaximumTemperature:
         case Message::MissingEntry:
-            return QStringLiteral(" error: the %1 temperature holds no number")
-                .arg(QLatin1String(solidName(outcome.missing)));
         case Message::OutOfOrder:
-            return QStringLiteral(" error: %1 temperature below the %2 temperature")
-                .arg(QLatin1String(solidName(outcome.below)), QLatin1String(solidName(outcome.above)));
         case Message::BelowPeritectic:
-            return QStringLiteral(" error: %1 temperature below the peritectic (").arg(QLatin1String(solidName(outcome.below))) +
-                   fw::Str(outcome.peritectic - engine::ternary::kIcePoint) + u8(" ˚C)");
-        case Message::CotecticNoBrine: return QStringLiteral(" error: cotectic salinity outside 0 to 100%");
-        case Message::FinalNoBrine: return QStringLiteral(" error: final salinity outside 0 to 100%");
+        case Message::CotecticNoBrine:
+        case Message::FinalNoBrine:
+            break;
     }
     return QString();
 }
