@@ -2,7 +2,6 @@
 // the line from a cotectic brine towards a solid's composition.
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "equations/globals.h"
@@ -69,27 +68,18 @@ double FinalRatio_Zadide(std::int64_t phase, double T, double x1, double W1, dou
   return detail::FinalRatio_Zadide(phase, T, x1, W1, x2, W2, detail::Unprobed{});
 }
 
-namespace {
-
-std::optional<double> FoundFinite(detail::SecantResult result) noexcept {
-  if (!result.found || !std::isfinite(result.root)) return std::nullopt;
-  return result.root;
-}
-
-}  // namespace
-
 std::optional<double> MassRatioCotectic_Exact_Found(std::int64_t pair, double T, double x0) noexcept {
-  return FoundFinite(detail::MassRatioCotecticSearch_Exact(pair, T, x0, detail::Unprobed{}));
+  return detail::FoundRoot(detail::MassRatioCotecticSearch_Exact(pair, T, x0, detail::Unprobed{}));
 }
 
 std::optional<double> FinalRatio_Zuvovo89_Found(std::int64_t phase, double T, double x1, double W1,
                                                 double x2, double W2) noexcept {
-  return FoundFinite(detail::FinalRatioSearch_Zuvovo89(phase, T, x1, W1, x2, W2, detail::Unprobed{}));
+  return detail::FoundRoot(detail::FinalRatioSearch_Zuvovo89(phase, T, x1, W1, x2, W2, detail::Unprobed{}));
 }
 
 std::optional<double> FinalRatio_Zadide_Found(std::int64_t phase, double T, double x1, double W1,
                                               double x2, double W2) noexcept {
-  return FoundFinite(detail::FinalRatioSearch_Zadide(phase, T, x1, W1, x2, W2, detail::Unprobed{}));
+  return detail::FoundRoot(detail::FinalRatioSearch_Zadide(phase, T, x1, W1, x2, W2, detail::Unprobed{}));
 }
 
 }  // namespace Globals

@@ -78,9 +78,7 @@ double Density_Razud90(double T, double y) noexcept {
 }
 
 std::optional<double> Density_Razud90_Found(double T, double y) noexcept {
-  const detail::SecantResult found = detail::DensitySearch_Razud90(T, y, detail::Unprobed{});
-  if (!found.found || !std::isfinite(found.root)) return std::nullopt;
-  return found.root;
+  return detail::FoundRoot(detail::DensitySearch_Razud90(T, y, detail::Unprobed{}));
 }
 
 }  // namespace Globals
