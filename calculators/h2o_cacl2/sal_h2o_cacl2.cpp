@@ -3,7 +3,6 @@
 #include "calculators/cells.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
 #include "calculators/temperatures.h"
-#include "calculators/texts.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "figure_windows/data2.h"
 

@@ -2,7 +2,6 @@
 
 #include "calculators/cells.h"
 #include "calculators/h2o_cacl2/davezarodev_heading.h"
-#include "calculators/texts.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/one_salt_entry.h"
 #include "figure_windows/data2.h"

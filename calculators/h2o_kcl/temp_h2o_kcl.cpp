@@ -1,7 +1,6 @@
 #include "calculators/h2o_kcl/temp_h2o_kcl.h"
 
 #include "calculators/cells.h"
-#include "calculators/texts.h"
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/one_salt_entry.h"
 #include "figure_windows/data3.h"

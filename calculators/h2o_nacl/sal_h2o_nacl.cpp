@@ -2,7 +2,6 @@
 
 #include "calculators/cells.h"
 #include "calculators/temperatures.h"
-#include "calculators/texts.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
 #include "figure_windows/data1.h"
 

@@ -1,7 +1,6 @@
 #include "calculators/h2o_nacl/temp_h2o_nacl.h"
 
 #include "calculators/cells.h"
-#include "calculators/texts.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
 #include "engine/one_salt_entry.h"
 #include "figure_windows/data1.h"

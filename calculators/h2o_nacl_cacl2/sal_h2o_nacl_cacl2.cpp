@@ -2,7 +2,6 @@
 
 #include "calculators/cells.h"
 #include "calculators/ternary_messages.h"
-#include "calculators/texts.h"
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 #include "engine/h2o_nacl_cacl2/salinity.h"
 #include "engine/ternary/temperatures.h"

@@ -1,7 +1,6 @@
 #include "calculators/h2o_nacl_cacl2/temp_h2o_nacl_cacl2.h"
 
 #include "calculators/cells.h"
-#include "calculators/texts.h"
 #include "engine/ternary/fields.h"
 #include "engine/two_salt_entry.h"
 #include "figure_windows/details5.h"

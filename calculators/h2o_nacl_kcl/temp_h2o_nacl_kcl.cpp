@@ -2,7 +2,6 @@
 
 #include "resources/pictures.h"
 #include "calculators/cells.h"
-#include "calculators/texts.h"
 #include "engine/ternary/fields.h"
 #include "engine/two_salt_entry.h"
 #include "toolkit/convert.h"
