@@ -31,6 +31,7 @@ std::optional<QString> SharedMessage(const engine::ternary::Report<Solid>& r, co
         case Message::BelowPeritectic:
             return e + QStringLiteral(": %1 temperature below the peritectic (").arg(QLatin1String(name(r.below))) +
                    celsius(r.peritectic) + QStringLiteral(")");
+        case Message::NoSolution: return e + QStringLiteral(": no solution of the equations at these temperatures");
         case Message::CotecticNoBrine: return e + QStringLiteral(": cotectic salinity outside 0 to 100%");
         case Message::FinalNoBrine: return e + QStringLiteral(": final salinity outside 0 to 100%");
         default: return std::nullopt;

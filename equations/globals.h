@@ -96,6 +96,10 @@ std::optional<double> FinalRatio_Zadide_Found(std::int64_t phase, double T, doub
 double MassCotectic_Zuvovo89(std::int64_t cotectic, double T) noexcept;
 double MassRatioCotectic_Zuvovo89(std::int64_t cotectic, double W) noexcept;
 double MassRatioSolvus_Zuvovo89(std::int64_t limb, double T) noexcept;
+// None outside the fits' domain (the plain functions' 0.0, which can also be
+// a ratio); else the plain functions' value, clamped as they clamp.
+std::optional<double> MassRatioCotectic_Zuvovo89_Found(std::int64_t cotectic, double W) noexcept;
+std::optional<double> MassRatioSolvus_Zuvovo89_Found(std::int64_t limb, double T) noexcept;
 
 // --- H2O-NaCl-CaCl2 ice liquidus and density at 25 degC (g/cm3) --------------
 

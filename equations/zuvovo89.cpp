@@ -7,6 +7,7 @@
 // bit-exact results.
 
 #include <array>
+#include <optional>
 
 #include "equations/globals.h"
 #include "equations/polynomial.h"
@@ -68,29 +69,54 @@ double MassCotectic_Zuvovo89(std::int64_t cotectic, double T) noexcept {
   }
 }
 
-double MassRatioCotectic_Zuvovo89(std::int64_t cotectic, double W) noexcept {
-  double x = 0.0;
-  if (W > 0) {
-    switch (cotectic) {
-      case 1: x = detail::Ascending(kRatio1, W - kRatioOrigin1); break;
-      case 2: x = detail::Ascending(kRatio2, W - kRatioOrigin2); break;
-      case 3: x = detail::Ascending(kRatio3, W - kRatioOrigin3); break;
-      case 4: x = detail::Ascending(kRatio4, W - kRatioOrigin4); break;
-      case 5: x = detail::Ascending(kRatio5, 1 / W); break;
-      default: break;
-    }
+namespace {
+
+// The fits before their clamp; none outside their domain or for a code they
+// do not handle.
+std::optional<double> cotecticRatio(std::int64_t cotectic, double W) noexcept {
+  if (!(W > 0)) return std::nullopt;
+  switch (cotectic) {
+    case 1: return detail::Ascending(kRatio1, W - kRatioOrigin1);
+    case 2: return detail::Ascending(kRatio2, W - kRatioOrigin2);
+    case 3: return detail::Ascending(kRatio3, W - kRatioOrigin3);
+    case 4: return detail::Ascending(kRatio4, W - kRatioOrigin4);
+    case 5: return detail::Ascending(kRatio5, 1 / W);
+    default: return std::nullopt;
   }
-  return Clamp01(x);
+}
+
+std::optional<double> solvusRatio(std::int64_t limb, double T) noexcept {
+  if (!(T > 0 && T < kSolvusTop)) return std::nullopt;
+  const double u = (T - 273.15) / 100;
+  if (limb == 3) return detail::Ascending(kSolvusHalite, u);
+  if (limb == 4) return detail::Ascending(kSolvusSylvite, u);
+  return std::nullopt;
+}
+
+
+}  // namespace
+
+double MassRatioCotectic_Zuvovo89(std::int64_t cotectic, double W) noexcept {
+  return Clamp01(cotecticRatio(cotectic, W).value_or(0.0));
 }
 
 double MassRatioSolvus_Zuvovo89(std::int64_t limb, double T) noexcept {
-  double x = 0.0;
-  if (T > 0 && T < kSolvusTop) {
-    const double u = (T - 273.15) / 100;
-    if (limb == 3) x = detail::Ascending(kSolvusHalite, u);
-    if (limb == 4) x = detail::Ascending(kSolvusSylvite, u);
-  }
-  return Clamp01(x);
+  return Clamp01(solvusRatio(limb, T).value_or(0.0));
+}
+
+// The cotectics run to the binary eutectics and the solvus limbs to the
+// pure salts: there the clamp's bound is the answer. Outside the fits'
+// domain there is none.
+std::optional<double> MassRatioCotectic_Zuvovo89_Found(std::int64_t cotectic, double W) noexcept {
+  const std::optional<double> x = cotecticRatio(cotectic, W);
+  if (!x || *x != *x) return std::nullopt;
+  return Clamp01(*x);
+}
+
+std::optional<double> MassRatioSolvus_Zuvovo89_Found(std::int64_t limb, double T) noexcept {
+  const std::optional<double> x = solvusRatio(limb, T);
+  if (!x || *x != *x) return std::nullopt;
+  return Clamp01(*x);
 }
 
 }  // namespace Globals

@@ -4,13 +4,11 @@
 #include "calculators/ternary_messages.h"
 #include "engine/h2o_nacl_cacl2/assemblage_rules.h"
 #include "engine/h2o_nacl_cacl2/salinity.h"
-#include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
 #include "figure_windows/corrections.h"
 #include "figure_windows/details3.h"
 #include "figure_windows/details4.h"
 #include "calculators/temperatures.h"
-#include "toolkit/convert.h"
 
 namespace {
 
@@ -45,8 +43,8 @@ QString messageText(const engine::h2o_nacl_cacl2::SalinityOutcome& outcome) {
         case Message::CotecticOutOfRange: return QStringLiteral("Warning: cotectic temperature out of range");
         case Message::NoAssemblage:
             return QStringLiteral(" Error: select the remaining solids and peritectic phase changes");
-        case Message::NoSolution: return QStringLiteral(" Error: no solution of the equations at these temperatures");
         // Worded alike in both windows, above.
+        case Message::NoSolution:
         case Message::MaximumTemperature:
         case Message::MissingEntry:
         case Message::CotecticNoBrine:

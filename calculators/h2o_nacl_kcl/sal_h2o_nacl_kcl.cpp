@@ -5,14 +5,12 @@
 #include "calculators/texts.h"
 #include "engine/h2o_nacl_kcl/assemblages.h"
 #include "engine/h2o_nacl_kcl/salinity.h"
-#include "engine/ternary/temperatures.h"
 #include "figure_windows/cor1.h"
 #include "figure_windows/cor2.h"
 #include "figure_windows/cor3.h"
 #include "figure_windows/cor4.h"
 #include "figure_windows/details1.h"
 #include "calculators/temperatures.h"
-#include "toolkit/convert.h"
 
 #include <array>
 #include <optional>
@@ -55,8 +53,8 @@ QString messageText(const engine::h2o_nacl_kcl::Outcome& outcome) {
         case Message::MassOver100: return QStringLiteral(" error: mass calculation exceeds 100%");
         case Message::NoSolidsChosen: return QStringLiteral(" error: choose the solids left at the eutectic");
         case Message::NoPeritecticWithSylvite: return QStringLiteral(" error: no peritectic change with ice + sylvite");
-        case Message::NoLiquidusSolution: return QStringLiteral(" error: no solution on the liquidus at this temperature");
         // Worded alike in both windows, above.
+        case Message::NoSolution:
         case Message::MaximumTemperature:
         case Message::MissingEntry:
         case Message::OutOfOrder:

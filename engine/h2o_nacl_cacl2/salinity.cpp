@@ -35,6 +35,15 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int
     return engine::ternary::Liquid{*r, Globals::Mass_Zadide2011(road.phaseForW, Tc, *r)};
 }
 
+// The solids the ticked changes form, each at its peritectic, whichever
+// road reads them.
+constexpr engine::ternary::SolidLimits kLimits[] = {
+    {.solid = int(Solid::Ice), .ceiling = kIcePoint},
+    {.solid = int(Solid::Halite), .floor = kHydrohaliteToHalite},
+    {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate},
+    {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite},
+};
+
 const engine::ternary::System kSystem{
     .cotectic = cotecticLiquid,
     .liquidus = [](std::int64_t phase, double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
@@ -45,6 +54,7 @@ const engine::ternary::System kSystem{
     },
     .solvusRatio = nullptr,
     .pairs = kPairs,
+    .limits = kLimits,
     .otherSalt = 3,
 };
 
@@ -113,11 +123,10 @@ constexpr Order kSorted{Order::Kind::Sorted};
 // A ticked change forms the last solid once the first entry's solid is gone.
 constexpr Order kAfterTheFirst{Order::Kind::Fixed, 0};
 // Antarcticite below the peritectic can only have gone first; from there on
-// the lower goes first, but halite formed there cannot go below it.
-constexpr Order kHaliteFromHydrohaliteOrder{Order::Kind::FixedBelow, 0, kHydrohaliteToHalite, true};
-// Halite below the peritectic of the other salt went first; the other salt's
-// solid forms at that peritectic, so it cannot go below it.
-constexpr Order kHaliteFirstBelow(double peritectic) { return {Order::Kind::FixedBelow, 1, peritectic, true}; }
+// the lower goes first.
+constexpr Order kHaliteFromHydrohaliteOrder{Order::Kind::FixedBelow, 0, kHydrohaliteToHalite};
+// Halite below the peritectic of the other salt went first.
+constexpr Order kHaliteFirstBelow(double peritectic) { return {Order::Kind::FixedBelow, 1, peritectic}; }
 
 // Code n is kRoads[n - 1].
 constexpr Road kRoads[] = {

@@ -26,8 +26,19 @@ constexpr engine::ternary::PairOfSolids kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2,
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
     const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
-    return engine::ternary::Liquid{Globals::MassRatioCotectic_Zuvovo89(pair, W), W};
+    const std::optional<double> x = Globals::MassRatioCotectic_Zuvovo89_Found(pair, W);
+    // Without salt the ratio has no answer, but the salinity is already no
+    // brine: that is what the user is told.
+    if (!x) return W > 0 ? std::nullopt : std::optional(engine::ternary::Liquid{0, W});
+    return engine::ternary::Liquid{*x, W};
 }
+
+// Halite forms from hydrohalite at the peritectic beside sylvite, on either
+// road with the change.
+constexpr engine::ternary::SolidLimits kLimits[] = {
+    {.solid = int(Solid::Ice), .ceiling = kIcePoint},
+    {.solid = int(Solid::Halite), .floor = kHydrohaliteToHaliteWithSylvite},
+};
 
 const engine::ternary::System kSystem{
     .cotectic = cotecticLiquid,
@@ -37,8 +48,9 @@ const engine::ternary::System kSystem{
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zuvovo89_Found(phase, T, x1, W1, x2, W2);
     },
-    .solvusRatio = [](std::int64_t phase, double T) { return Globals::MassRatioSolvus_Zuvovo89(phase, T); },
+    .solvusRatio = [](std::int64_t phase, double T) { return Globals::MassRatioSolvus_Zuvovo89_Found(phase, T); },
     .pairs = kPairs,
+    .limits = kLimits,
     .otherSalt = 2,
 };
 
@@ -93,7 +105,7 @@ constexpr Order kSorted{Order::Kind::Sorted};
 constexpr Order kHaliteAfterTheCotectic{Order::Kind::Fixed, 0};
 // Halite forms from hydrohalite after sylvite has gone, or at the
 // peritectic beside it, whence the two are sorted.
-constexpr Order kHaliteAfterSylviteOrThePeritectic{Order::Kind::FixedBelow, 0, kHydrohaliteToHaliteWithSylvite, true};
+constexpr Order kHaliteAfterSylviteOrThePeritectic{Order::Kind::FixedBelow, 0, kHydrohaliteToHaliteWithSylvite};
 
 constexpr Road kIceHydrohaliteRoad{
     {read(Slot::T1, Solid::Ice), read(Slot::T2, Solid::Hydrohalite)}, kSorted, kIceHydrohaliteLine,

@@ -25,8 +25,7 @@ enum class Solids { NotChosen, IceHydrohalite, IceSylvite, HydrohaliteSylvite };
 enum class Solid { Ice, Hydrohalite, Sylvite, Halite };
 
 // What the message line says: the shared list; this window's roads never
-// name an assemblage, and every failed search here is the final one
-// (NoLiquidusSolution).
+// name an assemblage.
 using engine::ternary::IsError;
 using engine::ternary::Message;
 

@@ -42,11 +42,15 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
     const double Tf = t.Tf;
     s.ran = true;
     // Ice leaves no salt behind.
+    s.solid = {0, 0};
     if (row.lineEnd) {
         const LineEnd& end = *row.lineEnd;
-        s.solid = {end.ratio ? *end.ratio : system.solvusRatio(row.phase, t.Tc), end.salt};
-    } else {
-        s.solid = {0, 0};
+        const std::optional<double> ratio = end.ratio ? end.ratio : system.solvusRatio(row.phase, t.Tc);
+        if (!ratio) {
+            s.error = Message::NoSolution;
+            return;
+        }
+        s.solid = {*ratio, end.salt};
     }
     s.maximum = row.maximum ? *row.maximum
                             : system.meltsAt(row.phase, s.solid.ratio * s.solid.salt,
@@ -61,11 +65,12 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         s.liquid = {c.ratio, system.iceLiquidus(Tf, c.ratio)};
         return;
     }
-    // Where the last solid is one of the cotectic, the line starts on its
-    // liquidus at Tc: both gone at one reading leave the cotectic liquid,
-    // and so does a Tf at which the liquidus does not yet reach it.
+    // Where the last solid is one of the cotectic, the line starts at the
+    // cotectic liquid, where that solid dissolves at the temperature its own
+    // equation gives: up to there the cotectic liquid is the final one.
     const bool cotecticSolid = inPair(system, pair, row.phase);
-    if (cotecticSolid && (Tf == t.Tc || !(system.liquidus(row.phase, Tf, c.ratio) > c.salt))) {
+    if (cotecticSolid &&
+        (Tf == t.Tc || Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt))) {
         s.liquid = c;
         return;
     }
@@ -80,6 +85,43 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         return;
     }
     s.liquid = {*ratio, system.liquidus(row.phase, Tf, *ratio)};
+}
+
+// A reading below a peritectic, to round-off: a typed peritectic is at it.
+bool below(double T, double peritectic) { return T < peritectic - kRoundOffKelvin; }
+
+const SolidLimits* limitsOf(const System& system, int solid) {
+    for (const SolidLimits& l : system.limits) {
+        if (l.solid == solid) return &l;
+    }
+    return nullptr;
+}
+
+bool belowItsFloor(const System& system, const Read& read, double T) {
+    const SolidLimits* l = limitsOf(system, read.solid);
+    return l && below(T, l->floor);
+}
+
+// The first read, in the order of the rows, outside its solid's limits.
+bool outsideLimits(const System& system, const std::array<Read, 2>& reads, const Temperatures& t,
+                   Report<int>& report) {
+    for (const Read& read : reads) {
+        const SolidLimits* l = limitsOf(system, read.solid);
+        if (!l) continue;
+        const double T = t.in(read.slot);
+        if (below(T, l->floor)) {
+            report.message = Message::BelowPeritectic;
+            report.below = read.solid;
+            report.peritectic = l->floor;
+            return true;
+        }
+        if (T > l->ceiling + kRoundOffKelvin) {
+            report.message = Message::MaximumTemperature;
+            report.maximumTemperature = l->ceiling;
+            return true;
+        }
+    }
+    return false;
 }
 
 // The lower reading is Tc.
@@ -110,12 +152,11 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     const Read& second = road.read[std::size_t(1 - order.cotecticRead)];
     const double a = t.in(first.slot);
     const double b = t.in(second.slot);
-    // The other solid forms at the peritectic: below it the readings are
-    // out of order however the cotectic one lies.
-    const bool belowItsPeritectic = order.kind == Order::Kind::FixedBelow && order.formsAtFrom &&
-                                    !(a < order.from) && b < order.from;
+    // The other solid read below the peritectic it forms at leaves the
+    // cotectic reading as Tc, however the two lie: its cotectic is shown
+    // beside the error.
     const bool fixed = order.kind == Order::Kind::Fixed ||
-                       (order.kind == Order::Kind::FixedBelow && (a < order.from || belowItsPeritectic));
+                       (order.kind == Order::Kind::FixedBelow && (below(a, order.from) || belowItsFloor(system, second, b)));
     if (fixed) {
         t.Tc = a;
         t.Tf = b;
@@ -127,29 +168,25 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     for (const CotecticLine& candidate : road.lines) {
         if (!candidate.slot || t.in(*candidate.slot) == t.Tc) line = &candidate;
     }
-    if (!line) {
-        report.message = Message::NoSolution;
-        return walked;
+    std::optional<Liquid> cotectic;
+    std::int64_t pair = 0;
+    if (line) {
+        report.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
+        pair = line->turn && !below(t.Tc, line->turn->at) ? line->turn->pair : line->pair;
+        cotectic = system.cotectic(road, pair, t.Tc);
     }
-    report.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
-    const std::int64_t pair = line->turn && !(t.Tc < line->turn->at) ? line->turn->pair : line->pair;
-    const std::optional<Liquid> cotectic = system.cotectic(road, pair, t.Tc);
+    const Liquid c = cotectic.value_or(Liquid{0, 0});
+    const Salts cotecticSalts{c.ratio * c.salt, (1 - c.ratio) * c.salt};
+    const bool cotecticBrine = cotectic && engine::IsBrine({cotecticSalts.nacl, cotecticSalts.other});
+    if (cotecticBrine) walked.cotectic = cotecticSalts;
+
+    if (outsideLimits(system, road.read, t, report)) return walked;
     if (!cotectic) {
         report.message = Message::NoSolution;
         return walked;
     }
-    const Liquid c = *cotectic;
-    const Salts cotecticSalts{c.ratio * c.salt, (1 - c.ratio) * c.salt};
-    if (!engine::IsBrine({cotecticSalts.nacl, cotecticSalts.other})) {
+    if (!cotecticBrine) {
         report.message = Message::CotecticNoBrine;
-        return walked;
-    }
-    walked.cotectic = cotecticSalts;
-
-    if (belowItsPeritectic) {
-        report.message = Message::BelowPeritectic;
-        report.below = second.solid;
-        report.peritectic = order.from;
         return walked;
     }
     if (fixed && t.Tf < t.Tc) {

@@ -12,14 +12,18 @@
 // solid's liquidus.
 //
 // Where the last solid is one of the two cotectic solids, both gone at one
-// reading leave the cotectic liquid, and so does a Tf at which the last
-// solid's liquidus does not yet reach it: the cotectic and the liquidus are
-// separate fits, which need not meet at Tc.
+// reading leave the cotectic liquid, and so does a Tf not above the
+// temperature at which that solid dissolves in the cotectic liquid: the
+// cotectic and the liquidus are separate fits, which need not meet at Tc.
+// Above it the final liquid lies on the solid's liquidus, so it moves
+// continuously with Tf.
 //
-// Temperatures are kelvin, compared exactly as the doubles they are.
+// Temperatures are kelvin, compared exactly as the doubles they are, but for
+// peritectics, which a typed reading meets to round-off.
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -43,17 +47,26 @@ struct Order {
     enum class Kind {
         Sorted,      // the lower reading is Tc
         Fixed,       // the cotectic read is Tc, whatever the other reads
-        FixedBelow,  // fixed while the cotectic read lies below `from`, sorted from there on
+        FixedBelow,  // fixed while the cotectic read lies below `from` (to round-off), sorted from there on
     };
     Kind kind = Kind::Sorted;
     int cotecticRead = 0;  // 0 or 1: the read that is Tc while the order is fixed
     double from = 0;       // K, FixedBelow: a peritectic
-    // FixedBelow: the other read's solid forms at that peritectic, so it
-    // cannot go below it.
-    bool formsAtFrom = false;
 };
 
-// Where a cotectic line turns to the next pair of solids: from this Tc on (K).
+// What a system's solid can be read at, on whichever road reads it: a solid
+// formed at a peritectic does not dissolve below it, and no salt raises the
+// melting point of ice. Compared within round-off (kRoundOffKelvin), so
+// that a typed peritectic, -2.3 + 273.15, is at it.
+struct SolidLimits {
+    int solid;
+    double floor = -std::numeric_limits<double>::infinity();   // K: the peritectic it forms at
+    double ceiling = std::numeric_limits<double>::infinity();  // K
+};
+inline constexpr double kRoundOffKelvin = 1e-9;
+
+// Where a cotectic line turns to the next pair of solids: from this Tc on
+// (K, to round-off).
 struct Turn {
     double at;
     std::int64_t pair;
@@ -120,8 +133,11 @@ struct System {
     double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);  // K
     // None where the search failed.
     std::optional<double> (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);
-    double (*solvusRatio)(std::int64_t phase, double T);  // for line ends on a solvus; may be null where none is
+    // For line ends on a solvus, none where the fit has no answer; null
+    // where the system has no solvus.
+    std::optional<double> (*solvusRatio)(std::int64_t phase, double T);
     std::span<const PairOfSolids> pairs;
+    std::span<const SolidLimits> limits;  // by the solids of the roads' reads
     std::int64_t otherSalt;  // the library's component number: 2 KCl, 3 CaCl2
 };
 
@@ -130,20 +146,17 @@ struct System {
 enum class Message {
     None,
     CotecticOutOfRange,       // a warning: the results stand
-    MaximumTemperature,       // Tf above the last solid's limit, `maximumTemperature`
+    MaximumTemperature,       // a reading above its solid's limit, `maximumTemperature`
     MassOver100,              // the final salinity went above 100 % on a capped cotectic
     NoSolidsChosen,           // H2O-NaCl-KCl: no pair of solids chosen
     NoPeritecticWithSylvite,  // H2O-NaCl-KCl: ice + sylvite has no hydrohalite to change
-    NoSolution,               // a search found no cotectic or no final liquid
+    NoSolution,               // no cotectic liquid, no solid left at Tc or no final liquid
     MissingEntry,             // a read entry holds no number: `missing`, the first
     OutOfOrder,               // `below` read below the cotectic reading of `above`
     CotecticNoBrine,          // the cotectic salinity is no brine: no cotectic, no final liquid
     FinalNoBrine,             // the final salinity is no brine
     BelowPeritectic,          // `below` formed at `peritectic` and read below it
     NoAssemblage,             // H2O-NaCl-CaCl2: no assemblage code
-    // H2O-NaCl-KCl's name: its cotectic always has a liquid, so only the
-    // final search fails.
-    NoLiquidusSolution = NoSolution,
 };
 
 inline bool IsError(Message message) noexcept {

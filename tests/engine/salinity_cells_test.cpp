@@ -40,7 +40,7 @@ TEST(NaClKClSalinityCells, AnErrorLeavesDashesAndNoCotecticStepNothing) {
 
     // The cotectic step ran before the final one failed.
     outcome.cotectic = engine::h2o_nacl_kcl::Pair{20.5, 5.25};
-    outcome.message = engine::h2o_nacl_kcl::Message::NoLiquidusSolution;
+    outcome.message = engine::h2o_nacl_kcl::Message::NoSolution;
     cells = engine::h2o_nacl_kcl::Cells(outcome);
     EXPECT_EQ(cells.cotectic, (Pair{Cell::Number(20.5), Cell::Number(5.25)}));
     EXPECT_EQ(cells.mass, kNonePair);

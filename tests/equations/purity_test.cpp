@@ -31,7 +31,7 @@ namespace {
 using namespace Globals;
 
 // One call of each function, searches included, at inputs that exercise it.
-std::array<double, 38> CallEverything() {
+std::array<double, 40> CallEverything() {
   const CubicRoots cubic = CubicEquation(0, -1, 0.1);
   return {
       Molality(1, 10, 90),
@@ -72,18 +72,20 @@ std::array<double, 38> CallEverything() {
       MassRatioCotectic_Exact_Found(11, 230, 0.01).value_or(-1),
       FinalRatio_Zuvovo89_Found(2, 260, 0.8, 22, 1, kHydrohaliteNaCl).value_or(-1),
       FinalRatio_Zadide_Found(3, 300, 0.6, 30, 1, 100).value_or(-1),
+      MassRatioCotectic_Zuvovo89_Found(5, 30).value_or(-1),
+      MassRatioSolvus_Zuvovo89_Found(4, 573.15).value_or(-1),
   };
 }
 
 TEST(Purity, NoAllocationAndNoException) {
   const long before = g_allocations;
-  std::array<double, 38> results{};
+  std::array<double, 40> results{};
   EXPECT_NO_THROW(results = CallEverything());
   EXPECT_EQ(g_allocations - before, 0);
 }
 
 TEST(Purity, ModuleVariablesNeitherReadNorWritten) {
-  const std::array<double, 38> plain = CallEverything();
+  const std::array<double, 40> plain = CallEverything();
 
   MASSnumber = {1, 2, 3, 4};
   ASnumber = {5, 6, 7, 8};
@@ -91,7 +93,7 @@ TEST(Purity, ModuleVariablesNeitherReadNorWritten) {
   Tbv = 250;
   Pbv = 6;
   Systeem = 7;
-  const std::array<double, 38> loaded = CallEverything();
+  const std::array<double, 40> loaded = CallEverything();
   const bool untouched = MASSnumber == std::array<double, 4>{1, 2, 3, 4} &&
                          ASnumber == std::array<double, 4>{5, 6, 7, 8} &&
                          Mnumber == std::array<double, 4>{9, 10, 11, 12} && Tbv == 250 &&

@@ -1,6 +1,8 @@
 #include "equations/globals.h"
 #include "near.h"
 
+#include <optional>
+
 namespace {
 
 using equations_test::ExpectCases;
@@ -60,6 +62,47 @@ TEST(MassRatioSolvus_Zuvovo89, SolidCompositionOnEachLimbBelowTheTop) {
       {{3, kNaN}, 0.0},
       {{5, 298.15}, 0.0},
   });
+}
+
+// The _Found forms tell the failure value apart from a ratio of 0: none
+// where the plain function fails, its value (clamped alike) elsewhere.
+TEST(Zuvovo89Found, NoneWhereThePlainFunctionFails) {
+  const std::optional<double> none;
+  const struct {
+    std::int64_t cotectic;
+    double W;
+    std::optional<double> x;
+  } cotectics[] = {
+      {5, 30, 0.7278306355737527},
+      {2, 19.598744, 0.0},  // the KCl end of ice + sylvite: a ratio of 0
+      {5, 20, 0.0},         // clamped
+      {1, 10, 1.0},
+      {1, 0, none},
+      {1, -1, none},
+      {1, kNaN, none},
+      {6, 24, none},
+  };
+  for (const auto& c : cotectics) {
+    EXPECT_EQ(Globals::MassRatioCotectic_Zuvovo89_Found(c.cotectic, c.W), c.x) << c.cotectic << " " << c.W;
+  }
+  const struct {
+    std::int64_t limb;
+    double T;
+    std::optional<double> x;
+  } solvus[] = {
+      {4, 298.15, 0.007368607148849486},
+      {3, 298.15, 1.0},  // the halite limb at the pure salt
+      {4, 273.15, 0.0},
+      {3, 762.958, 0.612057419748119},
+      {3, 762.959, none},
+      {4, 800, none},
+      {4, 0, none},
+      {3, kNaN, none},
+      {5, 298.15, none},
+  };
+  for (const auto& c : solvus) {
+    EXPECT_EQ(Globals::MassRatioSolvus_Zuvovo89_Found(c.limb, c.T), c.x) << c.limb << " " << c.T;
+  }
 }
 
 }  // namespace

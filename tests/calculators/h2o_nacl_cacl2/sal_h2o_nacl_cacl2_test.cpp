@@ -227,8 +227,9 @@ TEST_F(SalNaClCaCl2, CalculatesEveryAssemblageFromTheEntriesItsRowsName) {
         {"9 halite at 27.8", 9, {"99", "33", "27.8"}, texts({"0.6303805", "47.03292", "0.1581236", "49.75693", "0.08371082", "13.87078", "0.05400232", "8.948119", ""})},
         {"10", 10, {"99", "100", "35"}, texts({"0.5674679", "49.50604", "0.01723442", "60.30235", "0.01073525", "19.77937", "0.007429221", "13.68811", ""})},
         {"10 halite last", 10, {"99", "50", "100"}, texts({"0.4431256", "55.7077", "0.700274", "55.56381", "0.407399", "17.02184", "0.2738752", "11.44299", ""})},
+        // Typed at the peritectic is at it: the halite + antarcticite cotectic.
         {"7 antarcticite at -22.4, halite 800.1", 7, {"-22.4", "99", "800.1"},
-         texts({"1.365789", "33.53195", "99.99325", "0.002293101", "99.98435", "0.001207389", "384178.6", "4.639255", ""})},
+         texts({"1.365824", "33.53193", "99.99325", "0.0022931", "99.98435", "0.001207388", "384178.5", "4.639253", ""})},
         {"7 antarcticite at -22.39", 7, {"-22.39", "99", "50"}, texts({"1.365745", "33.53324", "3.608347", "32.77081", "1.587311", "7.591078", "0.9701341", "4.639522", ""})},
     };
     SalH2ONaClCaCl2& w = window();
@@ -267,8 +268,8 @@ TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
         {"sinjarite at its maximum", 5, {"-51", "", "102.78623122450006"},
          " Error: maximum temperature = 102.7862 ˚C"},
         {"sinjarite at its maximum in code 10", 10, {"", "102.78623122450006", "35"}, ""},
-        // Equal temperatures: the second line decides the range.
-        {"equal in code 10", 10, {"", "40", "40"}, "Warning: cotectic temperature out of range"},
+        // Equal temperatures below the peritectics at which both solids form.
+        {"equal in code 10", 10, {"", "40", "40"}, " Error: sinjarite temperature below the peritectic (43.7 ˚C)"},
     };
     SalH2ONaClCaCl2& w = window();
     for (const Message& m : messages) {
@@ -386,21 +387,21 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // A cotectic, but no final liquid along the line: tetrahydrate at the
-    // ice + antarcticite cotectic temperature itself.
+    // A cotectic, but no final liquid along the line: antarcticite after an
+    // ice reading far above the ice + antarcticite line.
     ui::click(w.IA());
-    Globals::Systeem = 4;
-    ui::type(w.dataEntry1(), "-51");
-    ui::type(w.dataEntry3(), "-51");
+    Globals::Systeem = 3;
+    ui::type(w.dataEntry1(), "-36");
+    ui::type(w.dataEntry2(), "-35");
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList{"0.8696477", "29.91107", " - ", " - ", " - ", " - ", " - ", " - ",
+    EXPECT_EQ(results(w), (QStringList{"26.04174", "6.514072", " - ", " - ", " - ", " - ", " - ", " - ",
                                        " Error: no solution of the equations at these temperatures"}));
 }
 
-// A ticked change forms the last solid after the cotectic, and halite from
-// hydrohalite at the peritectic: a reading against that order shows the
-// cotectic of the cotectic reading, the failure text in the final columns
-// and which reading lies below which.
+// A ticked change forms the last solid after the cotectic, and each formed
+// solid at its peritectic: a reading against that order shows the cotectic
+// of the cotectic reading, the failure text in the final columns and which
+// reading lies below which, or below which peritectic.
 TEST_F(SalNaClCaCl2, ReadingsAgainstTheAssemblagesOrderAreErrors) {
     using Pair = fw::RadioButton& (SalH2ONaClCaCl2::*)() const;
     using Box = fw::CheckBox& (SalH2ONaClCaCl2::*)() const;
@@ -414,15 +415,21 @@ TEST_F(SalNaClCaCl2, ReadingsAgainstTheAssemblagesOrderAreErrors) {
     } cases[] = {
         {"hydrohalite + antarcticite, hydrohalite to halite", &SalH2ONaClCaCl2::HHA, &SalH2ONaClCaCl2::CheckBox2,
          {"-51", nullptr, "-51.75"}, {"1.793664", "29.57535"},
-         " Error: halite temperature below the antarcticite temperature"},
+         " Error: halite temperature below the peritectic (-22.4 ˚C)"},
         {"ice + hydrohalite, hydrohalite to halite", &SalH2ONaClCaCl2::IHH, &SalH2ONaClCaCl2::CheckBox2,
-         {"-40", nullptr, "-50"}, {"3.210476", "25.72704"}, " Error: halite temperature below the ice temperature"},
+         {"-40", nullptr, "-50"}, {"3.210476", "25.72704"}, " Error: halite temperature below the peritectic (-22.4 ˚C)"},
+        {"ice + hydrohalite, halite above its peritectic below the ice", &SalH2ONaClCaCl2::IHH,
+         &SalH2ONaClCaCl2::CheckBox2, {"-21.5", nullptr, "-22"}, {"22.39358", "1.039751"},
+         " Error: halite temperature below the ice temperature"},
         {"ice + antarcticite, tetrahydrate to sinjarite", &SalH2ONaClCaCl2::IA, &SalH2ONaClCaCl2::CheckBox4,
          {"-51", nullptr, "-60"}, {"0.8696477", "29.91107"},
-         " Error: sinjarite temperature below the ice temperature"},
+         " Error: sinjarite temperature below the peritectic (43.7 ˚C)"},
+        {"ice + antarcticite, antarcticite to tetrahydrate, tetrahydrate above the ice", &SalH2ONaClCaCl2::IA,
+         &SalH2ONaClCaCl2::CheckBox3, {"-51", nullptr, "23.5"}, {"0.8696477", "29.91107"},
+         " Error: tetrahydrate temperature below the peritectic (27.8 ˚C)"},
         {"hydrohalite + antarcticite, antarcticite to tetrahydrate", &SalH2ONaClCaCl2::HHA,
          &SalH2ONaClCaCl2::CheckBox3, {"-30", nullptr, "-35"}, {"1.38307", "32.58026"},
-         " Error: tetrahydrate temperature below the hydrohalite temperature"},
+         " Error: tetrahydrate temperature below the peritectic (27.8 ˚C)"},
         {"antarcticite above the peritectic, halite below it", &SalH2ONaClCaCl2::HHA, &SalH2ONaClCaCl2::CheckBox2,
          {"-10", nullptr, "-30"}, {"1.27722", "35.15542"},
          " Error: halite temperature below the peritectic (-22.4 ˚C)"},

@@ -54,8 +54,9 @@ const std::vector<Road> kRoads{
      texts({"22.75578", "0.8673015", "1.60557", "0.06119383", "0.5005508", "0.01495654", "0.2792876", "0.008345163", "w(NaCl) = 0", "w(KCl) = 0", ""})},
     {"ice exactly at 0 degC: pure water", IHH, none, {"0", "-22", nullptr},
      texts({"22.02595", "2.381242", "0", "0", "0", "0", "0", "0", "w(NaCl) = 0", "w(KCl) = 0", ""})},
-    {"both rows equal above the ice point: hydrohalite decides", IHH, none, {"0.05", "0.05", nullptr},
-     texts({"20.54792", "5.21263", "20.54792", "5.21263", "7.737773", "1.538897", "4.734303", "0.9415636", "w(NaCl) = 0.6186961", "w(KCl) = 0", kWarning})},
+    // No salt raises the melting point of ice, whatever the other row reads.
+    {"both rows equal above the ice point: no ice melts there", IHH, none, {"0.05", "0.05", nullptr},
+     error("20.54792", "5.21263", u8(" error: maximum temperature = 0 ˚C"))},
     {"halite after the peritectic change", IHH, HHH, {"-21.5", nullptr, "300"},
      texts({"22.75578", "0.8673015", "37.83154", "0.5330148", "15.87784", "0.1753805", "10.49896", "0.1159675", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"ice + sylvite, sylvite last", SI, none, {"-15", "-11", nullptr},
@@ -76,8 +77,8 @@ const std::vector<Road> kRoads{
      texts({"21.96429", "6.977395", "21.96429", "6.977395", "8.512302", "2.11996", "5.287194", "1.316758", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"peritectic change, cotectic 3", HHS, HHH, {nullptr, "-5", "300"},
      texts({"21.96429", "6.977395", "35.57436", "4.597691", "15.24637", "1.544805", "10.17082", "1.030536", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
-    {"-2.3 stays on cotectic 3", HHS, HHH, {nullptr, "-2.3", "300"},
-     texts({"22.22128", "7.154456", "35.49053", "4.760048", "15.22423", "1.600806", "10.16019", "1.068329", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    {"-2.3 is the peritectic: halite + sylvite", HHS, HHH, {nullptr, "-2.3", "300"},
+     texts({"22.3346", "7.047049", "34.90331", "5.914268", "15.07075", "2.002045", "10.08781", "1.340096", "w(NaCl) = 0.9994802", "w(KCl) = 0.000519798", ""})},
     {"-2.29 takes halite + sylvite", HHS, HHH, {nullptr, "-2.29", "300"},
      texts({"22.33409", "7.048204", "34.90284", "5.915203", "15.07063", "2.002372", "10.08775", "1.340318", "w(NaCl) = 0.9994827", "w(KCl) = 0.0005172959", ""})},
     {"halite + sylvite, sylvite solid solution last", HHS, HHH, {nullptr, "300", "100"},
@@ -89,6 +90,8 @@ const std::vector<Road> kRoads{
 
     {"ice above 0 degC", IHH, none, {"0.05", "-22", nullptr},
      error("22.02595", "2.381242", u8(" error: maximum temperature = 0 ˚C"))},
+    {"ice above 0 degC as the cotectic reading", SI, none, {"0.5", "50", nullptr},
+     error("98.96339", "0", u8(" error: maximum temperature = 0 ˚C"))},
     {"hydrohalite above 0.1 degC", HHS, none, {"0.11", "-10", nullptr},
      error("21.4918", "6.638156", u8(" error: maximum temperature = 0.1 ˚C"))},
     {"sylvite above 770 degC", SI, none, {"-11", "771", nullptr},
@@ -100,7 +103,7 @@ const std::vector<Road> kRoads{
     {"halite + sylvite cotectic over 100 %", HHS, HHH, {nullptr, "770", "780"},
      error(" - ", " - ", " error: cotectic salinity outside 0 to 100%")},
     {"no liquid found on the halite liquidus", HHS, HHH, {nullptr, "300", "800"},
-     error("19.67636", "41.92816", " error: no solution on the liquidus at this temperature")},
+     error("19.67636", "41.92816", " error: no solution of the equations at these temperatures")},
     {"no solids chosen", nullptr, none, {"-15", "-11", nullptr},
      error("", "", " error: choose the solids left at the eutectic")},
     {"nothing chosen at all", nullptr, nullptr, {"-15", "-11", "5"},
@@ -200,16 +203,23 @@ TEST_F(SalWindowTest, TwoSolidsAtOneReadingLeaveTheCotecticLiquid) {
 
 // Where halite forms from hydrohalite, it cannot dissolve before the
 // cotectic solid is gone, nor below the peritectic (-2.3 degC) at which it
-// forms beside sylvite. The cotectic is that of the cotectic reading.
+// forms beside sylvite, on either road. The cotectic is that of the
+// cotectic reading.
 TEST_F(SalWindowTest, HaliteAgainstItsRoadsOrderIsAnError) {
     const char* const belowPeritectic = " error: halite temperature below the peritectic (-2.3 ˚C)";
     const Road cases[] = {
-        {"ice + hydrohalite", IHH, HHH, {"-21.8", nullptr, "-25"},
-         error("22.3317", "1.757314", " error: halite temperature below the ice temperature")},
+        {"ice + hydrohalite, halite below the ice", IHH, HHH, {"-1", nullptr, "-2"},
+         error("22.38814", "1.640543", " error: halite temperature below the ice temperature")},
+        {"ice + hydrohalite, halite below the peritectic", IHH, HHH, {"-21.8", nullptr, "-25"},
+         error("22.3317", "1.757314", belowPeritectic)},
+        {"ice + hydrohalite, halite below the peritectic, above the ice", IHH, HHH, {"-22", nullptr, "-20"},
+         error("22.02595", "2.381242", belowPeritectic)},
         {"hydrohalite + sylvite below the turn", HHS, HHH, {nullptr, "-10", "-15"},
-         error("21.4918", "6.638156", " error: halite temperature below the sylvite temperature")},
+         error("21.4918", "6.638156", belowPeritectic)},
+        {"hydrohalite + sylvite, equal below the turn", HHS, HHH, {nullptr, "-20", "-20"},
+         error("20.55575", "5.919785", belowPeritectic)},
         {"sylvite just below the turn", HHS, HHH, {nullptr, "-2.31", "-22"},
-         error("22.22032", "7.153808", " error: halite temperature below the sylvite temperature")},
+         error("22.22032", "7.153808", belowPeritectic)},
         {"sylvite 5, halite -22", HHS, HHH, {nullptr, "5", "-22"}, error("21.93218", "7.948961", belowPeritectic)},
         {"sylvite 10, halite -12", HHS, HHH, {nullptr, "10", "-12"}, error("21.62775", "8.624772", belowPeritectic)},
     };
@@ -244,8 +254,10 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
         // -10.69 + 273.15 is 262.46 itself, the upper bound: no warning.
         {"Tc on the upper bound of ice + sylvite", SI, none, {"-10.69", "50", nullptr}, ""},
         {"Tc just above it", SI, none, {"-10.68", "50", nullptr}, kWarning},
-        {"Tc on the upper bound of halite + sylvite", HHS, HHH, {nullptr, "489.81", "720"}, ""},
-        {"Tc just above it", HHS, HHH, {nullptr, "489.82", "720"}, kWarning},
+        // The solvus fit ends at 762.959 K, below the line's 762.96 K.
+        {"Tc at the end of the solvus fit", HHS, HHH, {nullptr, "489.8", "600"}, ""},
+        {"Tc on the upper bound of halite + sylvite", HHS, HHH, {nullptr, "489.81", "600"},
+         " error: no solution of the equations at these temperatures"},
         // -22.91 + 273.15 is 250.23999999999998, below 250.24: a warning;
         // the lower bound itself takes more digits to type.
         {"-22.91 lies below the lower bound", IHH, none, {"-22.91", "0", nullptr}, kWarning},
@@ -266,14 +278,20 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
     }
 }
 
-TEST_F(SalWindowTest, MinusTwoPointThreeAndMinusTwoPointTwoNineTakeDifferentCotectics) {
+// A typed -2.3 degC is the peritectic, 270.85 K, to round-off; -2.31 lies
+// below it.
+TEST_F(SalWindowTest, MinusTwoPointThreeIsThePeritectic) {
     SalH2ONaClKCl& w = window();
-    calculate(w, HHS, HHH, {nullptr, "-2.3", "300"});
-    EXPECT_EQ(w.Result1c().Text(), "22.22128");
+    calculate(w, HHS, HHH, {nullptr, "-2.31", "300"});
     EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = 0.6186961");
+    calculate(w, nullptr, nullptr, {nullptr, "-2.3", "300"});
+    EXPECT_EQ(w.Result1c().Text(), "22.3346");
+    EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = 0.9994802");
     calculate(w, nullptr, nullptr, {nullptr, "-2.29", "300"});
     EXPECT_EQ(w.Result1c().Text(), "22.33409");
     EXPECT_EQ(w.SolvusRatioNaCl().Text(), "w(NaCl) = 0.9994827");
+    calculate(w, nullptr, nullptr, {nullptr, "0", "-2.3"});
+    EXPECT_EQ(w.Maximum().Text(), "");
 }
 
 TEST_F(SalWindowTest, ReturnInAnyRowCalculates) {

@@ -198,50 +198,69 @@ TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
 }
 
 // Where the cotectic turns from one pair of surfaces to the next, and the
-// order of two temperatures starts to count: one step apart, two cotectics.
+// order of two temperatures starts to count: a reading beyond round-off
+// below a peritectic and one at it, two cotectics. A reading a step of
+// round-off below (the typed peritectic) is at it.
 TEST(NaClCaCl2Salinity, ThePairTurnsAtItsPeritecticToTheLastStep) {
-    const double below250 = typedFor(std::nextafter(250.75, 0.0)), at250 = typedFor(250.75);
-    const double below300 = typedFor(std::nextafter(300.95, 0.0)), at300 = typedFor(300.95);
-    const double below316 = typedFor(std::nextafter(316.85, 0.0)), at316 = typedFor(316.85);
+    // 2e-9 K below the peritectic moves the cotectic by less than 1e-9 of
+    // itself from its value one step below, worked out there.
+    const auto below = [](double P) { return typedFor(P - 2e-9); };
+    const auto roundOff = [](double P) { return typedFor(std::nextafter(P, 0.0)); };
+    const double below250 = below(250.75), at250 = typedFor(250.75), typed250 = roundOff(250.75);
+    const double below300 = below(300.95), at300 = typedFor(300.95), typed300 = roundOff(300.95);
+    const double below316 = below(316.85), at316 = typedFor(316.85), typed316 = roundOff(316.85);
+    const Pair hydrohaliteAntarcticite{1.3657887512793465, 33.5319499359775};
+    const Pair haliteAntarcticite{1.36582430310004, 33.53192826919085};
+    const Pair haliteAntarcticite300{0.6310314049212705, 47.017156345399634};
+    const Pair haliteTetrahydrate300{0.6303804608871326, 47.03292336771307};
+    const Pair haliteTetrahydrate316{0.43522345574744586, 55.37160789414498};
+    const Pair haliteSinjarite{0.43547487714020666, 55.35984562329496};
     const struct {
         const char* what;
         std::int64_t code;
         Entries typed;
         Pair cotectic;
+        bool beyondRoundOff;  // the cotectic worked out a step below, not here
     } cases[] = {
         {"7, antarcticite below 250.75 K: hydrohalite + antarcticite", 7, {below250, kUnread, 100.0},
-         {1.3657887512793465, 33.5319499359775}},
-        {"7, antarcticite at 250.75 K: halite + antarcticite", 7, {at250, kUnread, 100.0},
-         {1.36582430310004, 33.53192826919085}},
-        {"7, below 250.75 K antarcticite stays first, halite lower or not", 7, {below250, kUnread, -30.0},
-         {1.3657887512793465, 33.5319499359775}},
-        {"7, from 250.75 K the lower one is first: halite", 7, {-10.0, kUnread, at250},
-         {1.36582430310004, 33.53192826919085}},
-        {"9, halite below 300.95 K: halite + antarcticite", 9, {kUnread, 33.0, below300},
-         {0.6310314049212705, 47.017156345399634}},
-        {"9, halite at 300.95 K: halite + tetrahydrate", 9, {kUnread, 33.0, at300},
-         {0.6303804608871326, 47.03292336771307}},
-        {"10, halite below 316.85 K: halite + tetrahydrate", 10, {kUnread, 100.0, below316},
-         {0.43522345574744586, 55.37160789414498}},
-        {"10, halite at 316.85 K: halite + sinjarite", 10, {kUnread, 100.0, at316},
-         {0.43547487714020666, 55.35984562329496}},
-        {"9, below 300.95 K halite stays first, tetrahydrate lower or not", 9, {kUnread, 20.0, below300},
-         {0.6310314049212705, 47.017156345399634}},
+         hydrohaliteAntarcticite, true},
+        {"7, antarcticite at 250.75 K: halite + antarcticite", 7, {at250, kUnread, 100.0}, haliteAntarcticite, false},
+        {"7, antarcticite typed at 250.75 K: halite + antarcticite", 7, {typed250, kUnread, 100.0},
+         haliteAntarcticite, false},
+        {"7, below 250.75 K antarcticite stays first; halite formed at 250.75 K below it, an error", 7,
+         {below250, kUnread, -30.0}, hydrohaliteAntarcticite, true},
+        {"7, from 250.75 K the lower one is first: halite", 7, {-10.0, kUnread, at250}, haliteAntarcticite, false},
+        {"7, halite typed at 250.75 K is at it", 7, {-10.0, kUnread, typed250}, haliteAntarcticite, false},
+        {"9, halite below 300.95 K: halite + antarcticite", 9, {kUnread, 33.0, below300}, haliteAntarcticite300, true},
+        {"9, halite at 300.95 K: halite + tetrahydrate", 9, {kUnread, 33.0, at300}, haliteTetrahydrate300, false},
+        {"9, halite typed at 300.95 K: halite + tetrahydrate", 9, {kUnread, 33.0, typed300}, haliteTetrahydrate300,
+         false},
+        {"10, halite below 316.85 K: halite + tetrahydrate", 10, {kUnread, 100.0, below316}, haliteTetrahydrate316,
+         true},
+        {"10, halite at 316.85 K: halite + sinjarite", 10, {kUnread, 100.0, at316}, haliteSinjarite, false},
+        {"10, halite typed at 316.85 K: halite + sinjarite", 10, {kUnread, 100.0, typed316}, haliteSinjarite, false},
+        {"9, below 300.95 K halite stays first; tetrahydrate below the 300.95 K at which it forms, an error", 9,
+         {kUnread, 20.0, below300}, haliteAntarcticite300, true},
         {"9, tetrahydrate below the 300.95 K at which it forms: halite's cotectic, an error", 9,
-         {kUnread, 20.0, at300}, {0.6303804608871326, 47.03292336771307}},
-        {"10, below 316.85 K halite stays first, sinjarite lower or not", 10, {kUnread, 40.0, below316},
-         {0.43522345574744586, 55.37160789414498}},
+         {kUnread, 20.0, at300}, haliteTetrahydrate300, false},
+        {"10, below 316.85 K halite stays first; sinjarite below the 316.85 K at which it forms, an error", 10,
+         {kUnread, 40.0, below316}, haliteTetrahydrate316, true},
         {"10, sinjarite below the 316.85 K at which it forms: halite's cotectic, an error", 10,
-         {kUnread, 40.0, at316}, {0.43547487714020666, 55.35984562329496}},
+         {kUnread, 40.0, at316}, haliteSinjarite, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SalinityOutcome got = Salinity(c.code, c.typed);
         ASSERT_TRUE(got.cotectic.has_value());
-        expectPair(*got.cotectic, c.cotectic);
-        const bool outOfOrder = std::string(c.what).find("an error") != std::string::npos;
-        EXPECT_EQ(got.message == Message::BelowPeritectic, outOfOrder);
-        EXPECT_EQ(got.final.has_value(), !outOfOrder && !IsError(got.message));
+        if (c.beyondRoundOff) {
+            EXPECT_TRUE(Near(got.cotectic->nacl, c.cotectic[0], 1e-9));
+            EXPECT_TRUE(Near(got.cotectic->cacl2, c.cotectic[1], 1e-9));
+        } else {
+            expectPair(*got.cotectic, c.cotectic);
+        }
+        const bool belowItsPeritectic = std::string(c.what).find("an error") != std::string::npos;
+        EXPECT_EQ(got.message == Message::BelowPeritectic, belowItsPeritectic);
+        EXPECT_EQ(got.final.has_value(), !belowItsPeritectic && !IsError(got.message));
     }
 }
 
@@ -380,21 +399,19 @@ TEST(NaClCaCl2Salinity, OnTheCotecticToTheLastBitTheFinalLiquidIsTheCotecticOne)
 
 TEST(NaClCaCl2Salinity, WithEqualTemperaturesTheLastMatchingLineDecidesTheCotectic) {
     // Code 10: the sinjarite line comes last for the cotectic (pair 18, and
-    // its range starts above the temperature); the final liquid is that
-    // cotectic one.
+    // its range starts above the temperature). Both solids formed at
+    // peritectics above 40 degC: an error beside that cotectic.
     const SalinityOutcome ten = Salinity(10, {kUnread, 40.0, 40.0});
-    EXPECT_EQ(ten.message, Message::CotecticOutOfRange);
-    const Pair halSin{0.4315723553474071, 55.15002779425093};
-    ASSERT_TRUE(ten.cotectic && ten.final);
-    expectPair(*ten.cotectic, halSin);
-    expectPair(ten.final->mass, halSin);
+    EXPECT_EQ(ten.message, Message::BelowPeritectic);
+    ASSERT_TRUE(ten.cotectic);
+    expectPair(*ten.cotectic, {0.4315723553474071, 55.15002779425093});
+    EXPECT_FALSE(ten.final);
     // Code 7 below the peritectic: the halite line (pair 14) comes last.
     const SalinityOutcome seven = Salinity(7, {-30.0, kUnread, -30.0});
-    EXPECT_EQ(seven.message, Message::CotecticOutOfRange);
-    const Pair halAnt{1.4252978307277466, 32.556597060996125};
-    ASSERT_TRUE(seven.cotectic && seven.final);
-    expectPair(*seven.cotectic, halAnt);
-    expectPair(seven.final->mass, halAnt);
+    EXPECT_EQ(seven.message, Message::BelowPeritectic);
+    ASSERT_TRUE(seven.cotectic);
+    expectPair(*seven.cotectic, {1.4252978307277466, 32.556597060996125});
+    EXPECT_FALSE(seven.final);
 }
 
 TEST(NaClCaCl2Salinity, AnEntryWithoutANumberThatTheCodeReadsGivesNoResult) {
@@ -488,55 +505,65 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // Tetrahydrate formed from antarcticite after the ice + antarcticite
-    // cotectic: at the cotectic temperature itself it has no liquid to
-    // dissolve in. The cotectic is still shown.
-    const SalinityOutcome final = Salinity(4, {-51.0, kUnread, -51.0});
+    // Antarcticite after an ice reading far above the ice + antarcticite
+    // line: the extrapolated cotectic is found, the antarcticite liquidus
+    // along its line is not. The cotectic is still shown.
+    const SalinityOutcome final = Salinity(3, {-36.0, -35.0, kUnread});
     EXPECT_EQ(final.message, Message::NoSolution);
     ASSERT_TRUE(final.cotectic.has_value());
-    expectPair(*final.cotectic, {0.8696476680593643, 29.911067391455727});
+    expectPair(*final.cotectic, {26.041741535970772, 6.5140723653449735});
     EXPECT_FALSE(final.final.has_value());
 }
 
 // Where a ticked change forms the last solid after the cotectic, it cannot
-// dissolve below the cotectic reading; halite formed from hydrohalite at
-// the peritectic (code 7) cannot dissolve below it. The cotectic is that of
-// the cotectic reading, as the code reads it.
+// dissolve below the cotectic reading; a solid formed at a peritectic
+// (halite from hydrohalite, tetrahydrate from antarcticite, sinjarite from
+// tetrahydrate) cannot dissolve below it, whichever reading is the
+// cotectic one. The cotectic is that of the cotectic reading, as the code
+// reads it.
 TEST(NaClCaCl2Salinity, ReadingsAgainstTheCodesOrderAreErrors) {
-    const double at250 = typedFor(250.75), below250 = typedFor(std::nextafter(250.75, 0.0));
+    const double at250 = typedFor(250.75), typed250 = typedFor(std::nextafter(250.75, 0.0));
+    const Pair haliteAntarcticite250{1.36582430310004, 33.53192826919085};
     const struct {
         const char* what;
         std::int64_t code;
         Entries typed;
         Message message;
         Solid below, above;  // above: with OutOfOrder
+        double peritectic;   // K, with BelowPeritectic
         Pair cotectic;
     } cases[] = {
-        {"2 ice -40, halite -50", 2, {-40.0, kUnread, -50.0}, Message::OutOfOrder, Solid::Halite, Solid::Ice,
-         {3.2104764801253904, 25.727043966302737}},
-        {"4 ice -51, tetrahydrate -55", 4, {-51.0, kUnread, -55.0}, Message::OutOfOrder, Solid::Tetrahydrate,
-         Solid::Ice, {0.8696476680593643, 29.911067391455727}},
-        {"5 ice -51, sinjarite -60", 5, {-51.0, kUnread, -60.0}, Message::OutOfOrder, Solid::Sinjarite, Solid::Ice,
-         {0.8696476680593643, 29.911067391455727}},
-        {"7 antarcticite -51, halite -51.75", 7, {-51.0, kUnread, -51.75}, Message::OutOfOrder, Solid::Halite,
-         Solid::Antarcticite, {1.7936639423106846, 29.575350649765653}},
-        {"7 antarcticite a step below 250.75 K, halite -30", 7, {below250, kUnread, -30.0}, Message::OutOfOrder,
-         Solid::Halite, Solid::Antarcticite, {1.3657887512793465, 33.5319499359775}},
-        {"8 hydrohalite -30, tetrahydrate -35", 8, {-30.0, kUnread, -35.0}, Message::OutOfOrder,
-         Solid::Tetrahydrate, Solid::Hydrohalite, {1.3830697201907232, 32.58025785484299}},
-        {"9 halite 27, tetrahydrate 20", 9, {kUnread, 20.0, 27.0}, Message::OutOfOrder, Solid::Tetrahydrate,
-         Solid::Halite, {0.6540626905581658, 46.390911150365966}},
-        {"10 halite 43, sinjarite 40", 10, {kUnread, 40.0, 43.0}, Message::OutOfOrder, Solid::Sinjarite,
-         Solid::Halite, {0.4455519687442277, 54.82185312190454}},
-        {"10 halite 43.7 (below 316.85 K), sinjarite 40", 10, {kUnread, 40.0, 43.7}, Message::OutOfOrder,
-         Solid::Sinjarite, Solid::Halite, {0.43522345574744586, 55.37160789414498}},
+        {"2 ice -21.5, halite -22", 2, {-21.5, kUnread, -22.0}, Message::OutOfOrder, Solid::Halite, Solid::Ice, 0,
+         {22.393584929136111, 1.039751151508419}},
+        {"2 ice -21.5, halite -22.4 (at its peritectic)", 2, {-21.5, kUnread, -22.4}, Message::OutOfOrder,
+         Solid::Halite, Solid::Ice, 0, {22.393584929136111, 1.039751151508419}},
+        {"2 ice -40, halite -50", 2, {-40.0, kUnread, -50.0}, Message::BelowPeritectic, Solid::Halite, Solid::Ice,
+         250.75, {3.2104764801253904, 25.727043966302737}},
+        {"4 ice -51, tetrahydrate -55", 4, {-51.0, kUnread, -55.0}, Message::BelowPeritectic, Solid::Tetrahydrate,
+         Solid::Ice, 300.95, {0.8696476680593643, 29.911067391455727}},
+        {"4 ice -51, tetrahydrate 23.5, above the ice", 4, {-51.0, kUnread, 23.5}, Message::BelowPeritectic,
+         Solid::Tetrahydrate, Solid::Ice, 300.95, {0.8696476680593643, 29.911067391455727}},
+        {"5 ice -51, sinjarite -60", 5, {-51.0, kUnread, -60.0}, Message::BelowPeritectic, Solid::Sinjarite,
+         Solid::Ice, 316.85, {0.8696476680593643, 29.911067391455727}},
+        {"5 ice -51, sinjarite 40, above the ice", 5, {-51.0, kUnread, 40.0}, Message::BelowPeritectic,
+         Solid::Sinjarite, Solid::Ice, 316.85, {0.8696476680593643, 29.911067391455727}},
+        {"7 antarcticite -51, halite -51.75", 7, {-51.0, kUnread, -51.75}, Message::BelowPeritectic, Solid::Halite,
+         Solid::Antarcticite, 250.75, {1.7936639423106846, 29.575350649765653}},
+        {"7 antarcticite typed at 250.75 K, halite -30", 7, {typed250, kUnread, -30.0}, Message::BelowPeritectic,
+         Solid::Halite, Solid::Antarcticite, 250.75, haliteAntarcticite250},
+        {"8 hydrohalite -30, tetrahydrate -35", 8, {-30.0, kUnread, -35.0}, Message::BelowPeritectic,
+         Solid::Tetrahydrate, Solid::Hydrohalite, 300.95, {1.3830697201907232, 32.58025785484299}},
+        {"9 halite 27, tetrahydrate 20", 9, {kUnread, 20.0, 27.0}, Message::BelowPeritectic, Solid::Tetrahydrate,
+         Solid::Halite, 300.95, {0.6540626905581658, 46.390911150365966}},
+        {"10 halite 43, sinjarite 40", 10, {kUnread, 40.0, 43.0}, Message::BelowPeritectic, Solid::Sinjarite,
+         Solid::Halite, 316.85, {0.4455519687442277, 54.82185312190454}},
+        {"10 halite 43.7 (typed at 316.85 K), sinjarite 40", 10, {kUnread, 40.0, 43.7}, Message::BelowPeritectic,
+         Solid::Sinjarite, Solid::Halite, 316.85, {0.43547487714020666, 55.35984562329496}},
         // On the halite + antarcticite cotectic at the antarcticite reading.
         {"7 antarcticite -10, halite -30", 7, {-10.0, kUnread, -30.0}, Message::BelowPeritectic, Solid::Halite,
-         Solid::Ice, {1.2772199078951156, 35.15542194184442}},
-        {"7 antarcticite -10, halite -22.4 (below 250.75 K)", 7, {-10.0, kUnread, -22.4}, Message::BelowPeritectic,
-         Solid::Halite, Solid::Ice, {1.2772199078951156, 35.15542194184442}},
+         Solid::Ice, 250.75, {1.2772199078951156, 35.15542194184442}},
         {"7 antarcticite at 250.75 K, halite -30", 7, {at250, kUnread, -30.0}, Message::BelowPeritectic,
-         Solid::Halite, Solid::Ice, {1.36582430310004, 33.53192826919085}},
+         Solid::Halite, Solid::Ice, 250.75, haliteAntarcticite250},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -546,7 +573,7 @@ TEST(NaClCaCl2Salinity, ReadingsAgainstTheCodesOrderAreErrors) {
         if (c.message == Message::OutOfOrder) {
             EXPECT_EQ(got.above, c.above);
         } else {
-            EXPECT_EQ(got.peritectic, 250.75);
+            EXPECT_EQ(got.peritectic, c.peritectic);
         }
         ASSERT_TRUE(got.cotectic.has_value());
         expectPair(*got.cotectic, c.cotectic);
@@ -556,19 +583,16 @@ TEST(NaClCaCl2Salinity, ReadingsAgainstTheCodesOrderAreErrors) {
             for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
         }
     }
-    // Equal readings, halite on the peritectic, and halite above it however
-    // it lies against antarcticite, are in order.
+    // Equal readings, solids on their peritectics (as typed too), and halite
+    // above it however it lies against antarcticite, are in order.
     const struct {
         std::int64_t code;
         Entries typed;
     } inOrder[] = {
-        {2, {-40.0, kUnread, -40.0}},
-        {7, {-30.0, kUnread, -30.0}},
-        {7, {-10.0, kUnread, at250}},
-        {7, {-10.0, kUnread, -15.0}},
-        {8, {-30.0, kUnread, -30.0}},
-        {9, {kUnread, 30.0, 30.0}},
-        {10, {kUnread, 50.0, 50.0}},
+        {2, {-21.5, kUnread, -21.5}}, {2, {-21.5, kUnread, -10.0}}, {7, {-20.0, kUnread, -20.0}},
+        {7, {-10.0, kUnread, at250}}, {7, {-10.0, kUnread, -22.4}}, {7, {-10.0, kUnread, -15.0}},
+        {8, {-30.0, kUnread, 30.0}},  {8, {-30.0, kUnread, 27.8}},  {9, {kUnread, 30.0, 30.0}},
+        {9, {kUnread, 27.8, 27.8}},   {10, {kUnread, 50.0, 50.0}},  {10, {kUnread, 43.7, 50.0}},
     };
     for (const auto& c : inOrder) {
         const Message m = Salinity(c.code, c.typed).message;

@@ -70,9 +70,6 @@ TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
         {"ice + hydrohalite, ice last", IHH, false, {-1.0, -21.5, kNoNumber}, Message::None,
          {{22.755775961939374, 0.867301488060627}, {1.6055698041994917, 0.061193829764210374}, {0.500550753878302, 0.014956543412109483},
           {0.27928763832383685, 0.008345163112213769}, {0.0, 0.0}}},
-        {"ice + hydrohalite above the ice point: hydrohalite decides", IHH, false, {0.05, 0.05, kNoNumber}, Message::CotecticOutOfRange,
-         {{20.547921417421882, 5.212629633078136}, {20.547921417421882, 5.212629633078136}, {7.737773392068389, 1.5388973549521756},
-          {4.73430258118955, 0.9415635933722191}, {0.6186961010499101, 0.0}}},
         {"hydrohalite turned to halite, halite last", IHH, true, {-21.5, kNoNumber, 300.0}, Message::None,
          {{22.755775961939374, 0.867301488060627}, {37.83154128550594, 0.533014809567836}, {15.877839895791235, 0.17538051177128575},
           {10.498961950131276, 0.11596749507276236}, {0.6186961010499101, 0.0}}},
@@ -99,9 +96,6 @@ TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
         {"peritectic change below the turn: cotectic 3, halite last", HHS, true, {kNoNumber, -5.0, 300.0}, Message::None,
          {{21.964294208706836, 6.977395266293162}, {35.574363727188064, 4.597691397288457}, {15.2463658902003, 1.5448050775898496},
           {10.170818659362498, 1.030536222295945}, {0.6186961010499101, 0.0}}},
-        {"-2.3 degC is 270.84999999999997 K, still cotectic 3", HHS, true, {kNoNumber, -2.3, 300.0}, Message::None,
-         {{22.221277311725203, 7.154455721184792}, {35.49053083311511, 4.760047682212784}, {15.224228387798636, 1.6008062539973704},
-          {10.160185690376807, 1.0683292696768039}, {0.6186961010499101, 0.0}}},
         {"cotectic 3 below the eutectic: a warning", HHS, true, {kNoNumber, -25.0, 300.0}, Message::CotecticOutOfRange,
          {{20.089469332424745, 5.543367542575255}, {36.201047828244455, 3.4056916122891865}, {15.41409133505805, 1.136859461215686},
           {10.25310768753965, 0.7562134042200312}, {0.6186961010499101, 0.0}}},
@@ -114,9 +108,6 @@ TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
         {"sylvite at 120 degC, halite at 350 degC", HHS, true, {kNoNumber, 120.0, 350.0}, Message::None,
          {{16.514603184708008, 24.080054112940836}, {33.17581469506444, 19.277221726797368}, {16.37614175207015, 7.460004833895456},
           {11.934979130664448, 5.436872943283055}, {0.9998005569224705, 0.0001994430775295042}}},
-        {"halite + sylvite above its range: a warning", HHS, true, {kNoNumber, 495.0, 600.0}, Message::CotecticOutOfRange,
-         {{32.934426209415534, 52.79764797974113}, {22.473353960938, 67.79068935358427}, {20.961095018948324, 49.57021455799017},
-          {39.4831790954919, 93.37249115210028}, {0.0, 1.0}}},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.what);
@@ -134,12 +125,32 @@ TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
 
 TEST(NaClKClSalinity, TheHydrohaliteSylviteRoadTurnsExactlyAt270Point85Kelvin) {
     // Below the turn the hydrohalite + sylvite cotectic and hydrohalite as
-    // the solid; from it on halite + sylvite and a solid solution.
-    const Outcome below = Salinity(HHS, true, kNoNumber, std::nextafter(270.85, 0.0), K(300.0));
+    // the solid; from it on halite + sylvite and a solid solution. A reading
+    // typed at the turn (-2.3 degC, 270.84999999999997 K) is at it.
+    const Outcome below = Salinity(HHS, true, kNoNumber, 270.85 - 2e-9, K(300.0));
     const Outcome at = Salinity(HHS, true, kNoNumber, 270.85, K(300.0));
-    ASSERT_TRUE(below.final && at.final);
+    const Outcome typed = Salinity(HHS, true, kNoNumber, K(-2.3), K(300.0));
+    ASSERT_TRUE(below.final && at.final && typed.final);
     EXPECT_TRUE(Near(below.final->solid.nacl, 0.6186961010499101));
     EXPECT_TRUE(Near(at.final->solid.nacl, 0.9994802020129656));
+    EXPECT_TRUE(Near(typed.final->solid.nacl, 0.9994802020129656));
+    EXPECT_TRUE(Near(typed.final->mass.nacl, at.final->mass.nacl, 1e-12));
+    EXPECT_TRUE(Near(typed.final->mass.other, at.final->mass.other, 1e-12));
+}
+
+// The solvus fit ends at 762.959 K, below the line's 762.96 K: there is no
+// solid solution to run the final line toward, above its range or not.
+TEST(NaClKClSalinity, NoSolidSolutionAboveTheSolvusFitIsAnError) {
+    for (const auto& [sylvite, halite] : {std::pair{K(495.0), K(600.0)}, std::pair{762.959, K(600.0)},
+                                          std::pair{762.96, K(600.0)}, std::pair{K(489.9), K(494.9)}}) {
+        SCOPED_TRACE(sylvite);
+        const Outcome o = Salinity(HHS, true, kNoNumber, sylvite, halite);
+        EXPECT_EQ(o.message, Message::NoSolution);
+        EXPECT_TRUE(o.cotectic.has_value());
+        EXPECT_FALSE(o.final.has_value());
+    }
+    const Outcome below = Salinity(HHS, true, kNoNumber, std::nextafter(762.959, 0.0), K(600.0));
+    EXPECT_TRUE(below.final.has_value());
 }
 
 TEST(NaClKClSalinity, ChoicesWithoutARoadComputeNothing) {
@@ -203,13 +214,20 @@ TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
     }
 }
 
-TEST(NaClKClSalinity, IceAboveZeroFailsButAHydrohaliteRowAtTheSameTemperatureDecides) {
-    const Outcome ice = Salinity(IHH, false, K(0.05), K(-22), kNoNumber);
-    EXPECT_EQ(ice.message, Message::MaximumTemperature);
-    EXPECT_EQ(ice.maximumTemperature, 273.15);
-    const Outcome both = Salinity(IHH, false, K(0.05), K(0.05), kNoNumber);
-    EXPECT_EQ(both.message, Message::CotecticOutOfRange);
-    EXPECT_TRUE(both.final.has_value());
+// No salt raises the melting point of ice: an ice reading above 0 degC is
+// an error whether it is the last or the cotectic one, and whatever another
+// row reads. At 0 degC, and within round-off of it, ice melts.
+TEST(NaClKClSalinity, IceAboveZeroIsAnErrorWhereverItStands) {
+    for (const Outcome& o : {Salinity(IHH, false, K(0.05), K(-22), kNoNumber),
+                             Salinity(IHH, false, K(0.05), K(0.05), kNoNumber),
+                             Salinity(IHH, false, K(0.05), K(0.1), kNoNumber),
+                             Salinity(SI, false, K(0.5), K(50), kNoNumber),
+                             Salinity(IHH, true, K(0.5), kNoNumber, K(300))}) {
+        EXPECT_EQ(o.message, Message::MaximumTemperature);
+        EXPECT_EQ(o.maximumTemperature, 273.15);
+        EXPECT_FALSE(o.final.has_value());
+    }
+    EXPECT_TRUE(Salinity(IHH, false, K(0), K(-22), kNoNumber).final.has_value());
 }
 
 TEST(NaClKClSalinity, CotecticTemperatureOutsideItsRangeWarnsBoundsIncluded) {
@@ -230,7 +248,8 @@ TEST(NaClKClSalinity, CotecticTemperatureOutsideItsRangeWarnsBoundsIncluded) {
         {HHS, false, 250.24, +1, K(100)},
         {HHS, false, 270.86, -1, K(100)},
         {HHS, true, 250.24, +1, K(300)},
-        {HHS, true, 762.96, -1, K(720)},
+        // 762.96 K, the line's upper bound, lies above the solvus fit's end:
+        // see NoSolidSolutionAboveTheSolvusFitIsAnError.
     };
     for (const Bound& b : bounds) {
         const double outside = std::nextafter(b.bound, b.bound - b.inward);
@@ -333,42 +352,44 @@ TEST(NaClKClSalinity, JustPastTheCotecticTheFinalLiquidIsFoundAllTheSame) {
     }
 }
 
-// Halite forms from hydrohalite once the cotectic solid is gone, or at the
-// peritectic (270.85 K) beside sylvite: it cannot dissolve before the
-// cotectic solid, nor below the peritectic. The cotectic is that of the
-// cotectic reading, as the road reads it.
+// Halite forms from hydrohalite once the cotectic solid is gone, at or above
+// the peritectic (270.85 K) beside sylvite: it cannot dissolve before the
+// cotectic solid, nor below the peritectic, on either road. The cotectic is
+// that of the cotectic reading, as the road reads it.
 TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
+    const Pair iceHydrohalite22{22.331697509217747, 1.7573143387822756};
+    const Pair iceHydrohalite1{22.388137078839076, 1.6405431211609225};
     const struct {
         const char* what;
         Solids solids;
         std::array<double, 3> T;  // K; the unread row 0
         Message message;
         Solid above;        // OutOfOrder: the cotectic reading's solid
-        double peritectic;  // BelowPeritectic
         Pair cotectic;
     } cases[] = {
-        {"ice + hydrohalite", IHH, {K(-21.8), 0, K(-25)}, Message::OutOfOrder, Solid::Ice, 0,
-         {22.331697509217747, 1.7573143387822756}},
-        {"ice + hydrohalite, one step below", IHH, {K(-21.8), 0, std::nextafter(K(-21.8), 0.0)}, Message::OutOfOrder,
-         Solid::Ice, 0, {22.331697509217747, 1.7573143387822756}},
-        {"hydrohalite + sylvite below the turn", HHS, {0, K(-10), K(-15)}, Message::OutOfOrder, Solid::Sylvite, 0,
+        {"ice + hydrohalite, halite below the ice", IHH, {K(-1), 0, K(-2)}, Message::OutOfOrder, Solid::Ice,
+         iceHydrohalite1},
+        {"ice + hydrohalite, halite typed at the peritectic below the ice", IHH, {K(-1), 0, K(-2.3)},
+         Message::OutOfOrder, Solid::Ice, iceHydrohalite1},
+        {"ice + hydrohalite, halite below the peritectic and the ice", IHH, {K(-21.8), 0, K(-25)},
+         Message::BelowPeritectic, Solid::Ice, iceHydrohalite22},
+        {"ice + hydrohalite, halite below the peritectic above the ice", IHH, {K(-21.8), 0, K(-20)},
+         Message::BelowPeritectic, Solid::Ice, iceHydrohalite22},
+        {"ice + hydrohalite, halite at the ice, below the peritectic", IHH, {K(-21.8), 0, K(-21.8)},
+         Message::BelowPeritectic, Solid::Ice, iceHydrohalite22},
+        {"hydrohalite + sylvite below the turn", HHS, {0, K(-10), K(-15)}, Message::BelowPeritectic, Solid::Sylvite,
          {21.49180221393959, 6.638155686060408}},
-        {"hydrohalite + sylvite, one step below", HHS, {0, K(-10), std::nextafter(K(-10), 0.0)}, Message::OutOfOrder,
-         Solid::Sylvite, 0, {21.49180221393959, 6.638155686060408}},
-        {"sylvite just below the turn, halite far below", HHS, {0, K(-2.31), K(-22)}, Message::OutOfOrder,
-         Solid::Sylvite, 0, {22.220322835742742, 7.153808181159156}},
+        {"hydrohalite + sylvite, equal below the turn", HHS, {0, K(-10), K(-10)}, Message::BelowPeritectic,
+         Solid::Sylvite, {21.49180221393959, 6.638155686060408}},
+        {"sylvite just below the turn, halite far below", HHS, {0, K(-2.31), K(-22)}, Message::BelowPeritectic,
+         Solid::Sylvite, {22.220322835742742, 7.153808181159156}},
         // The halite + sylvite cotectic at the sylvite reading.
-        {"sylvite 5 degC, halite -22 degC", HHS, {0, K(5), K(-22)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+        {"sylvite 5 degC, halite -22 degC", HHS, {0, K(5), K(-22)}, Message::BelowPeritectic, Solid::Ice,
          {21.932178333403442, 7.9489612650127235}},
-        {"sylvite 10 degC, halite -12 degC", HHS, {0, K(10), K(-12)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+        {"sylvite 10 degC, halite -12 degC", HHS, {0, K(10), K(-12)}, Message::BelowPeritectic, Solid::Ice,
          {21.627751838419677, 8.624772242562067}},
-        {"sylvite 5 degC, halite -15 degC", HHS, {0, K(5), K(-15)}, Message::BelowPeritectic, Solid::Ice, 270.85,
+        {"sylvite 5 degC, halite -15 degC", HHS, {0, K(5), K(-15)}, Message::BelowPeritectic, Solid::Ice,
          {21.932178333403442, 7.9489612650127235}},
-        // -2.3 degC is 270.84999999999997 K.
-        {"halite typed -2.3 degC", HHS, {0, K(5), K(-2.3)}, Message::BelowPeritectic, Solid::Ice, 270.85,
-         {21.932178333403442, 7.9489612650127235}},
-        {"sylvite on the turn, halite one step below", HHS, {0, 270.85, std::nextafter(270.85, 0.0)},
-         Message::BelowPeritectic, Solid::Ice, 270.85, {22.334601512901404, 7.047049485039707}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,7 +400,7 @@ TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
         if (c.message == Message::OutOfOrder) {
             EXPECT_EQ(o.above, c.above);
         } else {
-            EXPECT_EQ(o.peritectic, c.peritectic);
+            EXPECT_EQ(o.peritectic, 270.85);
         }
         ASSERT_TRUE(o.cotectic.has_value());
         expectPair(*o.cotectic, c.cotectic);
@@ -387,13 +408,20 @@ TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
     }
     // At the cotectic temperature itself halite is computed; from the turn
     // on the two temperatures are sorted, and either may be the lower while
-    // halite is not below the turn.
-    EXPECT_EQ(Salinity(IHH, true, K(-21.8), kNoNumber, K(-21.8)).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-10), K(-10)).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(-22), K(-22)).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), K(-2.29)).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, K(5), 270.85).message, Message::None);
-    EXPECT_EQ(Salinity(HHS, true, kNoNumber, 270.85, 270.85).message, Message::None);
+    // halite is not below the turn; a typed -2.3 degC is on it.
+    for (const auto& T : {std::array<std::optional<double>, 3>{K(-1), kNoNumber, K(-1)},
+                          {K(-21.5), kNoNumber, K(-2.3)},
+                          {kNoNumber, K(-10), K(-2.3)},
+                          {kNoNumber, K(5), K(-2.29)},
+                          {kNoNumber, K(5), K(-2.3)},
+                          {kNoNumber, K(5), 270.85},
+                          {kNoNumber, 270.85, 270.85},
+                          {kNoNumber, 270.85, std::nextafter(270.85, 0.0)}}) {
+        const Message m = Salinity(T[1] ? HHS : IHH, true, T[0], T[1], T[2]).message;
+        EXPECT_NE(m, Message::OutOfOrder) << *T[2];
+        EXPECT_NE(m, Message::BelowPeritectic) << *T[2];
+        EXPECT_FALSE(engine::h2o_nacl_kcl::IsError(m)) << *T[2];
+    }
 }
 
 TEST(NaClKClSalinity, ARowWithoutANumberThatTheRoadReadsGivesNoResult) {
@@ -438,7 +466,7 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
     for (const Outcome& o : {Salinity(IHH, false, K(-52), K(0), kNoNumber),
                              Salinity(HHS, true, kNoNumber, K(770), K(780)),
                              Salinity(HHS, true, kNoNumber, K(790), K(790)),
-                             Salinity(IHH, false, INFINITY, INFINITY, kNoNumber)}) {
+                             Salinity(HHS, false, INFINITY, INFINITY, kNoNumber)}) {
         EXPECT_EQ(o.message, Message::CotecticNoBrine);
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());
@@ -466,7 +494,7 @@ TEST(NaClKClSalinity, AFailedSearchForTheFinalLiquidIsAnError) {
     // Halite solid solution at 800 degC from a cotectic at 300 degC: the line
     // toward the solid never meets the halite liquidus.
     const Outcome o = Salinity(HHS, true, kNoNumber, K(300), K(800));
-    EXPECT_EQ(o.message, Message::NoLiquidusSolution);
+    EXPECT_EQ(o.message, Message::NoSolution);
     EXPECT_FALSE(o.final.has_value());
     ASSERT_TRUE(o.cotectic.has_value());
     expectPair(*o.cotectic, {19.676356929158246, 41.928156000841796});
