@@ -97,7 +97,9 @@ double MassCotectic_Zuvovo89(std::int64_t cotectic, double T) noexcept;
 double MassRatioCotectic_Zuvovo89(std::int64_t cotectic, double W) noexcept;
 double MassRatioSolvus_Zuvovo89(std::int64_t limb, double T) noexcept;
 // None outside the fits' domain (the plain functions' 0.0, which can also be
-// a ratio); else the plain functions' value, clamped as they clamp.
+// a ratio), and for the cotectic ratio beyond 0 to 1 by more than 1e-6,
+// past the cotectic's binary end; else the plain functions' value, clamped
+// as they clamp.
 std::optional<double> MassRatioCotectic_Zuvovo89_Found(std::int64_t cotectic, double W) noexcept;
 std::optional<double> MassRatioSolvus_Zuvovo89_Found(std::int64_t limb, double T) noexcept;
 

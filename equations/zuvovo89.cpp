@@ -104,15 +104,20 @@ double MassRatioSolvus_Zuvovo89(std::int64_t limb, double T) noexcept {
   return Clamp01(solvusRatio(limb, T).value_or(0.0));
 }
 
-// The cotectics run to the binary eutectics and the solvus limbs to the
-// pure salts: there the clamp's bound is the answer. Outside the fits'
-// domain there is none.
+// A cotectic ends at its binary eutectic, where the ratio reaches 0 or 1:
+// a ratio the fit puts beyond, by more than the fits' own precision, lies
+// past that end, and the clamp would give a liquid of one salt on a
+// cotectic of two. (At the end the temperature and ratio fits agree to
+// about 2e-8 in the ratio.)
 std::optional<double> MassRatioCotectic_Zuvovo89_Found(std::int64_t cotectic, double W) noexcept {
+  constexpr double kPrecision = 1e-6;
   const std::optional<double> x = cotecticRatio(cotectic, W);
-  if (!x || *x != *x) return std::nullopt;
+  if (!x || !(*x >= -kPrecision && *x <= 1 + kPrecision)) return std::nullopt;
   return Clamp01(*x);
 }
 
+// A solvus limb runs to the pure salt: there the clamp's bound is the
+// answer.
 std::optional<double> MassRatioSolvus_Zuvovo89_Found(std::int64_t limb, double T) noexcept {
   const std::optional<double> x = solvusRatio(limb, T);
   if (!x || *x != *x) return std::nullopt;

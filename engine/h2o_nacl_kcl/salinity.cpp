@@ -27,9 +27,9 @@ constexpr engine::ternary::PairOfSolids kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2,
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
     const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
     const std::optional<double> x = Globals::MassRatioCotectic_Zuvovo89_Found(pair, W);
-    // Without salt the ratio has no answer, but the salinity is already no
-    // brine: that is what the user is told.
-    if (!x) return W > 0 ? std::nullopt : std::optional(engine::ternary::Liquid{0, W});
+    // Where the salinity is already no brine, that is what the user is told,
+    // whether or not the ratio has an answer.
+    if (!x) return W > 0 && W <= 100 ? std::nullopt : std::optional(engine::ternary::Liquid{0, W});
     return engine::ternary::Liquid{*x, W};
 }
 
@@ -44,7 +44,10 @@ const engine::ternary::System kSystem{
     .cotectic = cotecticLiquid,
     .liquidus = [](std::int64_t phase, double T, double x) { return Globals::Mass_Didodiv88(phase, T, x); },
     .iceLiquidus = [](double T, double x) { return Globals::Mass_Hall87(T, x); },
-    .meltsAt = [](std::int64_t phase, double wN, double wK) { return Globals::FPD_Didodiv88(phase, wN, wK); },
+    // Ice by the equation of its liquidus here, Hall's.
+    .meltsAt = [](std::int64_t phase, double wN, double wK) {
+        return phase == 1 ? Globals::FPD_Hall87(wN, wK) : Globals::FPD_Didodiv88(phase, wN, wK);
+    },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zuvovo89_Found(phase, T, x1, W1, x2, W2);
     },

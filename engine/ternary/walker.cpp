@@ -1,6 +1,7 @@
 #include "engine/ternary/walker.h"
 
 #include "engine/entry_outcome.h"
+#include "engine/ternary/solids.h"
 #include "equations/globals.h"
 
 #include <cmath>
@@ -20,11 +21,27 @@ struct Temperatures {
     double in(Slot slot) const { return T[std::size_t(slot)]; }
 };
 
-bool inPair(const System& system, std::int64_t pair, std::int64_t phase) {
+const PairOfSolids* solidsOf(const System& system, std::int64_t pair) {
     for (const PairOfSolids& p : system.pairs) {
-        if (p.pair == pair) return phase == p.first || phase == p.second;
+        if (p.pair == pair) return &p;
     }
-    return false;
+    return nullptr;
+}
+
+bool inPair(const System& system, std::int64_t pair, std::int64_t phase) {
+    const PairOfSolids* p = solidsOf(system, pair);
+    return p && (phase == p->first || phase == p->second);
+}
+
+bool holdsItsSalt(std::int64_t phase, const Liquid& l) {
+    return HoldsItsSalt(phase, l.ratio * l.salt, (1 - l.ratio) * l.salt);
+}
+
+// A fit that ran past the end of its cotectic can leave a liquid without
+// the salt one of the two solids is made of: that is no cotectic of theirs.
+bool onItsCotectic(const System& system, std::int64_t pair, const Liquid& c) {
+    const PairOfSolids* p = solidsOf(system, pair);
+    return p && holdsItsSalt(p->first, c) && holdsItsSalt(p->second, c);
 }
 
 // What the final steps leave. A step that fails leaves the final liquid as
@@ -61,17 +78,17 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         return;
     }
     s.error = Message::None;
-    if (!row.lineEnd) {
-        s.liquid = {c.ratio, system.iceLiquidus(Tf, c.ratio)};
+    // Where the last solid is one of the cotectic, its liquidus starts at
+    // the cotectic liquid, where that solid dissolves at the temperature its
+    // own equation gives: up to there the cotectic liquid is the final one,
+    // and both solids gone at one reading leave it.
+    const bool cotecticSolid = inPair(system, pair, row.phase);
+    if (cotecticSolid && Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt)) {
+        s.liquid = c;
         return;
     }
-    // Where the last solid is one of the cotectic, the line starts at the
-    // cotectic liquid, where that solid dissolves at the temperature its own
-    // equation gives: up to there the cotectic liquid is the final one.
-    const bool cotecticSolid = inPair(system, pair, row.phase);
-    if (cotecticSolid &&
-        (Tf == t.Tc || Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt))) {
-        s.liquid = c;
+    if (!row.lineEnd) {
+        s.liquid = {c.ratio, system.iceLiquidus(Tf, c.ratio)};
         return;
     }
     const Liquid& end = s.solid;
@@ -85,6 +102,8 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         return;
     }
     s.liquid = {*ratio, system.liquidus(row.phase, Tf, *ratio)};
+    // Nor does a solid dissolve last in a liquid without its salt.
+    if (!holdsItsSalt(row.phase, s.liquid)) s.error = Message::NoSolution;
 }
 
 // A reading below a peritectic, to round-off: a typed peritectic is at it.
@@ -178,7 +197,8 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     const Liquid c = cotectic.value_or(Liquid{0, 0});
     const Salts cotecticSalts{c.ratio * c.salt, (1 - c.ratio) * c.salt};
     const bool cotecticBrine = cotectic && engine::IsBrine({cotecticSalts.nacl, cotecticSalts.other});
-    if (cotecticBrine) walked.cotectic = cotecticSalts;
+    if (cotecticBrine && !onItsCotectic(system, pair, c)) cotectic.reset();
+    if (cotectic && cotecticBrine) walked.cotectic = cotecticSalts;
 
     if (outsideLimits(system, road.read, t, report)) return walked;
     if (!cotectic) {

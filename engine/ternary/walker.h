@@ -11,11 +11,11 @@
 // cotectic liquid toward a line end fixed by the last solid meets that
 // solid's liquidus.
 //
-// Where the last solid is one of the two cotectic solids, both gone at one
-// reading leave the cotectic liquid, and so does a Tf not above the
-// temperature at which that solid dissolves in the cotectic liquid: the
+// Where the last solid is one of the two cotectic solids, a Tf not above
+// the temperature at which that solid dissolves in the cotectic liquid
+// leaves the cotectic liquid, both solids gone at one reading too: the
 // cotectic and the liquidus are separate fits, which need not meet at Tc.
-// Above it the final liquid lies on the solid's liquidus, so it moves
+// Above it the final liquid lies on the solid's liquidus, so that it moves
 // continuously with Tf.
 //
 // Temperatures are kelvin, compared exactly as the doubles they are, but for
@@ -130,7 +130,8 @@ struct System {
     std::optional<Liquid> (*cotectic)(const Road& road, std::int64_t pair, double Tc);
     double (*liquidus)(std::int64_t phase, double T, double ratio);  // salt mass %
     double (*iceLiquidus)(double T, double ratio);                   // salt mass %
-    double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);  // K
+    // K: where a solid dissolves in a brine, as the temperature window says
+    double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);
     // None where the search failed.
     std::optional<double> (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);
     // For line ends on a solvus, none where the fit has no answer; null

@@ -75,8 +75,11 @@ TEST(Zuvovo89Found, NoneWhereThePlainFunctionFails) {
   } cotectics[] = {
       {5, 30, 0.7278306355737527},
       {2, 19.598744, 0.0},  // the KCl end of ice + sylvite: a ratio of 0
-      {5, 20, 0.0},         // clamped
-      {1, 10, 1.0},
+      {1, 23.155912, 1.0},  // the NaCl end of ice + hydrohalite
+      // Past a cotectic's end, where the plain function clamps.
+      {5, 20, none},
+      {1, 10, none},
+      {2, 40, none},
       {1, 0, none},
       {1, -1, none},
       {1, kNaN, none},

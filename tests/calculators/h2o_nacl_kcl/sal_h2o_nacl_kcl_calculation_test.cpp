@@ -73,8 +73,9 @@ const std::vector<Road> kRoads{
      texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
     {"hydrohalite + sylvite, no choice yet", HHS, nullptr, {"-10", "50", nullptr},
      texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
-    {"hydrohalite + sylvite, equal rows: the cotectic liquid", HHS, none, {"-5", "-5", nullptr},
-     texts({"21.96429", "6.977395", "21.96429", "6.977395", "8.512302", "2.11996", "5.287194", "1.316758", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    // Hydrohalite's liquidus passes the cotectic liquid just below -5 degC.
+    {"hydrohalite + sylvite, equal rows: on hydrohalite's liquidus", HHS, none, {"-5", "-5", nullptr},
+     texts({"21.96429", "6.977395", "21.96435", "6.977385", "8.512328", "2.119958", "5.287212", "1.316757", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"peritectic change, cotectic 3", HHS, HHH, {nullptr, "-5", "300"},
      texts({"21.96429", "6.977395", "35.57436", "4.597691", "15.24637", "1.544805", "10.17082", "1.030536", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"-2.3 is the peritectic: halite + sylvite", HHS, HHH, {nullptr, "-2.3", "300"},
@@ -90,8 +91,9 @@ const std::vector<Road> kRoads{
 
     {"ice above 0 degC", IHH, none, {"0.05", "-22", nullptr},
      error("22.02595", "2.381242", u8(" error: maximum temperature = 0 ˚C"))},
+    // Past the binary end of the ice + sylvite cotectic there is none to show.
     {"ice above 0 degC as the cotectic reading", SI, none, {"0.5", "50", nullptr},
-     error("98.96339", "0", u8(" error: maximum temperature = 0 ˚C"))},
+     error(" - ", " - ", u8(" error: maximum temperature = 0 ˚C"))},
     {"hydrohalite above 0.1 degC", HHS, none, {"0.11", "-10", nullptr},
      error("21.4918", "6.638156", u8(" error: maximum temperature = 0.1 ˚C"))},
     {"sylvite above 770 degC", SI, none, {"-11", "771", nullptr},
@@ -253,7 +255,9 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
     const std::vector<Boundary> cases{
         // -10.69 + 273.15 is 262.46 itself, the upper bound: no warning.
         {"Tc on the upper bound of ice + sylvite", SI, none, {"-10.69", "50", nullptr}, ""},
-        {"Tc just above it", SI, none, {"-10.68", "50", nullptr}, kWarning},
+        // Past it the cotectic has reached its binary end, KCl alone.
+        {"Tc just above it", SI, none, {"-10.68", "50", nullptr},
+         " error: no solution of the equations at these temperatures"},
         // The solvus fit ends at 762.959 K, below the line's 762.96 K.
         {"Tc at the end of the solvus fit", HHS, HHH, {nullptr, "489.8", "600"}, ""},
         {"Tc on the upper bound of halite + sylvite", HHS, HHH, {nullptr, "489.81", "600"},

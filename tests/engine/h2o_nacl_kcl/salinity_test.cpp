@@ -311,6 +311,14 @@ TEST(NaClKClSalinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
             ASSERT_TRUE(o.final.has_value());
             expectPair(*o.cotectic, r.cotectic);
             if (i < 0) {
+                // Where the last solid's liquidus passes the cotectic liquid
+                // at once, equal readings stand on the liquidus too, next to
+                // the reading 0.01 K apart.
+                if (std::abs(r.apart[0][0] - r.cotectic[0]) > 1e-12) {
+                    EXPECT_LE(std::abs(o.final->mass.nacl - r.apart[0][0]), 0.01);
+                    EXPECT_LE(std::abs(o.final->mass.other - r.apart[0][1]), 0.01);
+                    continue;
+                }
                 EXPECT_EQ(o.final->mass.nacl, o.cotectic->nacl);
                 EXPECT_EQ(o.final->mass.other, o.cotectic->other);
                 continue;

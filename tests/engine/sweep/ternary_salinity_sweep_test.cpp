@@ -7,8 +7,7 @@
 // the road's order, and moves continuously from equal readings to nearly
 // equal ones.
 
-#include "engine/h2o_nacl_cacl2/salinity.h"
-#include "engine/h2o_nacl_kcl/salinity.h"
+#include "ternary_roads.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +23,14 @@ namespace {
 
 using engine::ternary::IsError;
 using engine::ternary::Message;
-using Entries = std::array<std::optional<double>, 3>;
-using Salts = std::array<double, 2>;
-
-constexpr double kNever = -std::numeric_limits<double>::infinity();
-constexpr double kAlways = std::numeric_limits<double>::infinity();
+using ternary_roads::againstTheRules;
+using ternary_roads::describe;
+using ternary_roads::Entries;
+using ternary_roads::pair;
+using ternary_roads::readings;
+using ternary_roads::Road;
+using ternary_roads::roads;
+using ternary_roads::Salts;
 
 // What either window's outcome shows, in one shape.
 struct Seen {
@@ -70,72 +72,9 @@ Seen seenNaClCaCl2(std::int64_t code, const Entries& T) {
     return seen;
 }
 
-// A road as the user reads it: the entry of the cotectic reading and of the
-// other, the order they must keep, and where its readings lie.
-struct Road {
-    std::string name;  // window and road
-    std::function<Seen(const Entries&)> run;
-    int cotecticEntry, otherEntry;  // 0 to 2
-    // Below this cotectic reading the other solid forms after the cotectic
-    // and cannot dissolve below it (kNever: the two are sorted).
-    double fixedBelow;
-    // The other solid forms at this peritectic and cannot dissolve below it
-    // (kNever: no such peritectic).
-    double formsAt;
-    double lineLo, lineHi;  // K: the cotectic line's limits
-    double top;             // K: the highest limit of a last solid
-};
-
-bool againstTheOrder(const Road& r, double a, double b) {
-    return (a < r.fixedBelow && b < a) || (b < r.formsAt && b < a);
-}
-
-std::vector<Road> roads() {
-    using engine::h2o_nacl_kcl::Solids;
-    std::vector<Road> list;
-    const auto kcl = [&](const char* name, Solids solids, bool change, int c, int o, double fixedBelow,
-                         double formsAt, double lo, double hi, double top) {
-        list.push_back({std::string("H2O-NaCl-KCl ") + name,
-                        [=](const Entries& T) { return seenNaClKCl(solids, change, T); }, c, o, fixedBelow, formsAt,
-                        lo, hi, top});
-    };
-    kcl("ice + hydrohalite", Solids::IceHydrohalite, false, 0, 1, kNever, kNever, 250.24, 251.96, 273.25);
-    kcl("ice + hydrohalite, hydrohalite to halite", Solids::IceHydrohalite, true, 0, 2, kAlways, kNever, 250.24, 251.96,
-        788.47);
-    kcl("ice + sylvite", Solids::IceSylvite, false, 0, 1, kNever, kNever, 250.24, 262.46, 1043.15);
-    kcl("hydrohalite + sylvite", Solids::HydrohaliteSylvite, false, 0, 1, kNever, kNever, 250.24, 270.86, 1043.15);
-    kcl("hydrohalite + sylvite, hydrohalite to halite", Solids::HydrohaliteSylvite, true, 1, 2, 270.85, 270.85, 250.24,
-        762.96, 1073.23);
-    const auto cacl2 = [&](std::int64_t code, int c, int o, double fixedBelow, double formsAt, double lo, double hi,
-                           double top) {
-        list.push_back({"H2O-NaCl-CaCl2 code " + std::to_string(code),
-                        [=](const Entries& T) { return seenNaClCaCl2(code, T); }, c, o, fixedBelow, formsAt, lo, hi,
-                        top});
-    };
-    cacl2(1, 0, 1, kNever, kNever, 221.39, 251.96, 273.25);
-    cacl2(2, 0, 2, kAlways, kNever, 221.39, 251.96, 788.31);
-    cacl2(3, 0, 1, kNever, kNever, 221.39, 223.02, 304.55);
-    cacl2(4, 0, 2, kAlways, kNever, 221.39, 223.02, 307.85);
-    cacl2(5, 0, 2, kAlways, kNever, 221.39, 223.02, 375.94);
-    cacl2(6, 0, 1, kNever, kNever, 221.39, 250.75, 304.55);
-    cacl2(7, 0, 2, 250.75, 250.75, 221.39, 300.95, 1073.25);
-    cacl2(8, 0, 2, kAlways, kNever, 221.39, 250.75, 307.85);
-    cacl2(9, 2, 1, 300.95, 300.95, 250.75, 316.85, 1073.25);
-    cacl2(10, 2, 1, 316.85, 316.85, 300.95, 448.65, 1073.25);
-    return list;
-}
-
-// Typed whole degrees Celsius in kelvin, as the windows read them: every
-// 1 K from 10 K below the line to 10 K above it, then every 5 K to 10 K
-// above the last solids' highest limit.
-std::vector<double> readings(const Road& r) {
-    std::vector<double> celsius;
-    const double from = std::floor(r.lineLo - 273.15) - 10, upTo = std::ceil(r.lineHi - 273.15) + 10;
-    for (double c = from; c <= upTo; c += 1) celsius.push_back(c);
-    for (double c = upTo + 5; c <= r.top - 273.15 + 15; c += 5) celsius.push_back(c);
-    std::vector<double> kelvin;
-    for (const double c : celsius) kelvin.push_back(c + 273.15);
-    return kelvin;
+// What the road's window shows for these entries.
+Seen seen(const Road& r, const Entries& T) {
+    return r.choice.kcl ? seenNaClKCl(r.choice.solids, r.choice.change, T) : seenNaClCaCl2(r.choice.code, T);
 }
 
 ::testing::AssertionResult sound(const Seen& s) {
@@ -167,30 +106,16 @@ std::vector<double> readings(const Road& r) {
     return ::testing::AssertionSuccess();
 }
 
-std::string entries(const Entries& T) {
-    std::string text;
-    for (const auto& t : T) text += t ? std::to_string(*t - 273.15) + " degC  " : std::string("none  ");
-    return text;
-}
-
-Entries pair(const Road& r, double a, double b) {
-    Entries T{std::nullopt, std::nullopt, std::nullopt};
-    T[std::size_t(r.cotecticEntry)] = a;
-    T[std::size_t(r.otherEntry)] = b;
-    return T;
-}
-
 TEST(TernarySalinitySweep, EveryRoadOverEveryReadingPair) {
     for (const Road& r : roads()) {
         SCOPED_TRACE(r.name);
         const std::vector<double> T = readings(r);
         for (const double a : T) {
             for (const double b : T) {
-                const Entries typed = pair(r, a, b);
-                const Seen s = r.run(typed);
-                EXPECT_TRUE(sound(s)) << entries(typed);
-                if (againstTheOrder(r, a, b)) {
-                    EXPECT_TRUE(IsError(s.message)) << "against the order: " << entries(typed);
+                const Seen s = seen(r, pair(r, a, b));
+                EXPECT_TRUE(sound(s)) << describe(r, a, b);
+                if (againstTheRules(r, a, b)) {
+                    EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
                 }
             }
         }
@@ -198,22 +123,30 @@ TEST(TernarySalinitySweep, EveryRoadOverEveryReadingPair) {
 }
 
 // The cotectic and the liquidus are separate fits, which miss each other by
-// up to about 0.13 mass % within the line's limits (no warning): there a
-// reading 0.1 K apart moves the final liquid by no more than 0.15 % from
-// that of equal readings, save where kWider says otherwise.
+// up to about 0.13 mass % within the line's limits: there a reading 0.1 K
+// apart moves the final liquid by no more than 0.15 % from that of equal
+// readings, with or without the warning, save where kWider says otherwise.
 // Where the fits part by more, found by this sweep: the bound there.
 struct Wider {
     const char* road;
-    double from, to;  // K: equal readings within
-    double bound;     // mass %; infinite: not continuous at all
-    // code 2: halite far below its own limit (-22.4 degC) at equal readings
-    // is not a cotectic solid, and its extrapolated surface meets the line
-    // toward hydrohalite far from the cotectic liquid.
+    double from, to;  // degC: equal readings within
+    double bound;     // mass %
 };
 constexpr Wider kWider[] = {
-    {"H2O-NaCl-CaCl2 code 2", 220.0, 226.0, kAlways},
-    {"H2O-NaCl-CaCl2 code 9", 306.0, 308.0, 0.35},  // halite + tetrahydrate near tetrahydrate's 34.7 degC limit
-    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 755.0, 763.0, 0.25},  // its top
+    // Within the lines: halite + tetrahydrate near tetrahydrate's 34.7 degC
+    // limit (0.33 %), and halite + sylvite at its top (0.21 %).
+    {"H2O-NaCl-CaCl2 code 9", 33.0, 35.0, 0.35},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 482.0, 490.0, 0.25},
+    // Beyond the lines' labelled limits the cotectic is extrapolated, and
+    // the liquidus fits of its two solids meet it far apart: a reading just
+    // above the other's leaves a liquid on a different surface.
+    {"H2O-NaCl-KCl ice + hydrohalite", -26.0, -23.0, 1.75},
+    // Past the binary end the ratio fit comes back into 0 to 1 above -1.15 degC.
+    {"H2O-NaCl-KCl ice + hydrohalite", -1.0, 0.0, 24.1},
+    {"H2O-NaCl-KCl ice + sylvite", -26.0, -23.0, 1.7},
+    {"H2O-NaCl-KCl ice + sylvite", -7.0, -5.0, 11.9},
+    {"H2O-NaCl-CaCl2 code 1", -21.0, 0.0, 9.1},
+    {"H2O-NaCl-CaCl2 code 7", 31.0, 31.0, 0.23},
 };
 
 double continuityBound(const Road& r, double equal) {
@@ -227,25 +160,22 @@ TEST(TernarySalinitySweep, NearlyEqualReadingsAreContinuousWithEqualOnes) {
     for (const Road& r : roads()) {
         SCOPED_TRACE(r.name);
         for (const double c : readings(r)) {
-            const Seen equal = r.run(pair(r, c, c));
-            EXPECT_TRUE(sound(equal)) << entries(pair(r, c, c));
+            const Seen equal = seen(r, pair(r, c, c));
+            EXPECT_TRUE(sound(equal)) << describe(r, c, c);
             for (const double d : {0.01, 0.05, 0.1}) {
-                const double apart = (c - 273.15 + d) + 273.15;
-                for (const Entries& typed : {pair(r, c, apart), pair(r, apart, c)}) {
-                    const Seen near = r.run(typed);
-                    EXPECT_TRUE(sound(near)) << entries(typed);
-                    const double a = *typed[std::size_t(r.cotecticEntry)], b = *typed[std::size_t(r.otherEntry)];
-                    if (againstTheOrder(r, a, b)) {
-                        EXPECT_TRUE(IsError(near.message)) << "against the order: " << entries(typed);
+                const double apart = c + d;
+                for (const auto& [a, b] : {std::pair{c, apart}, std::pair{apart, c}}) {
+                    const Seen near = seen(r, pair(r, a, b));
+                    EXPECT_TRUE(sound(near)) << describe(r, a, b);
+                    if (againstTheRules(r, a, b)) {
+                        EXPECT_TRUE(IsError(near.message)) << "against the road's rules: " << describe(r, a, b);
                         continue;
                     }
-                    // Beyond the line's limits the fits are extrapolated and
-                    // part arbitrarily: there the cotectic is a warning.
-                    if (equal.message != Message::None || near.final.empty()) continue;
+                    if (equal.final.empty() || near.final.empty()) continue;
                     const double bound = continuityBound(r, c);
                     for (int salt = 0; salt < 2; ++salt) {
                         EXPECT_LE(std::abs(near.final[0][salt] - equal.final[0][salt]), bound)
-                            << entries(typed) << " against equal readings " << c - 273.15 << " degC";
+                            << describe(r, a, b) << " against equal readings " << c << " degC";
                     }
                 }
             }
@@ -257,14 +187,14 @@ TEST(TernarySalinitySweep, ARowWithoutANumberGivesNoResult) {
     for (const Road& r : roads()) {
         SCOPED_TRACE(r.name);
         for (const double t : readings(r)) {
-            for (const int missing : {r.cotecticEntry, r.otherEntry}) {
+            for (const int missing : {r.cotectic.entry, r.other.entry}) {
                 Entries typed = pair(r, t, t);
                 for (const std::optional<double> none : {std::optional<double>(), std::optional<double>(NAN)}) {
                     typed[std::size_t(missing)] = none;
-                    const Seen s = r.run(typed);
-                    EXPECT_EQ(s.message, Message::MissingEntry) << entries(typed);
-                    EXPECT_FALSE(s.cotectic.has_value()) << entries(typed);
-                    EXPECT_TRUE(sound(s)) << entries(typed);
+                    const Seen s = seen(r, typed);
+                    EXPECT_EQ(s.message, Message::MissingEntry) << describe(r, t, t);
+                    EXPECT_FALSE(s.cotectic.has_value()) << describe(r, t, t);
+                    EXPECT_TRUE(sound(s)) << describe(r, t, t);
                 }
             }
         }

@@ -1,0 +1,26 @@
+#pragma once
+// What a solid of the two ternary systems needs of the brine it stands in,
+// by the library's phase code: a salt's own solid needs that salt (halite
+// and hydrohalite NaCl, sylvite KCl, antarcticite, tetrahydrate and
+// sinjarite CaCl2); ice needs none. A content below round-off is none.
+
+#include "engine/entry_outcome.h"
+
+#include <cstdint>
+
+namespace engine::ternary {
+
+// wOther: the brine's second salt, KCl or CaCl2.
+constexpr bool HoldsItsSalt(std::int64_t phase, double wNaCl, double wOther) noexcept {
+    switch (phase) {
+        case 2:
+        case 3: return wNaCl >= engine::kRoundOffZero;
+        case 4:
+        case 5:
+        case 6:
+        case 7: return wOther >= engine::kRoundOffZero;
+        default: return true;
+    }
+}
+
+}  // namespace engine::ternary

@@ -1,0 +1,211 @@
+#pragma once
+// The roads of the two ternary salinity windows as the user sees them: the
+// rows each reads, with the ranges their labels show, the limits of the
+// cotectic lines as labelled, the peritectics at which the ticked changes
+// form their solids, and which solids meet on the cotectic. Written from the
+// windows' texts, not taken from the engine, so that the sweeps check the
+// engine against them.
+
+#include "engine/h2o_nacl_cacl2/salinity.h"
+#include "engine/h2o_nacl_kcl/salinity.h"
+#include "engine/ternary/fields.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ternary_roads {
+
+
+using Entries = std::array<std::optional<double>, 3>;
+using Salts = std::array<double, 2>;  // NaCl and the other salt, mass %
+
+// A solid by the library's phase code: 1 ice, 2 hydrohalite, 3 halite,
+// 4 sylvite, 5 antarcticite, 6 tetrahydrate, 7 sinjarite.
+enum Phase : std::int64_t { Ice = 1, Hydrohalite, Halite, Sylvite, Antarcticite, Tetrahydrate, Sinjarite };
+
+// What a salinity window shows, in one shape for both.
+struct Shown {
+    bool error = false;
+    std::optional<Salts> cotectic, final;
+};
+
+// Where the temperature window puts the dissolution of a solid in a brine
+// (K); none where it shows no temperature.
+using Dissolution = std::optional<double> (*)(std::int64_t phase, const Salts& w);
+
+inline std::optional<double> kelvinOf(const engine::Cell& cell) {
+    if (cell.kind != engine::Cell::Kind::Celsius) return std::nullopt;
+    return cell.value + 273.15;
+}
+
+inline std::optional<double> naclKClDissolution(std::int64_t phase, const Salts& w) {
+    return kelvinOf(engine::ternary::NaClKClDissolution(phase, w[0], w[1]));
+}
+
+inline std::optional<double> naclCaCl2Dissolution(std::int64_t phase, const Salts& w) {
+    return kelvinOf(engine::ternary::NaClCaCl2Dissolution(phase, w[0], w[1]).zadide);
+}
+
+// An entry a road reads, with the range its row shows (degC).
+struct Reading {
+    int entry;  // 0 to 2
+    Phase solid;
+    double lo, hi;
+};
+
+// A road as the user sees it: two rows, the limits of the cotectic line (or
+// lines) as labelled, and what the order of the readings is.
+struct Road {
+    std::string name;
+    // The window's choice: H2O-NaCl-KCl's solids and change, or
+    // H2O-NaCl-CaCl2's assemblage code.
+    struct Choice {
+        bool kcl;
+        engine::h2o_nacl_kcl::Solids solids;
+        bool change;
+        std::int64_t code;
+    } choice;
+    std::function<Shown(const Entries&)> run;
+    Dissolution dissolution;
+    Reading cotectic, other;  // the cotectic reading where the road fixes it; else either
+    bool otherFormsAfter;     // formed by the change once the cotectic solid is gone
+    double lineLo, lineHi;    // degC
+    // The two solids of the cotectic at Tc (degC).
+    std::function<std::array<Phase, 2>(double Tc)> pairAt;
+};
+
+// The peritectics, degC, as the row labels and line limits show them.
+constexpr double kHaliteWithKCl = -2.3;
+constexpr double kHaliteWithCaCl2 = -22.4;
+constexpr double kTetrahydrate = 27.8;
+constexpr double kSinjarite = 43.7;
+
+// The solid's floor (degC): the peritectic it forms at in this window.
+// Only ticked changes form these solids.
+inline double floorOf(const Road& r, Phase solid) {
+    switch (solid) {
+        case Halite: return r.choice.kcl ? kHaliteWithKCl : kHaliteWithCaCl2;
+        case Tetrahydrate: return kTetrahydrate;
+        case Sinjarite: return kSinjarite;
+        default: return -INFINITY;
+    }
+}
+
+// Readings (degC, as typed) that no inclusion can give on this road: a
+// solid formed after the cotectic one dissolving below it, a solid formed at
+// a peritectic dissolving below it, ice melting above 0 degC.
+inline bool againstTheRules(const Road& r, double cotecticC, double otherC) {
+    if (r.otherFormsAfter && otherC < cotecticC) return true;
+    if (cotecticC < floorOf(r, r.cotectic.solid) || otherC < floorOf(r, r.other.solid)) return true;
+    return (r.cotectic.solid == Ice && cotecticC > 0) || (r.other.solid == Ice && otherC > 0);
+}
+
+inline Shown shownNaClKCl(engine::h2o_nacl_kcl::Solids solids, bool change, const Entries& T) {
+    const auto o = engine::h2o_nacl_kcl::Salinity(solids, change, T[0], T[1], T[2]);
+    Shown s{engine::ternary::IsError(o.message), std::nullopt, std::nullopt};
+    if (o.cotectic) s.cotectic = Salts{o.cotectic->nacl, o.cotectic->other};
+    if (o.final) s.final = Salts{o.final->mass.nacl, o.final->mass.other};
+    return s;
+}
+
+inline Shown shownNaClCaCl2(std::int64_t code, const Entries& T) {
+    const auto o = engine::h2o_nacl_cacl2::Salinity(code, {T[0], T[1], T[2]});
+    Shown s{engine::ternary::IsError(o.message), std::nullopt, std::nullopt};
+    if (o.cotectic) s.cotectic = Salts{o.cotectic->nacl, o.cotectic->cacl2};
+    if (o.final) s.final = Salts{o.final->mass.nacl, o.final->mass.cacl2};
+    return s;
+}
+
+inline std::vector<Road> roads() {
+    using engine::h2o_nacl_kcl::Solids;
+    std::vector<Road> list;
+    const auto kcl = [&](const char* name, Solids solids, bool change, Reading c, Reading o, bool after, double lo,
+                         double hi, std::function<std::array<Phase, 2>(double)> pairAt) {
+        list.push_back({std::string("H2O-NaCl-KCl ") + name, {true, solids, change, 0},
+                        [=](const Entries& T) { return shownNaClKCl(solids, change, T); }, naclKClDissolution, c, o,
+                        after, lo, hi, pairAt});
+    };
+    const auto fixedPair = [](Phase a, Phase b) { return [=](double) { return std::array<Phase, 2>{a, b}; }; };
+    // "Ice (-22.9 to 0 ˚C)", "Hydrohalite (-22.9 to +0.1 ˚C)", "Sylvite (-22.9 to 770 ˚C)",
+    // "Halite (-22.4 to 800 ˚C)"; the lines "from -22.9 to -21.2", "to -10.7",
+    // "to -2.3", "to max. 490 ˚C".
+    const Reading ice0{0, Ice, -22.9, 0}, hydrohalite1{1, Hydrohalite, -22.9, 0.1}, sylvite1{1, Sylvite, -22.9, 770},
+        hydrohalite0{0, Hydrohalite, -22.9, 0.1}, halite2{2, Halite, -22.4, 800};
+    kcl("ice + hydrohalite", Solids::IceHydrohalite, false, ice0, hydrohalite1, false, -22.9, -21.2,
+        fixedPair(Ice, Hydrohalite));
+    kcl("ice + hydrohalite, hydrohalite to halite", Solids::IceHydrohalite, true, ice0, halite2, true, -22.9, -21.2,
+        fixedPair(Ice, Hydrohalite));
+    kcl("ice + sylvite", Solids::IceSylvite, false, ice0, sylvite1, false, -22.9, -10.7, fixedPair(Ice, Sylvite));
+    kcl("hydrohalite + sylvite", Solids::HydrohaliteSylvite, false, hydrohalite0, sylvite1, false, -22.9, -2.3,
+        fixedPair(Hydrohalite, Sylvite));
+    kcl("hydrohalite + sylvite, hydrohalite to halite", Solids::HydrohaliteSylvite, true, sylvite1, halite2, false,
+        -22.9, 490, [](double Tc) {
+            return Tc < kHaliteWithKCl ? std::array<Phase, 2>{Hydrohalite, Sylvite} : std::array<Phase, 2>{Halite, Sylvite};
+        });
+
+    const auto cacl2 = [&](std::int64_t code, Reading c, Reading o, bool after, double lo, double hi,
+                           std::function<std::array<Phase, 2>(double)> pairAt) {
+        list.push_back({"H2O-NaCl-CaCl2 code " + std::to_string(code),
+                        {false, engine::h2o_nacl_kcl::Solids::NotChosen, false, code},
+                        [=](const Entries& T) { return shownNaClCaCl2(code, T); }, naclCaCl2Dissolution, c, o, after,
+                        lo, hi, pairAt});
+    };
+    // The rows and lines as each code's labels show them.
+    const Reading ice{0, Ice, -51.75, 0};
+    const Reading hydrohaliteIce{1, Hydrohalite, -51.75, 0.15};
+    const Reading antarcticite1{1, Antarcticite, -51.75, 30.43};
+    const auto turnsAt = [](double peritectic, Phase a, Phase b, Phase c) {
+        return [=](double Tc) { return Tc < peritectic ? std::array<Phase, 2>{a, b} : std::array<Phase, 2>{a, c}; };
+    };
+    cacl2(1, ice, hydrohaliteIce, false, -51.75, -21.18, fixedPair(Ice, Hydrohalite));
+    cacl2(2, ice, {2, Halite, -22.4, 800}, true, -51.75, -21.18, fixedPair(Ice, Hydrohalite));
+    cacl2(3, ice, antarcticite1, false, -51.75, -50.14, fixedPair(Ice, Antarcticite));
+    cacl2(4, ice, {2, Tetrahydrate, 27.8, 44.81}, true, -51.75, -50.14, fixedPair(Ice, Antarcticite));
+    cacl2(5, ice, {2, Sinjarite, 43.7, 175.5}, true, -51.75, -50.14, fixedPair(Ice, Antarcticite));
+    cacl2(6, {0, Hydrohalite, -51.75, -19.0}, antarcticite1, false, -51.75, -22.4, fixedPair(Hydrohalite, Antarcticite));
+    cacl2(7, {0, Antarcticite, -51.75, 30.43}, {2, Halite, -22.4, 801}, false, -51.75, 27.8,
+          [](double Tc) {
+              return Tc < kHaliteWithCaCl2 ? std::array<Phase, 2>{Hydrohalite, Antarcticite}
+                                           : std::array<Phase, 2>{Halite, Antarcticite};
+          });
+    cacl2(8, {0, Hydrohalite, -51.75, -22.4}, {2, Tetrahydrate, 27.8, 44.81}, true, -51.75, -22.4,
+          fixedPair(Hydrohalite, Antarcticite));
+    cacl2(9, {2, Halite, -22.4, 800}, {1, Tetrahydrate, 27.8, 44.81}, false, -22.4, 43.7,
+          turnsAt(kTetrahydrate, Halite, Antarcticite, Tetrahydrate));
+    cacl2(10, {2, Halite, -22.4, 800}, {1, Sinjarite, 43.7, 175.5}, false, 27.8, 43.7,
+          turnsAt(kSinjarite, Halite, Tetrahydrate, Sinjarite));
+    return list;
+}
+
+constexpr double kKelvin = 273.15;
+
+inline Entries pair(const Road& r, double cotecticC, double otherC) {
+    Entries T{std::nullopt, std::nullopt, std::nullopt};
+    T[std::size_t(r.cotectic.entry)] = cotecticC + kKelvin;
+    T[std::size_t(r.other.entry)] = otherC + kKelvin;
+    return T;
+}
+
+inline std::string describe(const Road& r, double a, double b) {
+    std::ostringstream text;
+    text << r.name << ": " << r.cotectic.solid << " at " << a << " degC, " << r.other.solid << " at " << b << " degC";
+    return text.str();
+}
+
+// Whole degrees from 10 below the line to 10 above it, then every 5 up past
+// the highest row.
+inline std::vector<double> readings(const Road& r) {
+    std::vector<double> celsius;
+    const double from = std::floor(r.lineLo) - 10, upTo = std::ceil(r.lineHi) + 10;
+    for (double c = from; c <= upTo; c += 1) celsius.push_back(c);
+    for (double c = upTo + 5; c <= std::max(r.cotectic.hi, r.other.hi) + 15; c += 5) celsius.push_back(c);
+    return celsius;
+}
+
+}  // namespace ternary_roads
