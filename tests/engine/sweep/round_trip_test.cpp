@@ -75,37 +75,55 @@ constexpr Salts kHydrohaliteSolid{61.86961010499102, 0};       // NaCl.2H2O
 constexpr Salts kAntarcticiteSolid{0, 50.668990924768856};     // CaCl2.6H2O
 constexpr Salts kTetrahydrateSolid{0, 60.64051728677007};      // CaCl2.4H2O
 
+constexpr Salts kHalite{100, 0};
+constexpr Salts kSylvite{0, 100};
+
+// The solid left at the cotectic temperature (degC) toward which the final
+// liquid's line runs, where the last solid is a salt; none past the end of
+// the solvus fit (762.959 K, 489.809 degC, short of the line's labelled
+// 490 degC).
+std::optional<Salts> lineEndOf(const Road& r, Phase last, double TcC) {
+    if (r.choice.kcl) {
+        const bool solidSolution = r.choice.change && r.choice.solids == engine::h2o_nacl_kcl::Solids::HydrohaliteSylvite &&
+                                   TcC >= kHaliteWithKCl;
+        if (solidSolution) {
+            // The NaCl-KCl solid on the halite or the sylvite limb at Tc.
+            if (TcC + kKelvin >= 762.959) return std::nullopt;
+            const double x = Globals::MassRatioSolvus_Zuvovo89(last == Halite ? 3 : 4, TcC + kKelvin);
+            return Salts{100 * x, 100 * (1 - x)};
+        }
+        return last == Sylvite ? kSylvite : kHydrohaliteSolid;  // halite forms from hydrohalite
+    }
+    switch (last) {
+        case Halite: return r.choice.code == 2 ? kHydrohaliteSolid : kHalite;
+        case Antarcticite:
+        case Tetrahydrate: return kAntarcticiteSolid;  // tetrahydrate forms from it
+        case Sinjarite: return kTetrahydrateSolid;
+        default: return kHydrohaliteSolid;
+    }
+}
+
 // The highest reading (degC) at which the last solid can dissolve after a
 // cotectic at TcC: the step's own maximum, or where the solid dissolves in a
 // liquid of the composition its line runs to, as the temperature window puts
 // it (the liquidus along the line cannot rise above that).
 double topOf(const Road& r, Phase last, double TcC) {
-    const auto meltsIn = [&](const Salts& solid) {
-        const std::optional<double> T = r.dissolution(last, solid);
-        return T ? *T - kKelvin : -INFINITY;
-    };
     if (last == Ice) return 0;
+    const std::optional<Salts> end = lineEndOf(r, last, TcC);
+    if (!end) return -INFINITY;
+    const std::optional<double> meltsAtEnd = r.dissolution(last, *end);
+    const double atEnd = meltsAtEnd ? *meltsAtEnd - kKelvin : -INFINITY;
     if (r.choice.kcl) {
-        const bool solidSolution = r.choice.change && r.choice.solids == engine::h2o_nacl_kcl::Solids::HydrohaliteSylvite &&
-                                   TcC >= kHaliteWithKCl;
-        if (solidSolution) {
-            // The solvus fit ends at 762.959 K, 489.809 degC, short of the
-            // line's labelled 490 degC: beyond, no solid to run the line to.
-            if (TcC + kKelvin >= 762.959) return -INFINITY;
-            // The NaCl-KCl solid on the halite or the sylvite limb at Tc.
-            const double x = Globals::MassRatioSolvus_Zuvovo89(last == Halite ? 3 : 4, TcC + kKelvin);
-            return std::min(last == Halite ? 800.08 : 772.33, meltsIn({100 * x, 100 * (1 - x)}));
-        }
-        if (last == Halite) return meltsIn(kHydrohaliteSolid);  // formed from hydrohalite
-        return last == Hydrohalite ? 0.1 : 770;
+        if (*end == kHydrohaliteSolid && last == Halite) return atEnd;
+        if (*end == kHydrohaliteSolid) return 0.1;
+        if (*end == kSylvite) return 770;
+        return std::min(last == Halite ? 800.08 : 772.33, atEnd);  // the solid solutions
     }
     switch (last) {
         case Hydrohalite: return r.choice.code == 1 ? 0.1 : -20;
-        case Halite: return r.choice.code == 2 ? meltsIn(kHydrohaliteSolid) : 800.1;
-        case Antarcticite:
-        case Tetrahydrate: return meltsIn(kAntarcticiteSolid);
-        case Sinjarite: return meltsIn(kTetrahydrateSolid) - (r.choice.code == 5 ? 1e-9 : 0);  // strictly below in code 5
-        default: return INFINITY;
+        case Halite: return r.choice.code == 2 ? atEnd : 800.1;
+        case Sinjarite: return atEnd - (r.choice.code == 5 ? 1e-9 : 0);  // strictly below in code 5
+        default: return atEnd;
     }
 }
 
@@ -167,6 +185,19 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
                     EXPECT_LE(Tf, *melts + kLiquidusRoundTrip)
                         << "the cotectic liquid above its last solid's dissolution: " << describe(r, a, b);
                     continue;
+                }
+                // The final liquid lies on the line from the cotectic
+                // liquid toward the solid left at Tc; ice leaves the ratio.
+                const double TcC = r.otherFormsAfter ? a : std::min(a, b);
+                const Salts& F = *s.final;
+                const Salts& C = *s.cotectic;
+                if (*last.solid == Ice) {
+                    EXPECT_NEAR(F[0] * C[1], F[1] * C[0], 1e-9 * (F[0] + F[1]) * (C[0] + C[1]))
+                        << "ice changed the salt ratio: " << describe(r, a, b);
+                } else if (const std::optional<Salts> S = lineEndOf(r, *last.solid, TcC)) {
+                    const double cross = (F[0] - C[0]) * ((*S)[1] - C[1]) - (F[1] - C[1]) * ((*S)[0] - C[0]);
+                    const double scale = std::hypot(F[0] - C[0], F[1] - C[1]) * std::hypot((*S)[0] - C[0], (*S)[1] - C[1]);
+                    EXPECT_LE(std::abs(cross), 1e-6 * scale) << "off the line toward the solid: " << describe(r, a, b);
                 }
                 const std::optional<double> back = r.dissolution(*last.solid, *s.final);
                 ASSERT_TRUE(back) << "no temperature for the final brine: " << describe(r, a, b);
