@@ -72,6 +72,11 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
     s.maximum = row.maximum ? *row.maximum
                             : system.meltsAt(row.phase, s.solid.ratio * s.solid.salt,
                                              (1 - s.solid.ratio) * s.solid.salt);
+    // The temperature searches fail at 0 K, no maximum of any solid.
+    if (!(s.maximum > 0)) {
+        s.error = Message::NoSolution;
+        return;
+    }
     const bool accepted = row.strict ? Tf < s.maximum : s.maximum >= Tf;
     if (!accepted) {
         s.error = Message::MaximumTemperature;
