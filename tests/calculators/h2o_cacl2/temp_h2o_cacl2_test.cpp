@@ -329,6 +329,22 @@ TEST_F(TempH2OCaCl2Test, TheRowsCarryTheirOwnSuffixes) {
     EXPECT_TRUE(w.Result1a().Text().endsWith(u8(" ˚C ")));
 }
 
+// No salt raises the melting point of ice: near no CaCl2 the 2011 ice fit
+// runs above 0 degC (273.27938204663019 K at 0.2 %), which is no result,
+// while the 1990 fit beside it (273.06517656111538 K) stands.
+TEST_F(TempH2OCaCl2Test, IceAboveZeroCelsiusIsAnError) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "0.2");
+    EXPECT_EQ(results(w), QStringList({"Ice", u8("-0.08 ˚C"), "(Razud et al., 1990)", "error", "(Zadide et al., 2011)"}));
+    EXPECT_TRUE(support::ShowsCelsius(w.Result1a().Text(), 273.06517656111538 - 273.15, u8(" ˚C")));
+    EXPECT_EQ(w.Result3a().Text(), "Ice");
+    EXPECT_EQ(w.Result4a().Text(), u8("-0.1 ˚C"));
+    // From about 0.46 % on the fit lies below 0 degC: 273.13382420033832 K
+    // at 0.5 %.
+    calculateAt(w, "0.5");
+    EXPECT_EQ(w.Result2a().Text(), u8("-0.02 ˚C "));
+}
+
 TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
     TempH2OCaCl2& w = window();
     calculateAt(w, "20");

@@ -70,6 +70,19 @@ TEST_F(TempH2ONaClCaCl2Test, ANewUserFindsTheFieldAndTheIceTemperatures) {
     EXPECT_EQ(w.Result2().Text(), "-");
 }
 
+// No salt raises the melting point of ice: where the 2011 ice fit runs above
+// 0 degC (0.2 % CaCl2 alone: 273.27938204663019 K) its row is "error"; the
+// 1990 row (273.06517656111538 K) and the density resting on it
+// (1.007229941857491 g/cc) stand.
+TEST_F(TempH2ONaClCaCl2Test, IceAboveZeroCelsiusIsAnError) {
+    TempH2ONaClCaCl2& w = window();
+    ui::type(w.dataEntry1(), "0");
+    ui::type(w.dataEntry2(), "0.2");
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), QStringList({"error", u8("-0.08 ˚C  (Razud et al., 1990)"), "1.00723 g/cc"}));
+    EXPECT_TRUE(Shows(w.Result2().Text().chopped(5), 1.007229941857491));
+}
+
 TEST_F(TempH2ONaClCaCl2Test, OpensAsItsLayoutSays) {
     TempH2ONaClCaCl2& w = window();
     EXPECT_EQ(w.objectName(), "TempH2ONaClCaCl2");
