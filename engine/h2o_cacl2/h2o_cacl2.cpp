@@ -86,6 +86,8 @@ SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcep
 }
 
 TemperatureGrid Temperatures(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     TemperatureGrid grid;
     if (!IsBrine({w})) {
         grid.phase = Cell::Fixed(kError);

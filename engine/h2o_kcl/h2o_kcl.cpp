@@ -20,6 +20,8 @@ SalinityRow Salinity(Phase phase, std::optional<double> typed) noexcept {
 }
 
 TemperatureRow Temperature(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     if (!IsBrine({w})) return {Cell::Fixed(kError), Cell::Empty(), Cell::Empty()};
     if (kIceUpTo >= w) {
         return {Cell::Fixed("Ice"), IceCell(Globals::FPD_Hall87(0.0, w), " ˚C"),

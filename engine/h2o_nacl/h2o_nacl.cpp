@@ -105,6 +105,8 @@ SalinityGrid Salinities(Phase phase, std::optional<double> typed) noexcept {
 }
 
 TemperatureGrid Temperatures(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     TemperatureGrid grid;
     if (!IsBrine({w})) {
         grid.phase = Cell::Fixed(kError);

@@ -16,6 +16,9 @@ bool holds(double w) { return w >= engine::kRoundOffZero; }
 }  // namespace
 
 Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
+    // Round-off of zero is the 0 it is.
+    wNaCl = engine::WithoutRoundOff(wNaCl);
+    wKCl = engine::WithoutRoundOff(wKCl);
     if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
     if (phase == 1) return engine::IceCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
     // A salt's own solid needs that salt in the brine.
@@ -25,6 +28,10 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
+    // Every cell takes round-off of zero for the 0 it is: no salt ratio, so
+    // no density, and the temperatures of no salt.
+    wNaCl = engine::WithoutRoundOff(wNaCl);
+    wCaCl2 = engine::WithoutRoundOff(wCaCl2);
     NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
     const bool known = phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7;
     // A salt's own solid needs that salt in the brine.

@@ -237,4 +237,29 @@ TEST_F(H2OCaCl2Temperatures, IceAboveZeroCelsiusIsAnErrorInItsOwnRow) {
     }
 }
 
+// A salt content below 1e-9 in magnitude is round-off of zero: every cell
+// of every one-salt temperature grid is the one of 0 (the 2011 fits alone
+// would give -0.2 degC for NaCl and +0.23 degC for CaCl2 there).
+TEST(OneSaltTemperatures, RoundOffOfZeroGivesTheCellsOfNoSalt) {
+    Globals::ResetModuleVariables();
+    const auto nacl = engine::h2o_nacl::Temperatures(0);
+    const auto kcl = engine::h2o_kcl::Temperature(0);
+    const auto cacl2 = engine::h2o_cacl2::Temperatures(0);
+    for (const Cell& t : nacl.temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
+    for (const double w : {1e-10, -1e-10, 9.9e-10, -9.9e-10}) {
+        SCOPED_TRACE(w);
+        const auto n = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(n.phase, nacl.phase);
+        for (std::size_t i = 0; i < n.temperature.size(); ++i) EXPECT_EQ(n.temperature[i], nacl.temperature[i]) << i;
+        const auto k = engine::h2o_kcl::Temperature(w);
+        EXPECT_EQ(k.temperature, kcl.temperature);
+        const auto c = engine::h2o_cacl2::Temperatures(w);
+        EXPECT_EQ(c.phase, cacl2.phase);
+        for (std::size_t i = 0; i < c.temperature.size(); ++i) EXPECT_EQ(c.temperature[i], cacl2.temperature[i]) << i;
+        for (std::size_t i = 0; i < c.davezarodevTemperature.size(); ++i) {
+            EXPECT_EQ(c.davezarodevTemperature[i], cacl2.davezarodevTemperature[i]) << i;
+        }
+    }
+}
+
 }  // namespace

@@ -180,4 +180,28 @@ TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroOrNotFiniteIsAnError) {
     EXPECT_EQ(engine::KelvinCell(1e-300, kCelsius), Cell::Celsius(1e-300 - kIcePoint, kCelsius));
 }
 
+// A salt content below 1e-9 in magnitude is round-off of zero: every cell,
+// the density too, is the one of 0 in its place (1e-10 % NaCl beside no
+// CaCl2 would give a density of 1.005335 g/cc and the 2011 ice fit's
+// -0.2 degC).
+TEST(TernaryFields, RoundOffOfZeroGivesTheCellsOfNoSalt) {
+    struct Case { double nacl, second, zeroNaCl, zeroSecond; };
+    for (const Case& c : {Case{1e-10, 0, 0, 0}, Case{0, 1e-10, 0, 0}, Case{-1e-10, 9e-10, 0, 0},
+                          Case{1e-10, 10, 0, 10}, Case{10, -1e-10, 10, 0}, Case{25, 5e-10, 25, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        for (std::int64_t phase : {1, 2, 3, 4}) {
+            EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, c.nacl, c.second),
+                      engine::ternary::NaClKClDissolution(phase, c.zeroNaCl, c.zeroSecond)) << phase;
+        }
+        for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+            const auto r = engine::ternary::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            const auto zero = engine::ternary::NaClCaCl2Dissolution(phase, c.zeroNaCl, c.zeroSecond);
+            EXPECT_EQ(r.zadide, zero.zadide) << phase;
+            EXPECT_EQ(r.razud, zero.razud) << phase;
+            EXPECT_EQ(r.density, zero.density) << phase;
+        }
+    }
+    EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(1, 1e-10, 0).density, kNoDensity);
+}
+
 }  // namespace
