@@ -95,9 +95,10 @@ TemperatureGrid Temperatures(double w) noexcept {
     }
     const auto band = std::find_if(kBands.begin(), kBands.end(), [w](const Band& b) { return b.upTo >= w; });
     if (band == kBands.end()) {
-        // No phase of ours melts there: the same failure text whatever
-        // phase an earlier calculation left in Pbv.
-        grid.davezarodevTemperature[0] = Cell::Fixed(kError);
+        // No phase of ours melts there: the failure text in the phase, its
+        // temperature and the curve, whatever phase an earlier calculation
+        // left in Pbv.
+        grid.phase = grid.temperature[0] = grid.davezarodevTemperature[0] = Cell::Fixed(kError);
         return grid;
     }
     Globals::Pbv = band->phase;

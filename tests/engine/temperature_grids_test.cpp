@@ -124,8 +124,11 @@ TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
         SCOPED_TRACE(w);
         EXPECT_NE(engine::h2o_nacl::Temperatures(w).phase, kError);
         EXPECT_NE(engine::h2o_kcl::Temperature(w).phase, kError);
-        EXPECT_NE(engine::h2o_cacl2::Temperatures(w).phase, kError);
     }
+    // Pure CaCl2 is a composition too, but above the last band: no phase
+    // melts there (see below), with its temperature named a failure.
+    EXPECT_NE(engine::h2o_cacl2::Temperatures(-1e-10).phase, kError);
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(100).temperature[0], kError);
     // Pure NaCl melts at the salt's melting point, 800.8 degC by the 1988 halite fit.
     EXPECT_EQ(engine::h2o_nacl::Temperatures(100).phase, Cell::Fixed("Halite"));
 }
@@ -182,20 +185,24 @@ TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
 
 // Above the last band no phase of ours melts: whatever code an earlier
 // calculation left in Pbv (which stays), the grid is the same, with the
-// failure text in the Davezarodev row.
+// failure text in the phase, its temperature and the Davezarodev row, never
+// a blank.
 TEST_F(H2OCaCl2Temperatures, AboveTheLastBandTheSameGridWhateverCameBefore) {
     for (std::int64_t left : {0, 1, 5, 6, 7, 61}) {
-        SCOPED_TRACE(left);
-        Globals::Pbv = left;
-        const auto grid = engine::h2o_cacl2::Temperatures(80);
-        EXPECT_EQ(Globals::Pbv, left);
-        EXPECT_EQ(grid.phase, kNone);
-        for (const Cell& c : grid.temperature) EXPECT_EQ(c, kNone);
-        for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
-        for (const Cell& c : grid.davezarodevPhase) EXPECT_EQ(c, kNone);
-        EXPECT_EQ(grid.davezarodevTemperature[0], kError);
-        EXPECT_EQ(grid.davezarodevTemperature[1], kNone);
-        EXPECT_EQ(grid.davezarodevTemperature[2], kNone);
+        for (const double w : {std::nextafter(75.492, 100.0), 75.6, 80.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << left << ", " << w << " %");
+            Globals::Pbv = left;
+            const auto grid = engine::h2o_cacl2::Temperatures(w);
+            EXPECT_EQ(Globals::Pbv, left);
+            EXPECT_EQ(grid.phase, kError);
+            EXPECT_EQ(grid.temperature[0], kError);
+            EXPECT_EQ(grid.temperature[1], kNone);
+            for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
+            for (const Cell& c : grid.davezarodevPhase) EXPECT_EQ(c, kNone);
+            EXPECT_EQ(grid.davezarodevTemperature[0], kError);
+            EXPECT_EQ(grid.davezarodevTemperature[1], kNone);
+            EXPECT_EQ(grid.davezarodevTemperature[2], kNone);
+        }
     }
 }
 

@@ -213,6 +213,9 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             const auto grid = engine::h2o_nacl::Temperatures(w);
             const std::string at = where("TempH2ONaCl", w);
             EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
+            if (brine(w)) {
+                EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
+            }
             for (const Cell& t : grid.temperature) {
                 if (!brine(w)) {
                     EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
@@ -224,16 +227,19 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             const auto row = engine::h2o_kcl::Temperature(w);
             const std::string at = where("TempH2OKCl", w);
             EXPECT_EQ(isError(row.phase), !brine(w)) << at;
-            if (!brine(w)) {
-                EXPECT_EQ(row.temperature.kind, Cell::Kind::Empty) << at;
-            }
+            EXPECT_EQ(row.temperature.kind == Cell::Kind::Empty, !brine(w)) << at;
             checkTemperature(at, row.temperature, w, row.phase == Cell::Fixed("Ice"));
         }
         {
             Globals::ResetModuleVariables();
             const auto grid = engine::h2o_cacl2::Temperatures(w);
             const std::string at = where("TempH2OCaCl2", w);
-            EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
+            // No phase of ours melts above the last band.
+            EXPECT_EQ(isError(grid.phase), !brine(w) || w > 75.492) << at;
+            // A calculation shows a result or "error" in its main cells.
+            if (brine(w)) {
+                EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
+            }
             const bool ice = grid.phase == Cell::Fixed("Ice");
             for (const Cell& t : grid.temperature) checkTemperature(at, t, w, ice);
             for (const Cell& t : grid.davezarodevTemperature) checkTemperature(at + ", Davezarodev", t, w, ice);
