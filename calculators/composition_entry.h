@@ -5,10 +5,11 @@
 // calculates from.
 //
 // The temperature windows share one stored composition, so another window
-// can change it after this one showed it. Before a calculation the window
-// compares the stored composition with what it last showed; where the two
-// differ, its entries and boxes show the stored one in its own unit, so that
-// the screen and the result always agree.
+// can change it after this one showed it. At an edit and before a
+// calculation the window compares each salt's stored content with what its
+// entry last showed; where the two differ, the entry and the boxes show the
+// stored one in the window's own unit, so that the screen and the result
+// always agree. An edit that stores nothing changes no other salt's record.
 
 #include "engine/entry_outcome.h"
 #include "engine/one_salt_entry.h"

@@ -326,6 +326,7 @@ TEST_F(EntryRulesTest, AnEntryShowsTheSaltTakenFromAnotherWindow) {
     click(again, "calculate");
     EXPECT_EQ(field(again, "dataEntry1").Text(), "20");
     EXPECT_EQ(field(again, "dataEntry2").Text(), "");
+    EXPECT_EQ(label(again, "massKCl").Text(), "");
     EXPECT_EQ(label(again, "Result1").Text(), "error");
 
     // A salt below zero typed in the one-salt window is no brine here
