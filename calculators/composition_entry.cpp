@@ -4,6 +4,7 @@
 #include "calculators/texts.h"
 #include "toolkit/convert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,19 +44,26 @@ void CompositionEntry<N>::Edit(std::size_t salt) {
     const std::optional<double> typed = fw::Number(salts_[salt].entry->Text());
     if (!typed) {
         // No number is no content: nothing stored, nothing converted. The
-        // user's text stands: a later calculation refills the entries only
-        // where another window changes the store.
+        // user's text stands against the salt as stored now: a later
+        // calculation refills it only where another window changes that
+        // salt. The other salts keep what they showed, so that a change made
+        // elsewhere still shows at the next edit or calculation.
         clearBoxes();
-        remember();
+        shown_[salt] = engine::composition::StoredOf(salts_[salt].component);
+        ownText_[salt] = true;
         return;
     }
-    const bool elsewhere = changedElsewhere();
-    const Outcome outcome = enter_(*unit, salt, *typed);
-    // The other salt's entry shows what the edit took for it where that came
+    // Another salt's entry shows what the edit took for it where that came
     // from another window, or where it showed nothing; the typed entry keeps
     // the user's own text.
-    show(outcome, *unit, elsewhere, salt);
+    std::array<bool, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) {
+        entries[i] = i != salt && (changedElsewhere(i) || salts_[i].entry->Text().trimmed().isEmpty());
+    }
+    const Outcome outcome = enter_(*unit, salt, *typed);
+    show(outcome, *unit, entries);
     massKnown_ = outcome[salt].massComputed;
+    ownText_[salt] = false;
     remember();
     // Boxes beside an entry without a number would show a salt it does not.
     if (!entriesHoldNumbers()) clearBoxes();
@@ -64,7 +72,8 @@ void CompositionEntry<N>::Edit(std::size_t salt) {
 template <std::size_t N>
 void CompositionEntry<N>::Clear() {
     for (const Salt& s : salts_) SetTexts(QString(), *s.entry, *s.mass, *s.amount, *s.molality);
-    shown_.reset();
+    shown_.fill(std::nullopt);
+    ownText_.fill(false);
     massKnown_ = true;
 }
 
@@ -72,13 +81,24 @@ template <std::size_t N>
 std::array<double, N> CompositionEntry<N>::Current() {
     const engine::Unit unit =
         ChosenUnit(*units_.mass, *units_.amount, *units_.molality).value_or(engine::Unit::MassPercent);
-    if (changedElsewhere()) {
+    bool elsewhere = false;
+    std::array<bool, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const bool changed = changedElsewhere(i);
+        elsewhere = elsewhere || changed;
+        // Entering afresh can change another salt's value in the unit.
+        entries[i] = changed || !ownText_[i];
+    }
+    if (elsewhere) {
         // Entered afresh from the mass %, which is what the calculation
         // reads, so that every unit shown agrees with it.
-        show(enter_(engine::Unit::MassPercent, 0, engine::composition::StoredOf(salts_[0].component).mass), unit, true,
-             std::nullopt);
+        show(enter_(engine::Unit::MassPercent, 0, engine::composition::StoredOf(salts_[0].component).mass), unit,
+             entries);
         massKnown_ = true;
         remember();
+        // Boxes beside the user's text without a number would show a salt
+        // it does not.
+        if (std::find(ownText_.begin(), ownText_.end(), true) != ownText_.end()) clearBoxes();
     }
     std::array<double, N> mass{};
     for (std::size_t i = 0; i < N; ++i) mass[i] = engine::composition::StoredOf(salts_[i].component).mass;
@@ -111,34 +131,29 @@ void CompositionEntry<N>::clearBoxes() {
 }
 
 template <std::size_t N>
-bool CompositionEntry<N>::changedElsewhere() const {
-    if (!shown_) return true;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!engine::composition::SameStored((*shown_)[i], engine::composition::StoredOf(salts_[i].component))) return true;
-    }
-    return false;
+bool CompositionEntry<N>::changedElsewhere(std::size_t salt) const {
+    const std::optional<engine::composition::Stored>& shown = shown_[salt];
+    return !shown || !engine::composition::SameStored(*shown, engine::composition::StoredOf(salts_[salt].component));
 }
 
 template <std::size_t N>
 void CompositionEntry<N>::remember() {
-    std::array<engine::composition::Stored, N> stored;
-    for (std::size_t i = 0; i < N; ++i) stored[i] = engine::composition::StoredOf(salts_[i].component);
-    shown_ = stored;
+    for (std::size_t i = 0; i < N; ++i) shown_[i] = engine::composition::StoredOf(salts_[i].component);
 }
 
 template <std::size_t N>
-void CompositionEntry<N>::show(const Outcome& outcome, engine::Unit unit, bool entries,
-                               std::optional<std::size_t> typed) {
+void CompositionEntry<N>::show(const Outcome& outcome, engine::Unit unit, const std::array<bool, N>& entries) {
     const bool inUnitShowable = showable(unit);
     for (std::size_t i = 0; i < N; ++i) {
         const Salt& s = salts_[i];
         ShowBoxes(outcome[i], *s.mass, *s.amount, *s.molality);
-        if (typed == i || !(entries || s.entry->Text().trimmed().isEmpty())) continue;
+        if (!entries[i]) continue;
         // The entry shows any value, whatever the boxes' rule, but says so
         // where its unit cannot hold the composition.
         const double value = inUnit(s.component, unit);
         const bool shows = computed(outcome[i], unit) && std::isfinite(value) && inUnitShowable;
         s.entry->SetText(shows ? fw::Str(value) : QString::fromUtf8(engine::kNoValue));
+        ownText_[i] = false;
     }
 }
 

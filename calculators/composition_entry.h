@@ -5,10 +5,11 @@
 // calculates from.
 //
 // The temperature windows share one stored composition, so another window
-// can change it after this one showed it. Before a calculation the window
-// compares the stored composition with what it last showed; where the two
-// differ, its entries and boxes show the stored one in its own unit, so that
-// the screen and the result always agree.
+// can change it after this one showed it. At an edit and before a
+// calculation the window compares each salt's stored content with what its
+// entry last showed; where the two differ, the entry and the boxes show the
+// stored one in the window's own unit, so that the screen and the result
+// always agree. An edit that stores nothing changes no other salt's record.
 
 #include "engine/entry_outcome.h"
 #include "engine/one_salt_entry.h"
@@ -54,32 +55,42 @@ public:
     // nothing of the stored composition, which stays.
     void Clear();
     // Before a calculation: the stored mass % of each salt, which the window
-    // now shows. Not a number, which no window takes for a brine, where an
-    // entry holds no number; where the window's unit cannot show the
-    // composition (molality without water: the entry says " - "); and where
-    // the window's last edit could not give the typed salt's mass % (an
-    // amount too large for a number, a sum without a mass): the stored one is
-    // an earlier edit's.
+    // now shows: a salt changed elsewhere is shown in every entry but one
+    // where the user's own text without a number still stands. Not a number,
+    // which no window takes for a brine, where an entry holds no number;
+    // where the window's unit cannot show the composition (molality without
+    // water: the entry says " - "); and where the window's last edit could
+    // not give the typed salt's mass % (an amount too large for a number, a
+    // sum without a mass): the stored one is an earlier edit's.
     std::array<double, N> Current();
 
 private:
-    bool changedElsewhere() const;
+    // Whether the store holds for the salt another content than its entry
+    // and boxes show.
+    bool changedElsewhere(std::size_t salt) const;
     bool entriesHoldNumbers() const;
     // Whether the unit can show the stored composition.
     bool showable(engine::Unit unit) const;
     void clearBoxes();
     void remember();
-    // Boxes of every salt; with `entries` the entries too, but for the one
-    // typed; without, the entries that show nothing.
-    void show(const Outcome& outcome, engine::Unit unit, bool entries, std::optional<std::size_t> typed);
+    // The boxes of every salt, and the entries marked.
+    void show(const Outcome& outcome, engine::Unit unit, const std::array<bool, N>& entries);
 
     Enter enter_;
     std::array<Salt, N> salts_;
     Units units_;
     bool massKnown_ = true;
-    // What the window last showed; none once it shows nothing. A window that
-    // opens with its entries empty stands for a brine without salt.
-    std::optional<std::array<engine::composition::Stored, N>> shown_ = std::array<engine::composition::Stored, N>{};
+    // Per salt, the stored content its entry and boxes show; none once they
+    // show nothing. A window that opens with its entries empty stands for a
+    // brine without salt.
+    std::array<std::optional<engine::composition::Stored>, N> shown_ = [] {
+        std::array<std::optional<engine::composition::Stored>, N> zero;
+        zero.fill(engine::composition::Stored{});
+        return zero;
+    }();
+    // Per salt, whether its entry holds the user's own text without a number,
+    // which stands until the store changes that salt.
+    std::array<bool, N> ownText_{};
 };
 
 extern template class CompositionEntry<1>;

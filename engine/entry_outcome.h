@@ -62,9 +62,12 @@ inline bool IsBrine(std::initializer_list<double> salts) {
     return sum <= 100 + kRoundOffZero;
 }
 
+// A salt content with round-off of zero taken as the 0 it is.
+inline double WithoutRoundOff(double w) { return std::fabs(w) < kRoundOffZero ? 0.0 : w; }
+
 // A salt content as a result: round-off of zero shows as 0.
 inline Cell SaltCell(double w, const char* suffix = "", const char* prefix = "") {
-    return Cell::Number(std::fabs(w) < kRoundOffZero ? 0.0 : w, suffix, prefix);
+    return Cell::Number(WithoutRoundOff(w), suffix, prefix);
 }
 
 // A value that is a number, not a number or infinite being none.

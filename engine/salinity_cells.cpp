@@ -1,5 +1,7 @@
 #include "engine/salinity_cells.h"
 
+#include "engine/temperature_cells.h"
+
 #include "equations/globals.h"
 
 #include <cmath>
@@ -11,10 +13,8 @@ std::optional<double> Brine(std::optional<double> w) noexcept {
 }
 
 std::optional<double> Dissolution(std::optional<double> T, bool ice) noexcept {
-    if (!T || !std::isfinite(*T) || !(*T > 0)) return std::nullopt;
-    // Round-off of the ice point is the ice point.
-    if (ice && *T > 273.15 + kRoundOffZero) return std::nullopt;
-    return T;
+    if (!T) return std::nullopt;
+    return ice ? IceMelting(*T) : Melting(*T);
 }
 
 SalinityCells OneSaltSalinity(std::int64_t salt, std::optional<double> w, const char* massSuffix,

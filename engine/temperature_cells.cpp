@@ -1,14 +1,35 @@
 #include "engine/temperature_cells.h"
 
+#include <cmath>
+
 namespace engine {
 
-Cell KelvinCell(double T, const char* suffix) noexcept {
-    if (T > 0 || T != T) return Cell::Celsius(T - 273.15, suffix);
-    return Cell::Fixed(kError);
+namespace {
+
+constexpr double kIcePoint = 273.15;  // K
+
+Cell celsiusCell(std::optional<double> T, const char* suffix) {
+    return T ? Cell::Celsius(*T - kIcePoint, suffix) : Cell::Fixed(kError);
 }
 
-Cell DavezarodevCell(std::optional<double> t, const char* suffix) noexcept {
-    if (!t) return Cell::Fixed(kError);
+}  // namespace
+
+std::optional<double> Melting(double T) noexcept {
+    if (!std::isfinite(T) || !(T > 0)) return std::nullopt;
+    return T;
+}
+
+std::optional<double> IceMelting(double T) noexcept {
+    if (T > kIcePoint + kIcePointRoundOff) return std::nullopt;
+    return Melting(T);
+}
+
+Cell KelvinCell(double T, const char* suffix) noexcept { return celsiusCell(Melting(T), suffix); }
+
+Cell IceCell(double T, const char* suffix) noexcept { return celsiusCell(IceMelting(T), suffix); }
+
+Cell DavezarodevCell(std::optional<double> t, bool ice, const char* suffix) noexcept {
+    if (!t || !std::isfinite(*t) || (ice && *t > kIcePointRoundOff)) return Cell::Fixed(kError);
     return Cell::Celsius(*t, suffix);
 }
 

@@ -86,6 +86,8 @@ SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcep
 }
 
 TemperatureGrid Temperatures(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     TemperatureGrid grid;
     if (!IsBrine({w})) {
         grid.phase = Cell::Fixed(kError);
@@ -93,16 +95,17 @@ TemperatureGrid Temperatures(double w) noexcept {
     }
     const auto band = std::find_if(kBands.begin(), kBands.end(), [w](const Band& b) { return b.upTo >= w; });
     if (band == kBands.end()) {
-        // No phase of ours melts there: the same failure text whatever
-        // phase an earlier calculation left in Pbv.
-        grid.davezarodevTemperature[0] = Cell::Fixed(kError);
+        // No phase of ours melts there: the failure text in the phase, its
+        // temperature and the curve, whatever phase an earlier calculation
+        // left in Pbv.
+        grid.phase = grid.temperature[0] = grid.davezarodevTemperature[0] = Cell::Fixed(kError);
         return grid;
     }
     Globals::Pbv = band->phase;
     grid.phase = Cell::Fixed(band->name);
     if (band->phase == 1) {
-        grid.temperature = {KelvinCell(Globals::FPD_Razud90(0.0, w), " ˚C"),
-                            KelvinCell(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
+        grid.temperature = {IceCell(Globals::FPD_Razud90(0.0, w), " ˚C"),
+                            IceCell(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
         grid.citation = {Cell::Fixed("(Razud et al., 1990)"), Cell::Fixed(kZadide)};
     } else {
         grid.temperature[0] = KelvinCell(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
@@ -113,12 +116,12 @@ TemperatureGrid Temperatures(double w) noexcept {
     if (phase == 1) grid.davezarodevPhase[0] = Cell::Fixed("Ice");
     if (phase == 5) grid.davezarodevPhase[0] = Cell::Fixed("Antarcticite");
     if (phase == 7) grid.davezarodevPhase[0] = Cell::Fixed("Sinjarite");
-    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), " ˚C");
+    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), phase == 1, " ˚C");
     if (phase == 6) {
         grid.davezarodevPhase = {Cell::Fixed("Tetrahydrate (a)"), Cell::Fixed("Tetrahydrate (b)"),
                                  Cell::Fixed("Tetrahydrate (c)")};
-        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), " ˚C");
-        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), " ˚C");
+        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), false, " ˚C");
+        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), false, " ˚C");
     }
     return grid;
 }

@@ -14,11 +14,12 @@ namespace engine::h2o_cacl2 {
 // tetrahydrate up to 56.6, sinjarite up to 75.492, each bound included)
 // names the dissolving phase, stores its code in Globals::Pbv and gives the
 // published temperatures with their citations (the second row for ice only).
-// Above the last band no phase and no row is shown, Pbv keeps the code of
-// the last calculation of either H2O-CaCl2 window, and the Davezarodev grid
-// shows "error": the same screen whatever came before. A content that is no
-// brine (below 0, above 100 %, not finite) shows "error" as its phase and
-// nothing else.
+// Above the last band no phase of ours melts: the phase, the first row's
+// temperature and the Davezarodev row show "error", no citation is shown,
+// and Pbv keeps the code of the last calculation of either H2O-CaCl2
+// window: the same screen whatever came before. A content that is no brine
+// (below 0, above 100 %, not finite) shows "error" as its phase and nothing
+// else.
 //
 // The Davezarodev rows then compare w with the curve of the code in Pbv,
 // the tetrahydrate with its three curves (rows a, b, c).

@@ -20,9 +20,11 @@ SalinityRow Salinity(Phase phase, std::optional<double> typed) noexcept {
 }
 
 TemperatureRow Temperature(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     if (!IsBrine({w})) return {Cell::Fixed(kError), Cell::Empty(), Cell::Empty()};
     if (kIceUpTo >= w) {
-        return {Cell::Fixed("Ice"), KelvinCell(Globals::FPD_Hall87(0.0, w), " ˚C"),
+        return {Cell::Fixed("Ice"), IceCell(Globals::FPD_Hall87(0.0, w), " ˚C"),
                 Cell::Fixed("(Reva et al., 1988)")};
     }
     return {Cell::Fixed("Sylvite"), KelvinCell(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"),

@@ -21,6 +21,7 @@ struct Equation {
 struct Field {
     double upTo;  // mass % NaCl, the bound included
     const char* phase;
+    bool ice;
     std::array<Equation, 4> rows;  // rows without an equation stay empty
 };
 
@@ -33,16 +34,16 @@ constexpr std::array<Equation, 4> kSalt{{
 }};
 
 constexpr std::array<Field, 2> kFields{{
-    {23.2, "Ice", {{
+    {23.2, "Ice", true, {{
          {[](double w) { return Globals::FPD_Hall87(w, 0.0); }, "(Reva et al., 1988)"},
          {[](double w) { return Globals::FPD_Razud90(w, 0.0); }, "(Razud et al., 1990)"},
          {[](double w) { return Globals::FPD_Zuvovo93(w); }, "(Zuvovo, 1993)"},
          {[](double w) { return Globals::FPD_Zadide2011(1, w, 0.0); }, "(Zadide et al., 2011)"},
      }}},
-    {26.3, "Hydrohalite", kSalt<2>},
+    {26.3, "Hydrohalite", false, kSalt<2>},
 }};
 // Above 26.3 mass %, and for a content that is not a number.
-constexpr Field kHalite{0.0, "Halite", kSalt<3>};
+constexpr Field kHalite{0.0, "Halite", false, kSalt<3>};
 
 // One row of the salinity grid: a published salinity equation of the
 // dissolution temperature T (K) for pure NaCl, and its citation.
@@ -104,6 +105,8 @@ SalinityGrid Salinities(Phase phase, std::optional<double> typed) noexcept {
 }
 
 TemperatureGrid Temperatures(double w) noexcept {
+    // Every cell takes round-off of zero for the 0 it is.
+    w = WithoutRoundOff(w);
     TemperatureGrid grid;
     if (!IsBrine({w})) {
         grid.phase = Cell::Fixed(kError);
@@ -120,7 +123,8 @@ TemperatureGrid Temperatures(double w) noexcept {
     for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
         const Equation& equation = field->rows[i];
         if (equation.temperature == nullptr) continue;
-        grid.temperature[i] = KelvinCell(equation.temperature(w), " ˚C ");
+        const double T = equation.temperature(w);
+        grid.temperature[i] = field->ice ? IceCell(T, " ˚C ") : KelvinCell(T, " ˚C ");
         grid.citation[i] = Cell::Fixed(equation.citation);
     }
     return grid;

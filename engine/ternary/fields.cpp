@@ -16,8 +16,11 @@ bool holds(double w) { return w >= engine::kRoundOffZero; }
 }  // namespace
 
 Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
+    // Round-off of zero is the 0 it is.
+    wNaCl = engine::WithoutRoundOff(wNaCl);
+    wKCl = engine::WithoutRoundOff(wKCl);
     if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
-    if (phase == 1) return engine::KelvinCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
+    if (phase == 1) return engine::IceCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
     // A salt's own solid needs that salt in the brine.
     const bool salt = (phase == 2 || phase == 3) ? holds(wNaCl) : phase == 4 && holds(wKCl);
     if (!salt) return Cell::Fixed(engine::kError);
@@ -25,6 +28,10 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
+    // Every cell takes round-off of zero for the 0 it is: no salt ratio, so
+    // no density, and the temperatures of no salt.
+    wNaCl = engine::WithoutRoundOff(wNaCl);
+    wCaCl2 = engine::WithoutRoundOff(wCaCl2);
     NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
     const bool known = phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7;
     // A salt's own solid needs that salt in the brine.
@@ -34,17 +41,20 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
         if (phase == 1) results.razud = Cell::Fixed(engine::kError);
         return results;
     }
-    results.zadide = engine::KelvinCell(Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2), " ˚C  (Zadide et al., 2011)");
+    constexpr const char* kZadide = " ˚C  (Zadide et al., 2011)";
+    const double T = Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2);
+    results.zadide = phase == 1 ? engine::IceCell(T, kZadide) : engine::KelvinCell(T, kZadide);
     if (phase != 1) return results;
 
-    const double TO = Globals::FPD_Razud90(wNaCl, wCaCl2);
-    results.razud = engine::KelvinCell(TO, " ˚C  (Razud et al., 1990)");
+    const double razud = Globals::FPD_Razud90(wNaCl, wCaCl2);
+    results.razud = engine::IceCell(razud, " ˚C  (Razud et al., 1990)");
+    const std::optional<double> TO = engine::IceMelting(razud);
     const double salts = wNaCl + wCaCl2;
     // Pure water has no salt ratio to take a density at.
     if (!(salts > 0)) return results;
     // The density rests on the Razud ice-melting temperature.
-    results.density = engine::DensityCell(TO > 0 ? Globals::Density_Razud90_Found(TO, wNaCl / salts) : std::nullopt,
-                                          " g/cc");
+    results.density =
+        engine::DensityCell(TO ? Globals::Density_Razud90_Found(*TO, wNaCl / salts) : std::nullopt, " g/cc");
     return results;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/window_registry.h"
 #include "support/near.h"
+#include "support/shown.h"
 #include "support/walk.h"
 #include "support/window_test.h"
 #include "toolkit/controls.h"
@@ -272,6 +273,79 @@ TEST_F(EntryRulesTest, AWindowShowsTheCompositionItCalculatesFrom) {
     EXPECT_FALSE(field(nacl, "dataEntry1").Text().isEmpty());
 }
 
+// Ice melting in H2O-NaCl-KCl brine by the 1988 fit, in degrees C: the
+// depression c1(x) W + c3(x) W^3 in the salts W (mass %) and their NaCl
+// fraction x.
+double iceNaClKCl(double nacl, double kcl) {
+    const double W = nacl + kcl, x = nacl / W;
+    const double c1 = 0.4597 + 0.144 * x;
+    const double c3 = 0.0002227 + 0.0001999 * x + 4.633e-5 * x * x + 0.0001123 * x * x * x;
+    return -(c1 * W + c3 * W * W * W);
+}
+
+// A salt typed in another window while this one shows its own: once the
+// user empties an entry here (an edit that stores nothing) and types again,
+// or presses calculate, the other salt's entry shows the stored content that
+// the boxes and the result come from, never the content it showed before.
+TEST_F(EntryRulesTest, AnEntryShowsTheSaltTakenFromAnotherWindow) {
+    const QString ice = u8(" ˚C");
+    // 5 % NaCl and 10 % KCl: -8.62 degC.
+    fw::Window& ternary = open("TempH2ONaClKCl");
+    ui::type(field(ternary, "dataEntry1"), "5");
+    ui::type(field(ternary, "dataEntry2"), "10");
+    click(ternary, "calculate");
+    EXPECT_TRUE(support::ShowsCelsius(label(ternary, "Result1").Text(), iceNaClKCl(5, 10), ice));
+    EXPECT_EQ(label(ternary, "Result1").Text(), u8("-8.62 ˚C"));
+
+    ui::type(field(open("TempH2ONaCl"), "dataEntry1"), "20");
+    ui::clear(field(ternary, "dataEntry2"));
+    ui::type(field(ternary, "dataEntry2"), "11");
+    EXPECT_EQ(field(ternary, "dataEntry1").Text(), "20");
+    EXPECT_EQ(label(ternary, "massNaCl").Text(), "20");
+    click(ternary, "calculate");
+    EXPECT_EQ(field(ternary, "dataEntry1").Text(), "20");
+    EXPECT_TRUE(support::ShowsCelsius(label(ternary, "Result1").Text(), iceNaClKCl(20, 11), ice));
+    const QString shown = label(ternary, "Result1").Text();
+
+    // The same composition typed afresh in a program just started.
+    SetUp();
+    fw::Window& fresh = open("TempH2ONaClKCl");
+    ui::type(field(fresh, "dataEntry1"), "20");
+    ui::type(field(fresh, "dataEntry2"), "11");
+    click(fresh, "calculate");
+    EXPECT_EQ(label(fresh, "Result1").Text(), shown);
+
+    // Emptied and not typed again: the entry says it holds no number, and
+    // calculate shows the NaCl it would take, and no result.
+    SetUp();
+    fw::Window& again = open("TempH2ONaClKCl");
+    ui::type(field(again, "dataEntry1"), "5");
+    ui::type(field(again, "dataEntry2"), "10");
+    ui::type(field(open("TempH2ONaCl"), "dataEntry1"), "20");
+    ui::clear(field(again, "dataEntry2"));
+    click(again, "calculate");
+    EXPECT_EQ(field(again, "dataEntry1").Text(), "20");
+    EXPECT_EQ(field(again, "dataEntry2").Text(), "");
+    EXPECT_EQ(label(again, "massKCl").Text(), "");
+    EXPECT_EQ(label(again, "Result1").Text(), "error");
+
+    // A salt below zero typed in the one-salt window is no brine here
+    // either: the entry shows it beside the boxes, and the result fails.
+    SetUp();
+    fw::Window& cacl2 = open("TempH2ONaClCaCl2");
+    ui::type(field(cacl2, "dataEntry1"), "0");
+    ui::type(field(cacl2, "dataEntry2"), "5");
+    ui::type(field(open("TempH2ONaCl"), "dataEntry1"), u8("\u2212299"));
+    ui::clear(field(cacl2, "dataEntry2"));
+    ui::type(field(cacl2, "dataEntry2"), "6");
+    EXPECT_EQ(field(cacl2, "dataEntry1").Text(), "-299");
+    EXPECT_EQ(label(cacl2, "massNaCl").Text(), "-299");
+    click(cacl2, "calculate");
+    EXPECT_EQ(field(cacl2, "dataEntry1").Text(), "-299");
+    EXPECT_EQ(label(cacl2, "Result1").Text(), "error");
+    EXPECT_EQ(label(cacl2, "Result11").Text(), "error");
+}
+
 // The same entry gives the same screen whatever an earlier calculation of
 // either H2O-CaCl2 window left.
 TEST_F(EntryRulesTest, TheSameEntryGivesTheSameScreenWhateverCameBefore) {
@@ -365,3 +439,4 @@ TEST_F(EntryRulesTest, NoResultOutlivesTheEntriesOrChoicesItCameFrom) {
 }
 
 }  // namespace
+

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,13 +33,44 @@ TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
     EXPECT_EQ(engine::KelvinCell(-5.0, " ˚C"), kError);
     EXPECT_EQ(engine::KelvinCell(273.15, " ˚C"), Cell::Celsius(0, " ˚C"));
     EXPECT_EQ(engine::KelvinCell(251.88624334335998, " ˚C "), Cell::Celsius(251.88624334335998 - 273.15, " ˚C "));
-    EXPECT_EQ(engine::KelvinCell(NAN, " ˚C"), Cell::Celsius(NAN, " ˚C"));
 
     // The Davezarodev curves answer in degrees Celsius, where 0.0 is a result
     // too: only a curve that gave none shows "error".
-    EXPECT_EQ(engine::DavezarodevCell(0.0, " ˚C"), Cell::Celsius(0, " ˚C"));
-    EXPECT_EQ(engine::DavezarodevCell(-6.2, " ˚C"), Cell::Celsius(-6.2, " ˚C"));
-    EXPECT_EQ(engine::DavezarodevCell(std::nullopt, " ˚C"), kError);
+    EXPECT_EQ(engine::DavezarodevCell(0.0, false, " ˚C"), Cell::Celsius(0, " ˚C"));
+    EXPECT_EQ(engine::DavezarodevCell(-6.2, false, " ˚C"), Cell::Celsius(-6.2, " ˚C"));
+    EXPECT_EQ(engine::DavezarodevCell(std::nullopt, false, " ˚C"), kError);
+}
+
+// A temperature that is not finite is no temperature: never "NaN" or "INF".
+TEST(TemperatureCells, ATemperatureThatIsNotFiniteIsAnError) {
+    for (const double T : {double(NAN), double(INFINITY), double(-INFINITY)}) {
+        SCOPED_TRACE(T);
+        EXPECT_EQ(engine::KelvinCell(T, " ˚C"), kError);
+        EXPECT_EQ(engine::IceCell(T, " ˚C"), kError);
+        EXPECT_FALSE(engine::Melting(T).has_value());
+        EXPECT_FALSE(engine::IceMelting(T).has_value());
+        for (const bool ice : {false, true}) EXPECT_EQ(engine::DavezarodevCell(T, ice, " ˚C"), kError);
+    }
+}
+
+// No salt raises the melting point of ice: an ice-melting temperature above
+// 0 degC, beyond round-off (1e-9 K), is no result; at or below it the value
+// stands. A salt's own solid may melt above 0 degC.
+TEST(TemperatureCells, IceAboveZeroCelsiusIsAnError) {
+    struct Case { double kelvin; bool shown; };
+    for (const Case& c : {Case{273.15, true}, Case{273.15 + 1e-9, true}, Case{273.15 + 2e-9, false},
+                          Case{273.27938204663019, false}, Case{300, false}, Case{273.14, true},
+                          Case{0.5, true}, Case{0.0, false}}) {
+        SCOPED_TRACE(c.kelvin);
+        EXPECT_EQ(engine::IceCell(c.kelvin, " ˚C"), c.shown ? Cell::Celsius(c.kelvin - 273.15, " ˚C") : kError);
+        EXPECT_EQ(engine::IceMelting(c.kelvin).has_value(), c.shown);
+        const double t = c.kelvin - 273.15;
+        if (c.kelvin > 0) {
+            EXPECT_EQ(engine::DavezarodevCell(t, true, " ˚C"), c.shown ? Cell::Celsius(t, " ˚C") : kError);
+        }
+    }
+    EXPECT_EQ(engine::KelvinCell(300, " ˚C"), Cell::Celsius(300 - 273.15, " ˚C"));
+    EXPECT_EQ(engine::DavezarodevCell(26.85, false, " ˚C"), Cell::Celsius(26.85, " ˚C"));
 }
 
 TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {
@@ -92,8 +124,11 @@ TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
         SCOPED_TRACE(w);
         EXPECT_NE(engine::h2o_nacl::Temperatures(w).phase, kError);
         EXPECT_NE(engine::h2o_kcl::Temperature(w).phase, kError);
-        EXPECT_NE(engine::h2o_cacl2::Temperatures(w).phase, kError);
     }
+    // Pure CaCl2 is a composition too, but above the last band: no phase
+    // melts there (see below), with its temperature named a failure.
+    EXPECT_NE(engine::h2o_cacl2::Temperatures(-1e-10).phase, kError);
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(100).temperature[0], kError);
     // Pure NaCl melts at the salt's melting point, 800.8 degC by the 1988 halite fit.
     EXPECT_EQ(engine::h2o_nacl::Temperatures(100).phase, Cell::Fixed("Halite"));
 }
@@ -150,20 +185,24 @@ TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
 
 // Above the last band no phase of ours melts: whatever code an earlier
 // calculation left in Pbv (which stays), the grid is the same, with the
-// failure text in the Davezarodev row.
+// failure text in the phase, its temperature and the Davezarodev row, never
+// a blank.
 TEST_F(H2OCaCl2Temperatures, AboveTheLastBandTheSameGridWhateverCameBefore) {
     for (std::int64_t left : {0, 1, 5, 6, 7, 61}) {
-        SCOPED_TRACE(left);
-        Globals::Pbv = left;
-        const auto grid = engine::h2o_cacl2::Temperatures(80);
-        EXPECT_EQ(Globals::Pbv, left);
-        EXPECT_EQ(grid.phase, kNone);
-        for (const Cell& c : grid.temperature) EXPECT_EQ(c, kNone);
-        for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
-        for (const Cell& c : grid.davezarodevPhase) EXPECT_EQ(c, kNone);
-        EXPECT_EQ(grid.davezarodevTemperature[0], kError);
-        EXPECT_EQ(grid.davezarodevTemperature[1], kNone);
-        EXPECT_EQ(grid.davezarodevTemperature[2], kNone);
+        for (const double w : {std::nextafter(75.492, 100.0), 75.6, 80.0, 100.0}) {
+            SCOPED_TRACE(testing::Message() << left << ", " << w << " %");
+            Globals::Pbv = left;
+            const auto grid = engine::h2o_cacl2::Temperatures(w);
+            EXPECT_EQ(Globals::Pbv, left);
+            EXPECT_EQ(grid.phase, kError);
+            EXPECT_EQ(grid.temperature[0], kError);
+            EXPECT_EQ(grid.temperature[1], kNone);
+            for (const Cell& c : grid.citation) EXPECT_EQ(c, kNone);
+            for (const Cell& c : grid.davezarodevPhase) EXPECT_EQ(c, kNone);
+            EXPECT_EQ(grid.davezarodevTemperature[0], kError);
+            EXPECT_EQ(grid.davezarodevTemperature[1], kNone);
+            EXPECT_EQ(grid.davezarodevTemperature[2], kNone);
+        }
     }
 }
 
@@ -174,6 +213,60 @@ TEST_F(H2OCaCl2Temperatures, AFailedDavezarodevCurveShowsError) {
     // For no salt 0 degC is the answer.
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(0).davezarodevTemperature[0], Cell::Celsius(0, " ˚C"));
     EXPECT_TRUE(IsCelsius(engine::h2o_cacl2::Temperatures(10).davezarodevTemperature[0], -6.2102227144808353, " ˚C"));
+}
+
+// Near no salt the 2011 ice fit of H2O-CaCl2 runs above 0 degC, up to
+// +0.23 degC (273.37539828306302 K at 1e-9 %): there it is "error", while the
+// 1990 row and the Davezarodev curve beside it, below 0 degC, stand. From
+// 0.5 % on the 2011 fit is below 0 degC again, its own offset kept.
+TEST_F(H2OCaCl2Temperatures, IceAboveZeroCelsiusIsAnErrorInItsOwnRow) {
+    struct Case { double w; double razud; std::optional<double> zadide; };
+    const std::vector<Case> cases{
+        {1e-9, 273.14999999999998, std::nullopt},
+        {0.2, 273.06517656111538, std::nullopt},  // the 2011 fit: 273.27938204663019
+        {0.45, 272.95747954123203, std::nullopt},  // 273.15821329528916
+        {0.46, 272.95314238233209, std::nullopt},  // 273.1533396500148
+        {0.5, 272.93577100066585, 273.13382420033832},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.w);
+        const auto grid = engine::h2o_cacl2::Temperatures(c.w);
+        EXPECT_EQ(grid.phase, Cell::Fixed("Ice"));
+        EXPECT_TRUE(IsCelsius(grid.temperature[0], c.razud - 273.15, " ˚C"));
+        if (c.zadide) {
+            EXPECT_TRUE(IsCelsius(grid.temperature[1], *c.zadide - 273.15, " ˚C "));
+        } else {
+            EXPECT_EQ(grid.temperature[1], kError);
+        }
+        EXPECT_EQ(grid.citation[1], Cell::Fixed("(Zadide et al., 2011)"));
+        EXPECT_EQ(grid.davezarodevTemperature[0].kind, Cell::Kind::Celsius);
+        EXPECT_LT(grid.davezarodevTemperature[0].value, 0);
+    }
+}
+
+// A salt content below 1e-9 in magnitude is round-off of zero: every cell
+// of every one-salt temperature grid is the one of 0 (the 2011 fits alone
+// would give -0.2 degC for NaCl and +0.23 degC for CaCl2 there).
+TEST(OneSaltTemperatures, RoundOffOfZeroGivesTheCellsOfNoSalt) {
+    Globals::ResetModuleVariables();
+    const auto nacl = engine::h2o_nacl::Temperatures(0);
+    const auto kcl = engine::h2o_kcl::Temperature(0);
+    const auto cacl2 = engine::h2o_cacl2::Temperatures(0);
+    for (const Cell& t : nacl.temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
+    for (const double w : {1e-10, -1e-10, 9.9e-10, -9.9e-10}) {
+        SCOPED_TRACE(w);
+        const auto n = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(n.phase, nacl.phase);
+        for (std::size_t i = 0; i < n.temperature.size(); ++i) EXPECT_EQ(n.temperature[i], nacl.temperature[i]) << i;
+        const auto k = engine::h2o_kcl::Temperature(w);
+        EXPECT_EQ(k.temperature, kcl.temperature);
+        const auto c = engine::h2o_cacl2::Temperatures(w);
+        EXPECT_EQ(c.phase, cacl2.phase);
+        for (std::size_t i = 0; i < c.temperature.size(); ++i) EXPECT_EQ(c.temperature[i], cacl2.temperature[i]) << i;
+        for (std::size_t i = 0; i < c.davezarodevTemperature.size(); ++i) {
+            EXPECT_EQ(c.davezarodevTemperature[i], cacl2.davezarodevTemperature[i]) << i;
+        }
+    }
 }
 
 }  // namespace

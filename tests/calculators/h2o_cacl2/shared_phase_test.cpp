@@ -38,7 +38,7 @@ TEST_F(SharedPhaseTest, AboveTheLastBandTheGridIgnoresTheSalinityWindowsPhase) {
     EXPECT_EQ(Globals::Pbv, 6);
     TempH2OCaCl2& w = temperature("80");
     EXPECT_EQ(Globals::Pbv, 6);
-    EXPECT_TRUE(w.DisPhase2().Text().isEmpty());
+    EXPECT_EQ(w.DisPhase2().Text(), "error");
     // No curve of the tetrahydrate the other window left: the failure text.
     const QStringList none{"", "error", "", "", "", ""};
     EXPECT_EQ(grid(w), none);

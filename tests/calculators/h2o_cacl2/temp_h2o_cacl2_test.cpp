@@ -329,23 +329,44 @@ TEST_F(TempH2OCaCl2Test, TheRowsCarryTheirOwnSuffixes) {
     EXPECT_TRUE(w.Result1a().Text().endsWith(u8(" ˚C ")));
 }
 
-TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseOrEquationIsShown) {
+// No salt raises the melting point of ice: near no CaCl2 the 2011 ice fit
+// runs above 0 degC (273.27938204663019 K at 0.2 %), which is no result,
+// while the 1990 fit beside it (273.06517656111538 K) stands.
+TEST_F(TempH2OCaCl2Test, IceAboveZeroCelsiusIsAnError) {
+    TempH2OCaCl2& w = window();
+    calculateAt(w, "0.2");
+    EXPECT_EQ(results(w), QStringList({"Ice", u8("-0.08 ˚C"), "(Razud et al., 1990)", "error", "(Zadide et al., 2011)"}));
+    EXPECT_TRUE(support::ShowsCelsius(w.Result1a().Text(), 273.06517656111538 - 273.15, u8(" ˚C")));
+    EXPECT_EQ(w.Result3a().Text(), "Ice");
+    EXPECT_EQ(w.Result4a().Text(), u8("-0.1 ˚C"));
+    // From about 0.46 % on the fit lies below 0 degC: 273.13382420033832 K
+    // at 0.5 %.
+    calculateAt(w, "0.5");
+    EXPECT_EQ(w.Result2a().Text(), u8("-0.02 ˚C "));
+}
+
+TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseMeltsAndTheMainCellsSayError) {
     TempH2OCaCl2& w = window();
     calculateAt(w, "20");
     ASSERT_EQ(w.DisPhase2().Text(), "Ice");
-    // No phase melts there: no curve either, whichever phase came before,
-    // and the phase chosen last stays for the salinity window.
+    // No phase melts above 75.492 %: the phase and its temperature say so,
+    // never a blank; no curve either, whichever phase came before, and the
+    // phase chosen last stays for the salinity window.
+    const QStringList noPhase{"error", "error", "", "", ""};
     const QStringList none{"", "error", "", "", "", ""};
     calculateAt(w, "75.5");
-    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(results(w), noPhase);
     EXPECT_EQ(Globals::Pbv, 1);
     EXPECT_EQ(grid(w), none);
 
-    calculateAt(w, "55");
-    calculateAt(w, "80");
-    EXPECT_EQ(results(w), QStringList(5, QString()));
-    EXPECT_EQ(Globals::Pbv, 6);
-    EXPECT_EQ(grid(w), none);
+    for (const char* above : {"75.6", "80"}) {
+        SCOPED_TRACE(above);
+        calculateAt(w, "55");
+        calculateAt(w, above);
+        EXPECT_EQ(results(w), noPhase);
+        EXPECT_EQ(Globals::Pbv, 6);
+        EXPECT_EQ(grid(w), none);
+    }
 
     // A stored content that is no number is no brine: no band and no
     // curve, and the entry says it has no value rather than show "NaN".
@@ -362,7 +383,7 @@ TEST_F(TempH2OCaCl2Test, AboveTheLastBandBeforeAnyPhaseTheGridHasNoName) {
     TempH2OCaCl2& w = window();
     calculateAt(w, "90");
     EXPECT_EQ(Globals::Pbv, 0);
-    EXPECT_EQ(results(w), QStringList(5, QString()));
+    EXPECT_EQ(results(w), QStringList({"error", "error", "", "", ""}));
     // No curve to compare with: a failure, not 0 ˚C.
     EXPECT_EQ(grid(w), QStringList({"", "error", "", "", "", ""}));
 }

@@ -70,6 +70,35 @@ TEST_F(TempH2ONaClCaCl2Test, ANewUserFindsTheFieldAndTheIceTemperatures) {
     EXPECT_EQ(w.Result2().Text(), "-");
 }
 
+// No salt raises the melting point of ice: where the 2011 ice fit runs above
+// 0 degC (0.2 % CaCl2 alone: 273.27938204663019 K) its row is "error"; the
+// 1990 row (273.06517656111538 K) and the density resting on it
+// (1.007229941857491 g/cc) stand.
+TEST_F(TempH2ONaClCaCl2Test, IceAboveZeroCelsiusIsAnError) {
+    TempH2ONaClCaCl2& w = window();
+    ui::type(w.dataEntry1(), "0");
+    ui::type(w.dataEntry2(), "0.2");
+    ui::click(w.calculate());
+    EXPECT_EQ(results(w), QStringList({"error", u8("-0.08 ˚C  (Razud et al., 1990)"), "1.00723 g/cc"}));
+    EXPECT_TRUE(Shows(w.Result2().Text().chopped(5), 1.007229941857491));
+}
+
+// A salt below 1e-9 % is round-off of zero: the ice temperatures and the
+// density are those of pure water, 0 degC by both fits and no density,
+// not the 2011 fit's -0.2 degC for a trace of NaCl and a density of it.
+TEST_F(TempH2ONaClCaCl2Test, RoundOffOfZeroGivesTheResultsOfNoSalt) {
+    const QStringList pureWater{u8("0 ˚C  (Zadide et al., 2011)"), u8("0 ˚C  (Razud et al., 1990)"), "-"};
+    for (const auto& [nacl, cacl2] : {std::pair{"0", "0"}, std::pair{"1e-10", "0"}, std::pair{"0", "-1e-10"}}) {
+        SCOPED_TRACE(testing::Message() << nacl << " / " << cacl2);
+        SetUp();
+        TempH2ONaClCaCl2& w = window();
+        ui::type(w.dataEntry1(), nacl);
+        ui::type(w.dataEntry2(), cacl2);
+        ui::click(w.calculate());
+        EXPECT_EQ(results(w), pureWater);
+    }
+}
+
 TEST_F(TempH2ONaClCaCl2Test, OpensAsItsLayoutSays) {
     TempH2ONaClCaCl2& w = window();
     EXPECT_EQ(w.objectName(), "TempH2ONaClCaCl2");

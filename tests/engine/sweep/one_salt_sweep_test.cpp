@@ -175,6 +175,8 @@ bool brine(double w) { return std::isfinite(w) && w >= -1e-9 && w <= 100 + 1e-9;
 std::vector<double> contents() {
     std::vector<double> w;
     for (int k = -20; k <= 220; ++k) w.push_back(0.5 * k);
+    // Where an ice fit's own offset could lift it above 0 degC.
+    for (const double dilute : {1e-9, 1e-6, 0.01, 0.1, 0.2, 0.3, 0.45}) w.push_back(dilute);
     for (const double odd : {1e-10, -1e-10, 100 + 1e-10, 1e300, -1e300, kInf, -kInf,
                              std::numeric_limits<double>::quiet_NaN()}) {
         w.push_back(odd);
@@ -182,14 +184,18 @@ std::vector<double> contents() {
     return w;
 }
 
-// A temperature result: an error, or a temperature above 0 K. 0 degC is
-// where ice melts in pure water, or in a brine too dilute for the 1990 ice
-// fit (below 0.000793 %); anywhere else it is a failure value.
-void checkTemperature(const std::string& at, const Cell& t, double salt) {
+// A temperature result: an error, or a temperature above 0 K; for ice not
+// above 0 degC beyond round-off, as no salt raises the melting point of ice.
+// 0 degC is where ice melts in pure water, or in a brine too dilute for the
+// 1990 ice fit (below 0.000793 %); anywhere else it is a failure value.
+void checkTemperature(const std::string& at, const Cell& t, double salt, bool ice) {
     SCOPED_TRACE(at);
     if (isError(t) || t.kind == Cell::Kind::Empty) return;
     ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
     EXPECT_TRUE(std::isfinite(t.value) && t.value > -kIcePoint) << testing::PrintToString(t);
+    if (ice) {
+        EXPECT_LE(t.value, 1e-9) << "ice melting above 0 degC";
+    }
     if (t.value == 0) {
         EXPECT_LE(salt, 0.000793) << "0 degC from a failure";
     }
@@ -207,29 +213,36 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             const auto grid = engine::h2o_nacl::Temperatures(w);
             const std::string at = where("TempH2ONaCl", w);
             EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
+            if (brine(w)) {
+                EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
+            }
             for (const Cell& t : grid.temperature) {
                 if (!brine(w)) {
                     EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
                 }
-                checkTemperature(at, t, w);
+                checkTemperature(at, t, w, grid.phase == Cell::Fixed("Ice"));
             }
         }
         {
             const auto row = engine::h2o_kcl::Temperature(w);
             const std::string at = where("TempH2OKCl", w);
             EXPECT_EQ(isError(row.phase), !brine(w)) << at;
-            if (!brine(w)) {
-                EXPECT_EQ(row.temperature.kind, Cell::Kind::Empty) << at;
-            }
-            checkTemperature(at, row.temperature, w);
+            EXPECT_EQ(row.temperature.kind == Cell::Kind::Empty, !brine(w)) << at;
+            checkTemperature(at, row.temperature, w, row.phase == Cell::Fixed("Ice"));
         }
         {
             Globals::ResetModuleVariables();
             const auto grid = engine::h2o_cacl2::Temperatures(w);
             const std::string at = where("TempH2OCaCl2", w);
-            EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
-            for (const Cell& t : grid.temperature) checkTemperature(at, t, w);
-            for (const Cell& t : grid.davezarodevTemperature) checkTemperature(at + ", Davezarodev", t, w);
+            // No phase of ours melts above the last band.
+            EXPECT_EQ(isError(grid.phase), !brine(w) || w > 75.492) << at;
+            // A calculation shows a result or "error" in its main cells.
+            if (brine(w)) {
+                EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
+            }
+            const bool ice = grid.phase == Cell::Fixed("Ice");
+            for (const Cell& t : grid.temperature) checkTemperature(at, t, w, ice);
+            for (const Cell& t : grid.davezarodevTemperature) checkTemperature(at + ", Davezarodev", t, w, ice);
             if (!brine(w)) {
                 for (const Cell& t : grid.temperature) EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
             }

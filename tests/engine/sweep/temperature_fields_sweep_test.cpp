@@ -39,6 +39,12 @@ std::vector<std::pair<double, double>> compositions() {
             c.emplace_back(other, 0.5 * k);
         }
     }
+    // Where an ice fit's own offset could lift it above 0 degC.
+    for (const double dilute : {1e-9, 1e-6, 0.01, 0.1, 0.2, 0.3, 0.45}) {
+        c.emplace_back(dilute, 0);
+        c.emplace_back(0, dilute);
+        c.emplace_back(dilute, dilute);
+    }
     for (int i = -2; i <= 42; ++i) {
         for (int j = -2; j <= 42; ++j) c.emplace_back(2.5 * i, 2.5 * j);
     }
@@ -56,13 +62,17 @@ std::string where(const char* window, std::int64_t phase, double a, double b) {
     return s.str();
 }
 
-// A temperature or an error; 0 degC only for ice in a brine too dilute for
-// the ice fits to lower its melting point.
+// A temperature or an error; ice never above 0 degC beyond round-off, as no
+// salt raises its melting point, and 0 degC only for ice in a brine too
+// dilute for the ice fits to lower its melting point.
 void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, double salts) {
     SCOPED_TRACE(at);
     if (isError(t)) return;
     ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
     EXPECT_TRUE(std::isfinite(t.value) && t.value > -kIcePoint) << t.value;
+    if (phase == 1) {
+        EXPECT_LE(t.value, kRoundOff) << "ice melting above 0 degC";
+    }
     if (t.value == 0) {
         EXPECT_EQ(phase, 1) << "0 degC from a failure";
         EXPECT_LE(salts, 0.000793) << "0 degC from a failure";

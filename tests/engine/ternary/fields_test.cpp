@@ -68,17 +68,29 @@ TEST(TernaryFields, NaClKClFailures) {
 TEST(TernaryFields, NaClCaCl2IceFieldGivesTwoTemperaturesAndTheDensityOfTheSecond) {
     // The Zadide and Razud ice temperatures differ; the density (Razud et al.,
     // 1990) is taken at the Razud one, where both rest on one ice liquidus.
+    // No salt raises the melting point of ice: where the 2011 fit runs above
+    // 0 degC (CaCl2 alone, below about 0.46 %: 273.27938204663019 K at 0.2 %)
+    // its cell is "error", while the Razud temperature and the density stand;
+    // its own offset below 0 degC (0.5 % CaCl2, 0.2 % NaCl) is kept.
     struct Case {
         double wNaCl, wCaCl2;
-        double zadide, razud;  // K
+        double zadide, razud;  // K; zadide 0: "error"
         double density;        // g/cc
     };
     for (const Case& c : {Case{10, 5, 262.07550340290339, 262.10079972748707, 1.13064877400937},
                           Case{10, 0, 266.69253366501619, 266.55531999591784, 1.0827401741815985},
-                          Case{0, 10, 267.17962868518242, 267.30313704952511, 1.0942474597713374}}) {
+                          Case{0, 10, 267.17962868518242, 267.30313704952511, 1.0942474597713374},
+                          Case{0, 0.2, 0, 273.06517656111538, 1.007229941857491},
+                          Case{0, 0.45, 0, 272.95747954123203, 1.0093214951266458},
+                          Case{0, 0.5, 273.13382420033832, 272.93577100066585, 1.0097405378416457},
+                          Case{0.2, 0, 272.85312822099866, 273.03694284363417, 1.0068160841676319}}) {
         SCOPED_TRACE(testing::Message() << c.wNaCl << " / " << c.wCaCl2);
         const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(1, c.wNaCl, c.wCaCl2);
-        EXPECT_TRUE(support::Near(r.zadide.value, c.zadide - kIcePoint));
+        if (c.zadide > 0) {
+            EXPECT_TRUE(support::Near(r.zadide.value, c.zadide - kIcePoint));
+        } else {
+            EXPECT_EQ(r.zadide, kError);
+        }
         ASSERT_TRUE(r.razud.has_value());
         EXPECT_TRUE(support::Near(r.razud->value, c.razud - kIcePoint));
         EXPECT_EQ(r.density.kind, Cell::Kind::Number);
@@ -161,11 +173,35 @@ TEST(TernaryFields, NaClCaCl2Failures) {
     }
 }
 
-TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroIsAnErrorNotANumberIsShown) {
-    EXPECT_EQ(engine::KelvinCell(NAN, kCelsius), Cell::Celsius(NAN, kCelsius));
+TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroOrNotFiniteIsAnError) {
+    EXPECT_EQ(engine::KelvinCell(NAN, kCelsius), kError);
     EXPECT_EQ(engine::KelvinCell(0.0, kCelsius), kError);
     EXPECT_EQ(engine::KelvinCell(-5, kCelsius), kError);
     EXPECT_EQ(engine::KelvinCell(1e-300, kCelsius), Cell::Celsius(1e-300 - kIcePoint, kCelsius));
+}
+
+// A salt content below 1e-9 in magnitude is round-off of zero: every cell,
+// the density too, is the one of 0 in its place (1e-10 % NaCl beside no
+// CaCl2 would give a density of 1.005335 g/cc and the 2011 ice fit's
+// -0.2 degC).
+TEST(TernaryFields, RoundOffOfZeroGivesTheCellsOfNoSalt) {
+    struct Case { double nacl, second, zeroNaCl, zeroSecond; };
+    for (const Case& c : {Case{1e-10, 0, 0, 0}, Case{0, 1e-10, 0, 0}, Case{-1e-10, 9e-10, 0, 0},
+                          Case{1e-10, 10, 0, 10}, Case{10, -1e-10, 10, 0}, Case{25, 5e-10, 25, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        for (std::int64_t phase : {1, 2, 3, 4}) {
+            EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, c.nacl, c.second),
+                      engine::ternary::NaClKClDissolution(phase, c.zeroNaCl, c.zeroSecond)) << phase;
+        }
+        for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+            const auto r = engine::ternary::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            const auto zero = engine::ternary::NaClCaCl2Dissolution(phase, c.zeroNaCl, c.zeroSecond);
+            EXPECT_EQ(r.zadide, zero.zadide) << phase;
+            EXPECT_EQ(r.razud, zero.razud) << phase;
+            EXPECT_EQ(r.density, zero.density) << phase;
+        }
+    }
+    EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(1, 1e-10, 0).density, kNoDensity);
 }
 
 }  // namespace
