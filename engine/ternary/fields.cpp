@@ -2,18 +2,12 @@
 
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
+#include "engine/ternary/solids.h"
 #include "equations/globals.h"
 
 namespace engine::ternary {
 
 using engine::Cell;
-
-namespace {
-
-// Whether a brine holds a salt: round-off of zero is none.
-bool holds(double w) { return w >= engine::kRoundOffZero; }
-
-}  // namespace
 
 Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept {
     // Round-off of zero is the 0 it is.
@@ -21,9 +15,8 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
     wKCl = engine::WithoutRoundOff(wKCl);
     if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
     if (phase == 1) return engine::IceCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
-    // A salt's own solid needs that salt in the brine.
-    const bool salt = (phase == 2 || phase == 3) ? holds(wNaCl) : phase == 4 && holds(wKCl);
-    if (!salt) return Cell::Fixed(engine::kError);
+    const bool known = phase == 2 || phase == 3 || phase == 4;
+    if (!known || !HoldsItsSalt(phase, wNaCl, wKCl)) return Cell::Fixed(engine::kError);
     return engine::KelvinCell(Globals::FPD_Didodiv88(phase, wNaCl, wKCl), " ˚C");
 }
 
@@ -34,8 +27,7 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
     wCaCl2 = engine::WithoutRoundOff(wCaCl2);
     NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
     const bool known = phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7;
-    // A salt's own solid needs that salt in the brine.
-    const bool salt = phase == 1 || ((phase == 2 || phase == 3) ? holds(wNaCl) : holds(wCaCl2));
+    const bool salt = HoldsItsSalt(phase, wNaCl, wCaCl2);
     if (!engine::IsBrine({wNaCl, wCaCl2}) || !known || !salt) {
         results.zadide = Cell::Fixed(engine::kError);
         if (phase == 1) results.razud = Cell::Fixed(engine::kError);

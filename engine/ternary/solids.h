@@ -3,6 +3,8 @@
 // by the library's phase code: a salt's own solid needs that salt (halite
 // and hydrohalite NaCl, sylvite KCl, antarcticite, tetrahydrate and
 // sinjarite CaCl2); ice needs none. A content below round-off is none.
+// Both directions take it from here: the temperature windows' fields and the
+// salinity walk.
 
 #include "engine/entry_outcome.h"
 
