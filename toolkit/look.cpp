@@ -12,6 +12,9 @@
 #include <QStyleOption>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <vector>
+
 namespace fw {
 namespace {
 
@@ -78,6 +81,13 @@ public:
     // reads from an image and that is drawn here.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
+        if (element == PE_PanelButtonCommand) {
+            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                QStyleOptionButton alike = *button;
+                alike.palette = sharedPalette(button->palette);
+                return QProxyStyle::drawPrimitive(element, &alike, painter, widget);
+            }
+        }
         if (element != PE_FrameGroupBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
         int top = 3;
         auto* box = qobject_cast<const QGroupBox*>(widget);
@@ -98,6 +108,22 @@ public:
 
 private:
     static constexpr int kBand = 64;
+
+    // Fusion keeps a push button's panel as a picture in Qt's pixmap cache,
+    // named after the palette object the button holds, and each control of a
+    // window holds one of its own (the window's white page gives its
+    // children theirs). Every window opened thus added pictures that no
+    // other window could use, and the cache keeps a little of each picture
+    // it drops: memory grew with every window opened. One palette object
+    // per set of colours lets buttons that look alike share their pictures,
+    // whichever window they are in; the layouts' colours bound the set.
+    QPalette sharedPalette(const QPalette& palette) const {
+        auto known = std::find(palettes_.begin(), palettes_.end(), palette);
+        if (known == palettes_.end()) known = palettes_.insert(palettes_.end(), palette);
+        QPalette shared = *known;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
 
     // Corners of 6 pixels around one pixel of edge and inside; the outline
     // runs one pixel in from the left and top.
@@ -120,6 +146,7 @@ private:
 
     QStyle* fusion_;
     mutable QPixmap framePiece_;
+    mutable std::vector<QPalette> palettes_;
 };
 
 }  // namespace
