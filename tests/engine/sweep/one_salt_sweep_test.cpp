@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -164,6 +165,66 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
             }
             // Only a calculation hands its phase and temperature on.
             EXPECT_EQ(Globals::Pbv, answers(T, ice) ? road.phase : 0) << at;
+        }
+    }
+}
+
+// The other side: within the limits each phase's label shows, every row of
+// the window gives a salinity, every 0.5 K and at both ends.
+TEST(Sweep, EveryOneSaltPhaseGivesASalinityWithinItsLimits) {
+    using NaCl = engine::h2o_nacl::Phase;
+    using KCl = engine::h2o_kcl::Phase;
+    struct Phase {
+        const char* window;
+        const char* name;
+        double lo, hi;  // degC, as the label shows them
+        std::function<std::vector<Cell>(double T)> rows;
+    };
+    const auto nacl = [](NaCl phase, int rows) {
+        return [=](double T) {
+            const auto grid = engine::h2o_nacl::Salinities(phase, T);
+            return std::vector<Cell>(grid.mass.begin(), grid.mass.begin() + rows);
+        };
+    };
+    const auto kcl = [](KCl phase) { return [=](double T) { return std::vector<Cell>{engine::h2o_kcl::Salinity(phase, T).mass}; }; };
+    const auto cacl2 = [](std::int64_t phase, int rows) {
+        return [=](double T) {
+            Globals::ResetModuleVariables();
+            const auto grid = engine::h2o_cacl2::Salinities(phase, T);
+            std::vector<Cell> cells(grid.mass.begin(), grid.mass.begin() + rows);
+            cells.push_back(grid.davezarodev[0].mass);
+            return cells;
+        };
+    };
+    const Phase phases[] = {
+        {"SalH2ONaCl", "ice", -21.2, 0, nacl(NaCl::Ice, 4)},
+        {"SalH2ONaCl", "hydrohalite", -21.2, 0.1, nacl(NaCl::Hydrohalite, 2)},
+        {"SalH2ONaCl", "halite", 0.1, 801, nacl(NaCl::Halite, 2)},
+        {"SalH2OKCl", "ice", -10.7, 0, kcl(KCl::Ice)},
+        {"SalH2OKCl", "sylvite", -10.7, 770, kcl(KCl::Sylvite)},
+        {"SalH2OCaCl2", "ice", -49.8, 0, cacl2(1, 2)},
+        {"SalH2OCaCl2", "antarcticite", -49.8, 30.1, cacl2(5, 1)},
+        {"SalH2OCaCl2", "tetrahydrate", 30.1, 45.1, cacl2(6, 1)},
+        {"SalH2OCaCl2", "sinjarite", 45.1, 175.5, cacl2(7, 1)},
+    };
+    for (const Phase& p : phases) {
+        std::vector<double> celsius{p.lo, p.hi};
+        for (double c = std::ceil(2 * p.lo) / 2; c <= p.hi; c += 0.5) celsius.push_back(c);
+        for (const double c : celsius) {
+            const std::vector<Cell> rows = p.rows(c + kIcePoint);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                // The 2011 ice fit for NaCl runs below zero salt above
+                // -0.2 degC (-0.40 % at 0 degC): its own offset, "error".
+                // Both halite fits reach 100 % at about 800.4 degC, short of
+                // the label's 801 (100.10 % there): no brine, "error".
+                const std::string window = p.window, name = p.name;
+                const bool offset = (window == "SalH2ONaCl" && name == "ice" && row == 3 && c > -0.2) ||
+                                    (window == "SalH2ONaCl" && name == "halite" && c > 800.4);
+                if (offset) continue;
+                const std::string at = where(p.window, p.name, c + kIcePoint) + ", row " + std::to_string(row + 1);
+                ASSERT_EQ(rows[row].kind, Cell::Kind::Number) << at << ": " << testing::PrintToString(rows[row]);
+                EXPECT_TRUE(rows[row].value >= 0 && rows[row].value <= 100) << at;
+            }
         }
     }
 }

@@ -114,4 +114,34 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
     }
 }
 
+// The other side: at the reference points the H2O-NaCl-KCl window lists,
+// every solid that meets there melts at the temperature the list gives, to
+// its one decimal (0.1 K) or, where the liquidus fits miss the point, by
+// what they miss it by (measured here). The salinity round trip checks both
+// windows over every final brine.
+TEST(Sweep, EverySolidMeetingAtAReferencePointMeltsThere) {
+    struct Solid {
+        std::int64_t phase;
+        double off;  // K
+    };
+    const struct {
+        double nacl, kcl, celsius;
+        std::vector<Solid> solids;
+    } points[] = {
+        {20.36, 5.56, -22.9, {{1, 0.1}, {2, 0.1}, {4, 1.08}}},  // eutectic
+        {22.33, 7.05, -2.3, {{2, 0.37}, {3, 3.8}, {4, 0.57}}},  // peritectic
+        {23.16, 0, -21.2, {{1, 0.1}, {2, 0.1}}},               // binary eutectics
+        {0, 19.62, -10.7, {{1, 0.1}, {4, 0.1}}},
+        {26.24, 0, 0.1, {{2, 0.42}, {3, 0.51}}},  // binary peritectic
+    };
+    for (const auto& p : points) {
+        for (const Solid& solid : p.solids) {
+            const std::string at = where("TempH2ONaClKCl", solid.phase, p.nacl, p.kcl);
+            const Cell t = engine::ternary::NaClKClDissolution(solid.phase, p.nacl, p.kcl);
+            ASSERT_EQ(t.kind, Cell::Kind::Celsius) << at << ": " << testing::PrintToString(t);
+            EXPECT_NEAR(t.value, p.celsius, solid.off) << at;
+        }
+    }
+}
+
 }  // namespace
