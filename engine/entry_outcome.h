@@ -49,6 +49,9 @@ inline constexpr const char* kNoValue = " - ";
 // A salt content (mass %) smaller than this in magnitude is round-off of
 // zero: the equations never resolve so little salt.
 inline constexpr double kRoundOffZero = 1e-9;
+// Two temperatures (K) this close are one: a typed degree Celsius + 273.15
+// misses the kelvin it names by round-off.
+inline constexpr double kRoundOffKelvin = 1e-9;
 
 // Whether salt contents (mass % of the solution) describe a brine: each salt
 // at zero or above and all together at most 100 % (pure salt, 100 %, is a

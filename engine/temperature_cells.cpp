@@ -20,7 +20,7 @@ std::optional<double> Melting(double T) noexcept {
 }
 
 std::optional<double> IceMelting(double T) noexcept {
-    if (T > kIcePoint + kIcePointRoundOff) return std::nullopt;
+    if (T > kIcePoint + kRoundOffKelvin) return std::nullopt;
     return Melting(T);
 }
 
@@ -29,7 +29,7 @@ Cell KelvinCell(double T, const char* suffix) noexcept { return celsiusCell(Melt
 Cell IceCell(double T, const char* suffix) noexcept { return celsiusCell(IceMelting(T), suffix); }
 
 Cell DavezarodevCell(std::optional<double> t, bool ice, const char* suffix) noexcept {
-    if (!t || !std::isfinite(*t) || (ice && *t > kIcePointRoundOff)) return Cell::Fixed(kError);
+    if (!t || !std::isfinite(*t) || (ice && *t > kRoundOffKelvin)) return Cell::Fixed(kError);
     return Cell::Celsius(*t, suffix);
 }
 

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-// A temperature this close to the ice point (K) is the ice point: round-off.
-inline constexpr double kIcePointRoundOff = 1e-9;
-
 // A temperature T (K) at which a solid can melt: finite and above 0 K (the
 // library's failed search gives 0 K, a fit run past absolute zero less).
 // None otherwise.

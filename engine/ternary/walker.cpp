@@ -112,7 +112,7 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
 }
 
 // A reading below a peritectic, to round-off: a typed peritectic is at it.
-bool below(double T, double peritectic) { return T < peritectic - kRoundOffKelvin; }
+bool below(double T, double peritectic) { return T < peritectic - engine::kRoundOffKelvin; }
 
 const SolidLimits* limitsOf(const System& system, int solid) {
     for (const SolidLimits& l : system.limits) {
@@ -139,7 +139,7 @@ bool outsideLimits(const System& system, const std::array<Read, 2>& reads, const
             report.peritectic = l->floor;
             return true;
         }
-        if (T > l->ceiling + kRoundOffKelvin) {
+        if (T > l->ceiling + engine::kRoundOffKelvin) {
             report.message = Message::MaximumTemperature;
             report.maximumTemperature = l->ceiling;
             return true;

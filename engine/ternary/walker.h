@@ -56,14 +56,13 @@ struct Order {
 
 // What a system's solid can be read at, on whichever road reads it: a solid
 // formed at a peritectic does not dissolve below it, and no salt raises the
-// melting point of ice. Compared within round-off (kRoundOffKelvin), so
+// melting point of ice. Compared within round-off (engine::kRoundOffKelvin), so
 // that a typed peritectic, -2.3 + 273.15, is at it.
 struct SolidLimits {
     int solid;
     double floor = -std::numeric_limits<double>::infinity();   // K: the peritectic it forms at
     double ceiling = std::numeric_limits<double>::infinity();  // K
 };
-inline constexpr double kRoundOffKelvin = 1e-9;
 
 // Where a cotectic line turns to the next pair of solids: from this Tc on
 // (K, to round-off).

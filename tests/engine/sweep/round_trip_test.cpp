@@ -35,7 +35,17 @@ double allowance(Phase last, double readingC) {
     return kLiquidusRoundTrip;
 }
 
-bool withinRow(const Reading& r, double c) { return c >= r.lo && c <= r.hi; }
+// Readings (degC) within the ranges their rows show.
+bool withinRows(const Road& r, double cotecticC, double otherC) {
+    return cotecticC >= r.cotectic.lo && cotecticC <= r.cotectic.hi && otherC >= r.other.lo && otherC <= r.other.hi;
+}
+
+// The cotectic reading of readings that keep the road's rules.
+double cotecticOf(const Road& r, double cotecticC, double otherC) {
+    return r.otherFormsAfter ? cotecticC : std::min(cotecticC, otherC);
+}
+
+bool withinLine(const Road& r, double Tc) { return Tc >= r.lineLo && Tc <= r.lineHi; }
 
 // How far the cotectic fits and the liquidus fits of its solids part within
 // the line's limits (K), measured by this test.
@@ -130,7 +140,7 @@ double topOf(const Road& r, Phase last, double TcC) {
 // Whether the readings lie within what the equations answer for, inside
 // the labelled limits.
 bool answers(const Road& r, double cotecticC, double otherC) {
-    const double Tc = r.otherFormsAfter ? cotecticC : std::min(cotecticC, otherC);
+    const double Tc = cotecticOf(r, cotecticC, otherC);
     if (cotecticC == otherC) {
         return cotecticC <= topOf(r, r.cotectic.solid, Tc) && otherC <= topOf(r, r.other.solid, Tc);
     }
@@ -161,7 +171,7 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
             for (const double b : readings(r)) {
                 // Beyond the rows the fits are extrapolated: they need not
                 // invert each other there.
-                if (!withinRow(r.cotectic, a) || !withinRow(r.other, b)) continue;
+                if (!withinRows(r, a, b)) continue;
                 const Shown s = r.run(pair(r, a, b));
                 if (!s.final) continue;
                 ++brines;
@@ -188,7 +198,7 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
                 }
                 // The final liquid lies on the line from the cotectic
                 // liquid toward the solid left at Tc; ice leaves the ratio.
-                const double TcC = r.otherFormsAfter ? a : std::min(a, b);
+                const double TcC = cotecticOf(r, a, b);
                 const Salts& F = *s.final;
                 const Salts& C = *s.cotectic;
                 if (*last.solid == Ice) {
@@ -210,8 +220,6 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
     }
 }
 
-bool withinLine(const Road& r, double Tc) { return Tc >= r.lineLo && Tc <= r.lineHi; }
-
 // The cotectic brine, within the line's labelled limits, gives back the
 // cotectic reading through the equations of both its solids, to the fits'
 // mismatch. The cotectic rests on its reading alone: the other reading is
@@ -224,7 +232,7 @@ TEST(TernaryRoundTrip, EveryCotecticBrineGivesBackItsReading) {
         std::size_t cotectics = 0;
         for (const double Tc : readings(r)) {
             const double b = std::max({Tc, floorOf(r, r.other.solid), r.other.lo});
-            if (!withinRow(r.cotectic, Tc) || !withinRow(r.other, b) || !withinLine(r, Tc)) continue;
+            if (!withinRows(r, Tc, b) || !withinLine(r, Tc)) continue;
             if (againstTheRules(r, Tc, b)) continue;
             const Shown s = r.run(pair(r, Tc, b));
             if (!s.cotectic) continue;
@@ -253,8 +261,7 @@ TEST(TernaryRoundTrip, ReadingsWithinTheLimitsGiveANumber) {
         std::size_t controls = 0;
         for (const double a : readings(r)) {
             for (const double b : readings(r)) {
-                const double Tc = r.otherFormsAfter ? a : std::min(a, b);
-                if (!withinRow(r.cotectic, a) || !withinRow(r.other, b) || !withinLine(r, Tc)) continue;
+                if (!withinRows(r, a, b) || !withinLine(r, cotecticOf(r, a, b))) continue;
                 if (againstTheRules(r, a, b) || !answers(r, a, b)) continue;
                 ++controls;
                 const Shown s = r.run(pair(r, a, b));
