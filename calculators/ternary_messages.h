@@ -20,7 +20,7 @@ std::optional<QString> SharedMessage(const engine::ternary::Report<Solid>& r, co
                                      const char* (*name)(Solid)) {
     using engine::ternary::Message;
     const QString e = QString::fromUtf8(error);
-    const auto celsius = [](double kelvin) { return fw::Str(kelvin - engine::ternary::kIcePoint) + QString::fromUtf8(" ˚C"); };
+    const auto celsius = [](double kelvin) { return fw::Str(kelvin - engine::kIcePoint) + QString::fromUtf8(" ˚C"); };
     switch (r.message) {
         case Message::MaximumTemperature: return e + QStringLiteral(": maximum temperature = ") + celsius(r.maximumTemperature);
         case Message::MissingEntry:

@@ -3,6 +3,8 @@
 // Each box or result label gets a Cell; the window turns the Cell into text
 // (the number conversions are the toolkit's) and writes it, nothing more.
 
+#include "equations/finite.h"
+
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -49,6 +51,8 @@ inline constexpr const char* kNoValue = " - ";
 // A salt content (mass %) smaller than this in magnitude is round-off of
 // zero: the equations never resolve so little salt.
 inline constexpr double kRoundOffZero = 1e-9;
+// 0 degC in kelvin.
+inline constexpr double kIcePoint = 273.15;
 // Two temperatures (K) this close are one: a typed degree Celsius + 273.15
 // misses the kelvin it names by round-off.
 inline constexpr double kRoundOffKelvin = 1e-9;
@@ -73,11 +77,7 @@ inline Cell SaltCell(double w, const char* suffix = "", const char* prefix = "")
     return Cell::Number(WithoutRoundOff(w), suffix, prefix);
 }
 
-// A value that is a number, not a number or infinite being none.
-inline std::optional<double> Finite(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
+using Globals::Finite;
 
 // A result that is none shows the failure text in its own label.
 inline Cell ResultCell(std::optional<double> value, const char* suffix = "", const char* prefix = "") {

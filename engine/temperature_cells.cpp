@@ -6,8 +6,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kIcePoint = 273.15;  // K
-
 Cell celsiusCell(std::optional<double> T, const char* suffix) {
     return T ? Cell::Celsius(*T - kIcePoint, suffix) : Cell::Fixed(kError);
 }

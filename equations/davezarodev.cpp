@@ -66,7 +66,7 @@ double FPD_Davezarodev(std::int64_t phase, double W) noexcept {
 }
 
 std::optional<double> Mass_Davezarodev_Found(std::int64_t phase, double T) noexcept {
-  if (phase == 1 || FindTetrahydrate(phase)) return detail::Finite(Mass_Davezarodev(phase, T));
+  if (phase == 1 || FindTetrahydrate(phase)) return Finite(Mass_Davezarodev(phase, T));
   if (phase != 5 && phase != 7) return std::nullopt;
   return detail::FoundRoot(detail::MassSearch_Davezarodev(phase, T, detail::Unprobed{}));
 }
@@ -74,15 +74,15 @@ std::optional<double> Mass_Davezarodev_Found(std::int64_t phase, double T) noexc
 std::optional<double> FPD_Davezarodev_Found(std::int64_t phase, double W) noexcept {
   if (phase == 1) {
     // No salt melts ice at the ice point itself; that is no failure.
-    if (!(W > 0)) return detail::Finite(FPD_Davezarodev(1, W));
+    if (!(W > 0)) return Finite(FPD_Davezarodev(1, W));
     const std::optional<double> T = detail::FoundRoot(detail::IceSearch_Davezarodev(W, detail::Unprobed{}));
-    return T ? detail::Finite(*T - 273.15) : std::nullopt;
+    return T ? Finite(*T - 273.15) : std::nullopt;
   }
   if (const Tetrahydrate* curve = FindTetrahydrate(phase)) {
     const std::optional<double> t = TetrahydrateTemperature(*curve, W);
-    return t ? detail::Finite(*t) : std::nullopt;
+    return t ? Finite(*t) : std::nullopt;
   }
-  if (phase == 5 || phase == 7) return detail::Finite(FPD_Davezarodev(phase, W));
+  if (phase == 5 || phase == 7) return Finite(FPD_Davezarodev(phase, W));
   return std::nullopt;
 }
 

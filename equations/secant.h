@@ -5,6 +5,8 @@
 // points and guard; the library's results depend on each of its details, so
 // it is written here once.
 
+#include "equations/finite.h"
+
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,16 +24,10 @@ constexpr double RootOrZero(SecantResult result) noexcept {
   return result.found ? result.root : 0.0;
 }
 
-// A value that is finite; none for not a number or an infinity.
-inline std::optional<double> Finite(double value) noexcept {
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
 // The root where the search found a finite one, none elsewhere: what the
 // *_Found functions hand on.
 inline std::optional<double> FoundRoot(SecantResult result) noexcept {
-  return result.found ? Finite(result.root) : std::nullopt;
+  return result.found ? Globals::Finite(result.root) : std::nullopt;
 }
 
 // A step to zero or below goes to half of the previous point instead.

@@ -13,7 +13,7 @@ using engine::ternary::CotecticLine;
 using engine::ternary::FinalRow;
 using engine::ternary::kAntarcticiteToTetrahydrate;
 using engine::ternary::kHydrohaliteToHalite;
-using engine::ternary::kIcePoint;
+using engine::kIcePoint;
 using engine::ternary::kTetrahydrateToSinjarite;
 using engine::ternary::LineEnd;
 using engine::ternary::Order;

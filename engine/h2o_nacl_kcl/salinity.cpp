@@ -13,7 +13,7 @@ namespace {
 using engine::ternary::CotecticLine;
 using engine::ternary::FinalRow;
 using engine::ternary::kHydrohaliteToHaliteWithSylvite;
-using engine::ternary::kIcePoint;
+using engine::kIcePoint;
 using engine::ternary::LineEnd;
 using engine::ternary::Order;
 using engine::ternary::Read;

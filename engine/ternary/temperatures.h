@@ -4,12 +4,11 @@
 // degrees Celsius one way, and the peritectics at which a cotectic turns
 // from one pair of solids to the next.
 
+#include "engine/entry_outcome.h"
+
 #include <optional>
 
 namespace engine::ternary {
-
-// 0 degC in kelvin.
-inline constexpr double kIcePoint = 273.15;
 
 // The peritectics (K) of H2O-NaCl-CaCl2: hydrohalite to halite,
 // antarcticite to tetrahydrate, tetrahydrate to sinjarite.
@@ -25,7 +24,7 @@ inline constexpr double kHydrohaliteToHaliteWithSylvite = 270.85;
 // calculations compare with their bounds bit for bit. None stays none.
 constexpr std::optional<double> Kelvin(std::optional<double> celsius) {
     if (!celsius) return std::nullopt;
-    return *celsius + kIcePoint;
+    return *celsius + engine::kIcePoint;
 }
 
 }  // namespace engine::ternary

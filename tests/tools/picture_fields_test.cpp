@@ -422,6 +422,7 @@ std::vector<std::string> PrintFaults(const Printed& row) {
 
 TEST_F(Drawn, EveryComputedTemperatureIsPrintedAsTheLibraryGivesIt) {
     using namespace engine::ternary;
+    using engine::kIcePoint;
     const double top = SolvusTop(), eutectic = CaCl2Eutectic();
     const std::vector<double> isotherms{100, 200, 300, 400};
     // The points where three fields meet: the eutectic and the peritectics.
