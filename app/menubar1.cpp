@@ -38,6 +38,9 @@ MenuBar1::MenuBar1() {
 
 void MenuBar1::Untitled0() {
     QAction* quit = item("FileQuit", "&Quit", QKeySequence::Quit);
+    // Windows (and the offscreen platform) name no key for Quit: Ctrl+Q there,
+    // as on the desktops that do name one.
+    if (quit->shortcut().isEmpty()) quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
     // Nothing to save and nothing to ask.
     QObject::connect(quit, &QAction::triggered, [] { QCoreApplication::quit(); });

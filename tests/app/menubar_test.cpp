@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -56,7 +59,10 @@ TEST_F(MenuBarTest, FileHoldsQuitAndEditTheEditingItems) {
     EXPECT_EQ(menus[0].title, "&File");
     ASSERT_EQ(menus[0].items.size(), 1u);
     EXPECT_EQ(menus[0].items[0]->text(), "&Quit");
-    EXPECT_EQ(menus[0].items[0]->shortcut(), QKeySequence(QKeySequence::Quit));
+    // The platform's key for Quit where it names one, which is Ctrl+Q on
+    // every platform that does; offscreen names none and gets Ctrl+Q too.
+    EXPECT_EQ(menus[0].items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q))
+        << menus[0].items[0]->shortcut().toString().toStdString();
     EXPECT_EQ(menus[0].items[0]->menuRole(), QAction::QuitRole);
 
     EXPECT_EQ(menus[1].title, "&Edit");
@@ -148,15 +154,34 @@ TEST_F(MenuBarTest, EditItemsWithoutAFocusedTextFieldDoNothing) {
     EXPECT_TRUE(w.edits.empty());
 }
 
+// Choosing Quit, or pressing its key in a window, ends the event loop at
+// once, with nothing asked.
 TEST_F(MenuBarTest, QuitEndsTheEventLoopWithoutAsking) {
-    fw::getWindow<StartWindow>();
-    QTimer::singleShot(0, [] { item("FileQuit").trigger(); });
-    // Should Quit not end the loop, this does, with another code.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(5000);
-    EXPECT_EQ(QCoreApplication::exec(), 0);
+    struct Way {
+        const char* name;
+        std::function<void(Entry&)> quit;
+    };
+    const Way ways[] = {
+        {"the item chosen", [](Entry&) { item("FileQuit").trigger(); }},
+        {"Ctrl+Q in a text field", [](Entry& w) { QTest::keyClick(&w.field(), Qt::Key_Q, Qt::ControlModifier); }},
+        {"Ctrl+Q on a button", [](Entry& w) {
+             w.button().setFocus();
+             QTest::keyClick(&w.button(), Qt::Key_Q, Qt::ControlModifier);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Entry& w = focusedEntry();
+        QSignalSpy chosen(&item("FileQuit"), &QAction::triggered);
+        QTimer::singleShot(0, [&] { way.quit(w); });
+        // Should Quit not end the loop, this does, with another code.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        guard.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_EQ(chosen.count(), 1);
+    }
 }
 
 }  // namespace
