@@ -19,10 +19,12 @@ void type(fw::TextField& field, const QString& text) {
         QTest::keyClick(&field, Qt::Key_Delete);
         return;
     }
-    // Each character as QTest::keyClicks sends it, a Latin-1 key; one beyond
-    // Latin-1 has none and goes as the text of a key press.
+    // An ASCII character as QTest::keyClicks sends it, with its own key;
+    // any other (a Latin-1 letter such as "é", for which Qt Test knows no
+    // key and aborts, or the minus sign U+2212) as the text of a key press,
+    // as a keyboard layout or an input method delivers it.
     for (QChar c : text) {
-        if (c.unicode() < 0x100) QTest::keyClick(&field, c.toLatin1());
+        if (c.unicode() < 0x80) QTest::keyClick(&field, c.toLatin1());
         else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }

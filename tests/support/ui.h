@@ -17,7 +17,8 @@ namespace ui {
 bool drawsInArial(const QWidget& widget);
 
 // Selects everything in the field and types the text, key by key; also
-// characters that have no key of their own, such as the minus sign U+2212.
+// characters that have no key of their own, such as "é", "°" or the minus
+// sign U+2212.
 void type(fw::TextField& field, const QString& text);
 // Replaces the field's whole text in one edit, as pasting does: no shorter
 // prefix of the text is ever in the field.

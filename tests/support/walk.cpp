@@ -34,6 +34,12 @@ std::vector<QString> AnyTexts() {
         QStringLiteral("Infinity"), QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("1e-308"),
         QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("0x10"), QStringLiteral("1,000.5"),
         QStringLiteral("0,5"), QStringLiteral("1 000"), QStringLiteral(" 5 "), QString::fromUtf8("\uff15"),
+        // Latin-1 letters and signs, which Qt Test has no key for, alone and
+        // beside a number.
+        QString::fromUtf8("\u00e9"), QString::fromUtf8("\u00fc"), QString::fromUtf8("\u00df"),
+        QString::fromUtf8("\u00b0"), QString::fromUtf8("\u00c5"), QString::fromUtf8("-5\u00b0"),
+        QString::fromUtf8("20 \u00b0C"), QString::fromUtf8("5\u00e9"), QString::fromUtf8("1\u00a0000"),
+        QString::fromUtf8("\u00b5"), QString::fromUtf8("\u00bd"), QString::fromUtf8("\u00ff"),
         // Control characters, alone and within a number.
         QStringLiteral("\t"), QStringLiteral("\r"), QStringLiteral("\n5"), QStringLiteral("5\r\n"),
         QStringLiteral("\x01"), QStringLiteral("\x7f"), QStringLiteral("\x1b[2J"), QString(QChar(0)),

@@ -13,7 +13,8 @@ namespace ui {
 
 // Ordinary, hostile and huge texts for a field: empty, letters, lone signs,
 // overflowing and not-a-number spellings, comma decimals, the minus sign
-// U+2212, control characters, 100,000 characters.
+// U+2212, Latin-1 letters and signs ("é", "ß", "°"), control characters,
+// 100,000 characters.
 std::vector<QString> AnyTexts();
 
 // Steps of the walk: a text typed or pasted into a field, or a click on a
