@@ -346,6 +346,26 @@ TEST_F(EntryRulesTest, AnEntryShowsTheSaltTakenFromAnotherWindow) {
     EXPECT_EQ(label(cacl2, "Result11").Text(), "error");
 }
 
+// A salt whose entry the user emptied here and that another window then
+// stored is taken up at calculate, with no edit here in between: the entry
+// shows it and the result comes from it.
+TEST_F(EntryRulesTest, CalculateTakesUpTheSaltAnotherWindowStoredInAnEmptiedEntry) {
+    fw::Window& ternary = open("TempH2ONaClKCl");
+    ui::type(field(ternary, "dataEntry1"), "5");
+    ui::type(field(ternary, "dataEntry2"), "10");
+    ui::clear(field(ternary, "dataEntry2"));
+    ui::type(field(open("TempH2OKCl"), "dataEntry1"), "20");
+    EXPECT_EQ(field(ternary, "dataEntry2").Text(), "");
+    click(ternary, "calculate");
+    EXPECT_EQ(field(ternary, "dataEntry1").Text(), "5");
+    EXPECT_EQ(field(ternary, "dataEntry2").Text(), "20");
+    EXPECT_EQ(label(ternary, "massKCl").Text(), "20");
+    // 5 % NaCl and 20 % KCl: W = 25, x = 0.2, c1 = 0.4885,
+    // c3 = 2.654316e-4, ice at -(12.2125 + 4.147369) = -16.36 degC.
+    EXPECT_TRUE(support::ShowsCelsius(label(ternary, "Result1").Text(), iceNaClKCl(5, 20), u8(" ˚C")));
+    EXPECT_EQ(label(ternary, "Result1").Text(), u8("-16.36 ˚C"));
+}
+
 // The same entry gives the same screen whatever an earlier calculation of
 // either H2O-CaCl2 window left.
 TEST_F(EntryRulesTest, TheSameEntryGivesTheSameScreenWhateverCameBefore) {
