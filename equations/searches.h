@@ -103,22 +103,23 @@ inline double Difference(const SurfacePair* pair, double T, double x) noexcept {
 // one-salt end of the cotectic.
 inline constexpr double kCotecticEdge = 1e-9;
 
+// Found only where the two surfaces meet at the ratio it stops on.
 template <class Probe>
 SecantResult MassRatioCotecticSearch_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
   const SurfacePair* pair = FindSurfacePair(code);
   auto residual = [=](double x) { return Difference(pair, T, x); };
-  const SecantResult end =
-      DampedSecant(probe(residual), 1.01 * x0, 0.99 * x0, CotecticRatioGuard{});
-  // Beyond its one-salt end a cotectic does not go on: pressed against the
-  // upper guard, the search settles at that end with the surfaces still
-  // apart, and the end is the answer.
-  if (!end.found && std::abs(1 - end.root) <= kCotecticEdge) return {true, end.root};
-  return end;
+  return DampedSecant(probe(residual), 1.01 * x0, 0.99 * x0, CotecticRatioGuard{});
 }
 
+// Pressed against the upper guard, the search settles at the cotectic's
+// one-salt end, and the plain function answers that end even where the
+// surfaces are still apart there (past the binary eutectic): its _Found
+// form does not.
 template <class Probe>
 double MassRatioCotectic_Exact(std::int64_t code, double T, double x0, Probe probe) noexcept {
-  return RootOrZero(MassRatioCotecticSearch_Exact(code, T, x0, probe));
+  const SecantResult end = MassRatioCotecticSearch_Exact(code, T, x0, probe);
+  if (!end.found && std::abs(1 - end.root) <= kCotecticEdge) return end.root;
+  return RootOrZero(end);
 }
 
 // Salt ratio where the straight line, in amount-of-substance fractions, from

@@ -26,8 +26,10 @@ using engine::ternary::Turn;
 // + antarcticite, 14 halite + antarcticite, 16 halite + tetrahydrate, 18
 // halite + sinjarite. Phases: 1 ice, 2 hydrohalite, 3 halite, 5
 // antarcticite, 6 tetrahydrate, 7 sinjarite.
-constexpr engine::ternary::PairOfSolids kPairs[] = {{10, 1, 2}, {11, 1, 5}, {13, 2, 5},
-                                                    {14, 3, 5}, {16, 3, 6}, {18, 3, 7}};
+// The ice + salt pairs end at the salt's binary eutectic with water, as the
+// cotectic line labels it: -21.18 degC for NaCl, -50.14 degC for CaCl2.
+constexpr engine::ternary::PairOfSolids kPairs[] = {
+    {10, 1, 2, kIcePoint - 21.18}, {11, 1, 5, kIcePoint - 50.14}, {13, 2, 5}, {14, 3, 5}, {16, 3, 6}, {18, 3, 7}};
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int64_t pair, double Tc) {
     const std::optional<double> r = Globals::MassRatioCotectic_Exact_Found(pair, Tc, road.startRatio);
@@ -52,7 +54,6 @@ const engine::ternary::System kSystem{
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zadide_Found(phase, T, x1, W1, x2, W2);
     },
-    .solvusRatio = nullptr,
     .pairs = kPairs,
     .limits = kLimits,
     .otherSalt = 3,

@@ -22,7 +22,10 @@ using engine::ternary::Slot;
 
 // Cotectics: 1 ice + hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite,
 // 5 halite + sylvite. Phases: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite.
-constexpr engine::ternary::PairOfSolids kPairs[] = {{1, 1, 2}, {2, 1, 4}, {3, 2, 4}, {5, 3, 4}};
+// The ice + salt cotectics end at the salt's binary eutectic with water, as
+// the rows label it: -21.2 degC for NaCl, -10.7 degC for KCl.
+constexpr engine::ternary::PairOfSolids kPairs[] = {
+    {1, 1, 2, kIcePoint - 21.2}, {2, 1, 4, kIcePoint - 10.7}, {3, 2, 4}, {5, 3, 4}};
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
     const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
@@ -51,7 +54,6 @@ const engine::ternary::System kSystem{
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zuvovo89_Found(phase, T, x1, W1, x2, W2);
     },
-    .solvusRatio = [](std::int64_t phase, double T) { return Globals::MassRatioSolvus_Zuvovo89_Found(phase, T); },
     .pairs = kPairs,
     .limits = kLimits,
     .otherSalt = 2,
@@ -63,7 +65,7 @@ constexpr Read read(Slot slot, Solid solid) { return {slot, int(solid)}; }
 // at Tc.
 constexpr LineEnd kHydrohalite{1.0, Globals::kHydrohaliteNaCl};
 constexpr LineEnd kSylvite{0.0, 100.0};
-constexpr LineEnd kSolidSolution{std::nullopt, 100.0};
+constexpr LineEnd kSolidSolution{&Globals::MassRatioSolvus_Zuvovo89_Found, 100.0};
 
 constexpr std::optional<std::int64_t> kEveryPair = std::nullopt;
 constexpr std::optional<double> kOnItsLineEnd = std::nullopt;

@@ -5,10 +5,11 @@
 // cotectic temperature, toward which the final liquid's line runs, is
 // hydrohalite, sylvite or a NaCl-KCl solid solution.
 //
-// Temperatures are compared exactly as the doubles they are: a row typed as
-// -2.3 degC is 270.84999999999997 K, below the 270.85 K at which the
+// Temperatures are compared as the doubles they are, but for the limits of
+// the system's table, which a typed reading meets to round-off: a row typed
+// as -2.3 degC, 270.84999999999997 K, is at the 270.85 K at which the
 // hydrohalite + sylvite road with the peritectic change turns to the
-// halite + sylvite cotectic.
+// halite + sylvite cotectic and halite forms.
 
 #include "engine/entry_outcome.h"
 #include "engine/ternary/walker.h"

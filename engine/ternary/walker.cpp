@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace engine::ternary {
 namespace {
@@ -37,9 +38,15 @@ bool holdsItsSalt(std::int64_t phase, const Liquid& l) {
     return HoldsItsSalt(phase, l.ratio * l.salt, (1 - l.ratio) * l.salt);
 }
 
+// No liquid holds both solids above the binary end of their cotectic.
+bool pastItsEnd(const System& system, std::int64_t pair, double Tc) {
+    const PairOfSolids* p = solidsOf(system, pair);
+    return p && Tc > p->upTo + engine::kRoundOffKelvin;
+}
+
 // A fit that ran past the end of its cotectic can leave a liquid without
 // the salt one of the two solids is made of: that is no cotectic of theirs.
-bool onItsCotectic(const System& system, std::int64_t pair, const Liquid& c) {
+bool holdsBothSalts(const System& system, std::int64_t pair, const Liquid& c) {
     const PairOfSolids* p = solidsOf(system, pair);
     return p && holdsItsSalt(p->first, c) && holdsItsSalt(p->second, c);
 }
@@ -62,7 +69,9 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
     s.solid = {0, 0};
     if (row.lineEnd) {
         const LineEnd& end = *row.lineEnd;
-        const std::optional<double> ratio = end.ratio ? end.ratio : system.solvusRatio(row.phase, t.Tc);
+        const std::optional<double> ratio =
+            std::holds_alternative<double>(end.ratio) ? std::get<double>(end.ratio)
+                                                      : std::get<Solvus>(end.ratio)(row.phase, t.Tc);
         if (!ratio) {
             s.error = Message::NoSolution;
             return;
@@ -83,12 +92,13 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         return;
     }
     s.error = Message::None;
-    // Where the last solid is one of the cotectic, its liquidus starts at
-    // the cotectic liquid, where that solid dissolves at the temperature its
-    // own equation gives: up to there the cotectic liquid is the final one,
-    // and both solids gone at one reading leave it.
+    // Where the last solid is one of the cotectic, both gone at one reading
+    // leave the liquid that held both. Its liquidus starts at the cotectic
+    // liquid, where that solid dissolves at the temperature its own equation
+    // gives: up to there the cotectic liquid is the final one.
     const bool cotecticSolid = inPair(system, pair, row.phase);
-    if (cotecticSolid && Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt)) {
+    if (cotecticSolid &&
+        (Tf == t.Tc || Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt))) {
         s.liquid = c;
         return;
     }
@@ -198,11 +208,12 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
         report.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
         pair = line->turn && !below(t.Tc, line->turn->at) ? line->turn->pair : line->pair;
         cotectic = system.cotectic(road, pair, t.Tc);
+        if (pastItsEnd(system, pair, t.Tc)) cotectic.reset();
     }
     const Liquid c = cotectic.value_or(Liquid{0, 0});
     const Salts cotecticSalts{c.ratio * c.salt, (1 - c.ratio) * c.salt};
     const bool cotecticBrine = cotectic && engine::IsBrine({cotecticSalts.nacl, cotecticSalts.other});
-    if (cotecticBrine && !onItsCotectic(system, pair, c)) cotectic.reset();
+    if (cotecticBrine && !holdsBothSalts(system, pair, c)) cotectic.reset();
     if (cotectic && cotecticBrine) walked.cotectic = cotecticSalts;
 
     if (outsideLimits(system, road.read, t, report)) return walked;

@@ -11,21 +11,24 @@
 // cotectic liquid toward a line end fixed by the last solid meets that
 // solid's liquidus.
 //
-// Where the last solid is one of the two cotectic solids, a Tf not above
-// the temperature at which that solid dissolves in the cotectic liquid
-// leaves the cotectic liquid, both solids gone at one reading too: the
-// cotectic and the liquidus are separate fits, which need not meet at Tc.
-// Above it the final liquid lies on the solid's liquidus, so that it moves
-// continuously with Tf.
+// Where the last solid is one of the two cotectic solids, both solids gone
+// at one reading leave the cotectic liquid, the one liquid that held both;
+// so does a Tf not above the temperature at which that solid dissolves in
+// the cotectic liquid: the cotectic and the liquidus are separate fits,
+// which need not meet at Tc. Above it the final liquid lies on the solid's
+// liquidus, so that it moves continuously with Tf.
 //
 // Temperatures are kelvin, compared exactly as the doubles they are, but for
-// peritectics, which a typed reading meets to round-off.
+// the limits of the system's table (peritectics, the ice point, the binary
+// ends of the ice + salt cotectics), which a typed reading meets to
+// round-off.
 
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace engine::ternary {
 
@@ -81,11 +84,15 @@ struct CotecticLine {
     std::optional<Turn> turn = std::nullopt;
 };
 
+// The NaCl / all salt ratio of a solid on a solvus at T (K), by the phase
+// of its limb; none where the fit has no answer.
+using Solvus = std::optional<double> (*)(std::int64_t phase, double T);
+
 // Where the straight line from the cotectic liquid runs to: the solid left
-// at Tc.
+// at Tc, of a fixed salt ratio or on the last solid's solvus limb at Tc.
 struct LineEnd {
-    std::optional<double> ratio;  // NaCl / all salt; none: on the last solid's solvus at Tc
-    double salt;                  // total salt mass %
+    std::variant<double, Solvus> ratio;  // NaCl / all salt
+    double salt;                         // total salt mass %
 };
 
 // A last solid: taken when its slot holds Tf (exactly); every row that
@@ -118,9 +125,12 @@ struct Liquid {
     double ratio, salt;
 };
 
-// The two solids whose liquidus surfaces meet in a cotectic.
+// The two solids whose liquidus surfaces meet in a cotectic. An ice + salt
+// cotectic runs up to that salt's binary eutectic with water: above it no
+// liquid holds both, whatever a fit gives there.
 struct PairOfSolids {
     std::int64_t pair, first, second;
+    double upTo = std::numeric_limits<double>::infinity();  // K, to round-off
 };
 
 // A system's equations and its second salt.
@@ -133,9 +143,6 @@ struct System {
     double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);
     // None where the search failed.
     std::optional<double> (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);
-    // For line ends on a solvus, none where the fit has no answer; null
-    // where the system has no solvus.
-    std::optional<double> (*solvusRatio)(std::int64_t phase, double T);
     std::span<const PairOfSolids> pairs;
     std::span<const SolidLimits> limits;  // by the solids of the roads' reads
     std::int64_t otherSalt;  // the library's component number: 2 KCl, 3 CaCl2

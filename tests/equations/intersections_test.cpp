@@ -89,7 +89,15 @@ TEST(FinalRatio_Zadide, RatioWhereTheLineMeetsTheLiquidus) {
 // a ratio of 0 is told apart from a failure.
 TEST(Intersections_Found, NoneOnlyWhereTheSearchFails) {
   EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(10, 250, 0.5), std::optional(0.7521208345714517));
-  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(1, 252, 0.5), std::optional(0.999999999999999));
+  // Just below the binary end the surfaces meet a little short of pure NaCl.
+  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(10, 251.95, 0.5), std::optional(0.99827293046589616));
+  // Past it the search presses against the upper guard, where the plain
+  // function answers the end (0.999999999999999 at 252 K, 0.99999999999999933
+  // at 263.15 K) with the surfaces still 0.029 % and 11.14 % apart: nothing
+  // was found.
+  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(1, 252, 0.5), std::nullopt);
+  EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(10, 263.15, 0.5), std::nullopt);
+  EXPECT_NEAR(Globals::MassDifferences_Exact(10, 263.15, 0.99999999999999933), -11.14, 0.005);
   for (const auto& [pair, T, x0] : {std::tuple<std::int64_t, double, double>{11, 230, 0.01}, {11, 250, 0.01},
                                     {0, 250, 0.5}, {19, 250, 0.5}}) {
     EXPECT_EQ(Globals::MassRatioCotectic_Exact_Found(pair, T, x0), std::nullopt) << pair << " at " << T;

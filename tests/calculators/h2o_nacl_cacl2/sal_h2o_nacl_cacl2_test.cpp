@@ -9,6 +9,7 @@
 #include "figure_windows/details4.h"
 #include "sal_test_support.h"
 
+#include <array>
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QTest>
@@ -256,8 +257,9 @@ TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
     const Message messages[] = {
         {"ice at -51.76", 1, {"-51.76", "-10", ""}, ""},
         {"ice at -51.77", 1, {"-51.77", "-10", ""}, "Warning: cotectic temperature out of range"},
-        // The ice + hydrohalite cotectic at its NaCl end.
-        {"ice at -21.18", 1, {"-21.18", "-10", ""}, "Warning: cotectic temperature out of range"},
+        // Above the line's 251.96 K, below where its surfaces meet at pure
+        // NaCl (-21.188 degC); from there on there is no cotectic.
+        {"ice at -21.189", 1, {"-21.189", "-10", ""}, "Warning: cotectic temperature out of range"},
         {"ice last at 0", 1, {"0", "-30", ""}, ""},
         {"ice last at 0.01", 1, {"0.01", "-30", ""}, " Error: maximum temperature = 0 ˚C"},
         {"hydrohalite last at 0.1", 1, {"-30", "0.1", ""}, ""},
@@ -367,14 +369,17 @@ TEST_F(SalNaClCaCl2, NoImpossibleSalinityIsShownAndRoundOffOfZeroShowsAsZero) {
     EXPECT_EQ(results(w), texts({"19.92565", "3.842027", " - ", " - ", " - ", " - ", " - ", " - ",
                                  " Error: final salinity outside 0 to 100%"}));
     support::expectFits(w.Maximum());
-    // Far below its range the cotectic runs to its NaCl end below zero salt.
-    calculate(w, 1, {"-58", "-10", ""});
-    EXPECT_EQ(results(w), texts({" - ", " - ", " - ", " - ", " - ", " - ", " - ", " - ",
-                                 " Error: cotectic salinity outside 0 to 100%"}));
-    // At the NaCl end of the ice + hydrohalite cotectic, CaCl2 is round-off.
-    calculate(w, 1, {"-21.18", "-10", ""});
-    EXPECT_EQ(results(w), texts({"23.30731", "0", "25.13139", "0", "9.374168", "0", "5.74169", "0",
-                                 "Warning: cotectic temperature out of range"}));
+    // Far below its range the cotectic search runs to its NaCl end, where
+    // the surfaces do not meet; at the line's labelled end, -21.18 degC, they
+    // no longer meet either (they do at pure NaCl at -21.188 degC); above
+    // the binary end no liquid holds ice and hydrohalite, whatever the
+    // search returns (hydrohalite 0.1, ice -10).
+    for (const auto& typed : {std::array{"-58", "-10", ""}, {"-21.18", "-10", ""}, {"-10", "0.1", ""}}) {
+        calculate(w, 1, {typed[0], typed[1], typed[2]});
+        EXPECT_EQ(results(w), texts({" - ", " - ", " - ", " - ", " - ", " - ", " - ", " - ",
+                                     " Error: no solution of the equations at these temperatures"}))
+            << typed[0];
+    }
 }
 
 TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
@@ -387,14 +392,15 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // A cotectic, but no final liquid along the line: antarcticite after an
-    // ice reading far above the ice + antarcticite line.
+    // A cotectic, but no final liquid along the line: tetrahydrate after a
+    // hydrohalite reading far above its row.
     ui::click(w.IA());
-    Globals::Systeem = 3;
-    ui::type(w.dataEntry1(), "-36");
-    ui::type(w.dataEntry2(), "-35");
+    Globals::Systeem = 8;
+    ui::type(w.dataEntry1(), "25.5");
+    ui::type(w.dataEntry2(), "");
+    ui::type(w.dataEntry3(), "28");
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList{"26.04174", "6.514072", " - ", " - ", " - ", " - ", " - ", " - ",
+    EXPECT_EQ(results(w), (QStringList{"1.127999", "44.89496", " - ", " - ", " - ", " - ", " - ", " - ",
                                        " Error: no solution of the equations at these temperatures"}));
 }
 

@@ -55,8 +55,8 @@ const std::vector<Road> kRoads{
     {"ice exactly at 0 degC: pure water", IHH, none, {"0", "-22", nullptr},
      texts({"22.02595", "2.381242", "0", "0", "0", "0", "0", "0", "w(NaCl) = 0", "w(KCl) = 0", ""})},
     // No salt raises the melting point of ice, whatever the other row reads.
-    {"both rows equal above the ice point: no ice melts there", IHH, none, {"0.05", "0.05", nullptr},
-     error("20.54792", "5.21263", u8(" error: maximum temperature = 0 ˚C"))},
+    {"both rows equal above the ice point: no ice melts there, no cotectic", IHH, none, {"0.05", "0.05", nullptr},
+     error(" - ", " - ", u8(" error: maximum temperature = 0 ˚C"))},
     {"halite after the peritectic change", IHH, HHH, {"-21.5", nullptr, "300"},
      texts({"22.75578", "0.8673015", "37.83154", "0.5330148", "15.87784", "0.1753805", "10.49896", "0.1159675", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"ice + sylvite, sylvite last", SI, none, {"-15", "-11", nullptr},
@@ -73,9 +73,10 @@ const std::vector<Road> kRoads{
      texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
     {"hydrohalite + sylvite, no choice yet", HHS, nullptr, {"-10", "50", nullptr},
      texts({"21.4918", "6.638156", "19.72363", "14.31923", "8.050752", "4.582199", "5.115025", "2.911288", "w(NaCl) = 0", "w(KCl) = 1", ""})},
-    // Hydrohalite's liquidus passes the cotectic liquid just below -5 degC.
-    {"hydrohalite + sylvite, equal rows: on hydrohalite's liquidus", HHS, none, {"-5", "-5", nullptr},
-     texts({"21.96429", "6.977395", "21.96435", "6.977385", "8.512328", "2.119958", "5.287212", "1.316757", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
+    // Both gone at one reading leave the liquid that held both, though
+    // hydrohalite's liquidus passes it just below -5 degC.
+    {"hydrohalite + sylvite, equal rows: the cotectic liquid", HHS, none, {"-5", "-5", nullptr},
+     texts({"21.96429", "6.977395", "21.96429", "6.977395", "8.512302", "2.11996", "5.287194", "1.316758", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"peritectic change, cotectic 3", HHS, HHH, {nullptr, "-5", "300"},
      texts({"21.96429", "6.977395", "35.57436", "4.597691", "15.24637", "1.544805", "10.17082", "1.030536", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"-2.3 is the peritectic: halite + sylvite", HHS, HHH, {nullptr, "-2.3", "300"},
@@ -210,8 +211,9 @@ TEST_F(SalWindowTest, TwoSolidsAtOneReadingLeaveTheCotecticLiquid) {
 TEST_F(SalWindowTest, HaliteAgainstItsRoadsOrderIsAnError) {
     const char* const belowPeritectic = " error: halite temperature below the peritectic (-2.3 ˚C)";
     const Road cases[] = {
+        // Ice above hydrohalite's binary end: no cotectic to be below.
         {"ice + hydrohalite, halite below the ice", IHH, HHH, {"-1", nullptr, "-2"},
-         error("22.38814", "1.640543", " error: halite temperature below the ice temperature")},
+         error(" - ", " - ", " error: no solution of the equations at these temperatures")},
         {"ice + hydrohalite, halite below the peritectic", IHH, HHH, {"-21.8", nullptr, "-25"},
          error("22.3317", "1.757314", belowPeritectic)},
         {"ice + hydrohalite, halite below the peritectic, above the ice", IHH, HHH, {"-22", nullptr, "-20"},
@@ -253,10 +255,11 @@ struct Boundary {
 
 TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
     const std::vector<Boundary> cases{
-        // -10.69 + 273.15 is 262.46 itself, the upper bound: no warning.
-        {"Tc on the upper bound of ice + sylvite", SI, none, {"-10.69", "50", nullptr}, ""},
-        // Past it the cotectic has reached its binary end, KCl alone.
-        {"Tc just above it", SI, none, {"-10.68", "50", nullptr},
+        // The ice + sylvite line ends at sylvite's binary eutectic, -10.7
+        // degC as labelled, below the warning's 262.46 K: past it no
+        // cotectic.
+        {"Tc at the binary end of ice + sylvite", SI, none, {"-10.7", "50", nullptr}, ""},
+        {"Tc just above it", SI, none, {"-10.69", "50", nullptr},
          " error: no solution of the equations at these temperatures"},
         // The solvus fit ends at 762.959 K, below the line's 762.96 K.
         {"Tc at the end of the solvus fit", HHS, HHH, {nullptr, "489.8", "600"}, ""},

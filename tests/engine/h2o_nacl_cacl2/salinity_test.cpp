@@ -464,10 +464,11 @@ TEST(NaClCaCl2Salinity, ASalinityThatIsNoBrineIsAnError) {
     expectPair(*final.cotectic, {19.925651058831676, 3.842027326370423});
     EXPECT_FALSE(final.final.has_value());
 
-    // Far below its range the ice + hydrohalite cotectic runs to its NaCl
-    // end with a salinity below zero: no cotectic, and no final brine from it.
+    // Far below its range the ice + hydrohalite cotectic search runs to its
+    // NaCl end, where the surfaces do not meet: no cotectic, and no final
+    // brine from it.
     const SalinityOutcome cotectic = Salinity(1, {-58.0, -10.0, kUnread});
-    EXPECT_EQ(cotectic.message, Message::CotecticNoBrine);
+    EXPECT_EQ(cotectic.message, Message::NoSolution);
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
     const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(cotectic);
@@ -476,14 +477,6 @@ TEST(NaClCaCl2Salinity, ASalinityThatIsNoBrineIsAnError) {
 }
 
 TEST(NaClCaCl2Salinity, RoundOffOfZeroShowsAsZero) {
-    // At its NaCl end the ice + hydrohalite cotectic keeps a trace of CaCl2
-    // that is the search's round-off.
-    const SalinityOutcome got = Salinity(1, {-21.18, -10.0, kUnread});
-    ASSERT_TRUE(got.cotectic.has_value());
-    EXPECT_TRUE(Near(got.cotectic->cacl2, 2.587631441568113e-15));
-    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(got);
-    EXPECT_EQ(cells.cotectic[1], engine::Cell::Number(0));
-
     SalinityOutcome outcome;
     outcome.cotectic = engine::h2o_nacl_cacl2::Salts{20, 9.9e-10};
     outcome.final = engine::h2o_nacl_cacl2::FinalBrine{{-9.9e-10, 30}, {-2e-10, 8}, {-1e-10, 4}};
@@ -505,14 +498,71 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // Antarcticite after an ice reading far above the ice + antarcticite
-    // line: the extrapolated cotectic is found, the antarcticite liquidus
-    // along its line is not. The cotectic is still shown.
-    const SalinityOutcome final = Salinity(3, {-36.0, -35.0, kUnread});
+    // Tetrahydrate after a hydrohalite reading far above its row: the
+    // extrapolated hydrohalite + antarcticite cotectic is found, the
+    // tetrahydrate liquidus along its line is not. The cotectic is still
+    // shown.
+    const SalinityOutcome final = Salinity(8, {25.5, kUnread, 28.0});
     EXPECT_EQ(final.message, Message::NoSolution);
     ASSERT_TRUE(final.cotectic.has_value());
-    expectPair(*final.cotectic, {26.041741535970772, 6.5140723653449735});
+    expectPair(*final.cotectic, {1.1279987335841606, 44.894962519215774});
     EXPECT_FALSE(final.final.has_value());
+}
+
+// An ice + salt cotectic ends at the salt's binary eutectic with water,
+// -21.18 degC for NaCl and -50.14 degC for CaCl2 as the lines label them:
+// above it no liquid holds ice and that salt on any code with the pair,
+// whatever the search returns, and whichever reading is the cotectic one.
+// The 2011 ice and hydrohalite surfaces themselves meet at pure NaCl at
+// -21.188 degC, short of the label: from there up the search finds nothing.
+TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
+    const struct {
+        const char* what;
+        std::int64_t code;
+        Entries typed;
+        bool cotectic;
+    } cases[] = {
+        {"1: ice -21, hydrohalite 0.1", 1, {-21.0, 0.1, kUnread}, false},
+        {"1: ice -17", 1, {-17.0, 0.1, kUnread}, false},
+        {"1: ice -15", 1, {-15.0, 0.1, kUnread}, false},
+        {"1: ice -13.5", 1, {-13.5, 0.1, kUnread}, false},
+        {"1: ice -10", 1, {-10.0, 0.1, kUnread}, false},
+        {"1: ice -2", 1, {-2.0, 0.1, kUnread}, false},
+        {"1: ice -21.18, at the label", 1, {-21.18, 0.1, kUnread}, false},
+        {"1: hydrohalite -20, ice -5", 1, {-5.0, -20.0, kUnread}, false},
+        {"2: ice -15, halite 20", 2, {-15.0, kUnread, 20.0}, false},
+        {"3: ice -50, antarcticite 10", 3, {-50.0, 10.0, kUnread}, false},
+        {"3: ice -30, antarcticite 10", 3, {-30.0, 10.0, kUnread}, false},
+        {"4: ice -40, tetrahydrate 30", 4, {-40.0, kUnread, 30.0}, false},
+        {"5: ice -20, sinjarite 100", 5, {-20.0, kUnread, 100.0}, false},
+        {"1: ice -21.19, below where the surfaces meet", 1, {-21.19, 0.1, kUnread}, true},
+        {"2: ice -21.19, halite 20", 2, {-21.19, kUnread, 20.0}, true},
+        {"3: ice -50.14, at the label", 3, {-50.14, 10.0, kUnread}, true},
+        {"4: ice -50.14, tetrahydrate 30", 4, {-50.14, kUnread, 30.0}, true},
+        {"3: ice -53, below the eutectic", 3, {-53.0, -40.0, kUnread}, true},
+        {"1: ice -53, below the eutectic", 1, {-53.0, -30.0, kUnread}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SalinityOutcome o = Salinity(c.code, c.typed);
+        EXPECT_EQ(o.cotectic.has_value(), c.cotectic);
+        EXPECT_EQ(o.final.has_value(), c.cotectic);
+        if (!c.cotectic) {
+            EXPECT_EQ(o.message, Message::NoSolution);
+        }
+    }
+    EXPECT_EQ(engine::h2o_nacl_cacl2::Salinity(3, {K(-50.14) + 1e-8, K(10.0), std::nullopt}).message,
+              Message::NoSolution);
+    EXPECT_TRUE(engine::h2o_nacl_cacl2::Salinity(3, {K(-50.14) + 1e-10, K(10.0), std::nullopt}).final);
+}
+
+// Ice above 0 degC is the error, whatever else the readings break: ice
+// 0.001 degC with tetrahydrate read below its peritectic.
+TEST(NaClCaCl2Salinity, IceAboveZeroIsTheErrorBeforeAFloor) {
+    const SalinityOutcome o = Salinity(4, {0.001, kUnread, 10.0});
+    EXPECT_EQ(o.message, Message::MaximumTemperature);
+    EXPECT_EQ(o.maximumTemperature, 273.15);
+    EXPECT_FALSE(o.final.has_value());
 }
 
 // Where a ticked change forms the last solid after the cotectic, it cannot

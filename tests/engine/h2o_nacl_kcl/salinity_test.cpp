@@ -84,9 +84,6 @@ TEST(NaClKClSalinity, EachRoadGivesItsSalinity) {
           {0.766618537805656, 0.7353212228671663}, {0.0, 0.0}}},
         // At its upper end the cotectic holds no NaCl, and the line toward
         // sylvite none either: the search's 0 is the answer there.
-        {"ice + sylvite at its KCl end", SI, false, {-10.69, 50.0, kNoNumber}, Message::None,
-         {{0.0, 19.598742688584807}, {0.0, 30.083668452031255}, {0.0, 9.416112932818281},
-          {0.0, 5.770051497991043}, {0.0, 1.0}}},
         {"hydrohalite + sylvite, hydrohalite last", HHS, false, {-5.0, -10.0, kNoNumber}, Message::None,
          {{21.49180221393959, 6.638155686060408}, {22.22240229896183, 6.518044234697787}, {8.593978611466358, 1.976174269665146},
           {5.334218038446818, 1.2265965407800405}, {0.6186961010499101, 0.0}}},
@@ -238,13 +235,12 @@ TEST(NaClKClSalinity, CotecticTemperatureOutsideItsRangeWarnsBoundsIncluded) {
         double inward;  // which side of it is inside the range
         double Tf;      // where the last solid dissolves without an error
     };
+    // The ice + salt lines' upper bounds (251.96 K and 262.46 K) lie above
+    // their binary ends: see NoIceSaltCotecticAboveItsBinaryEutectic.
     const std::vector<Bound> bounds{
         {IHH, false, 250.24, +1, K(0)},
-        {IHH, false, 251.96, -1, K(0)},
         {IHH, true, 250.24, +1, K(300)},
-        {IHH, true, 251.96, -1, K(300)},
         {SI, false, 250.24, +1, K(50)},
-        {SI, false, 262.46, -1, K(50)},
         {HHS, false, 250.24, +1, K(100)},
         {HHS, false, 270.86, -1, K(100)},
         {HHS, true, 250.24, +1, K(300)},
@@ -266,7 +262,8 @@ TEST(NaClKClSalinity, CotecticTemperatureOutsideItsRangeWarnsBoundsIncluded) {
 }
 
 // Two solids of the cotectic that go at one reading leave the cotectic
-// liquid; readings a little apart leave a liquid close to it, never an error.
+// liquid, whichever row they are read in; readings a little apart leave a
+// liquid close to it, never an error.
 TEST(NaClKClSalinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
     const struct {
         const char* what;
@@ -311,14 +308,8 @@ TEST(NaClKClSalinity, AtAndNearTheCotecticTheFinalLiquidIsTheCotecticOne) {
             ASSERT_TRUE(o.final.has_value());
             expectPair(*o.cotectic, r.cotectic);
             if (i < 0) {
-                // Where the last solid's liquidus passes the cotectic liquid
-                // at once, equal readings stand on the liquidus too, next to
-                // the reading 0.01 K apart.
-                if (std::abs(r.apart[0][0] - r.cotectic[0]) > 1e-12) {
-                    EXPECT_LE(std::abs(o.final->mass.nacl - r.apart[0][0]), 0.01);
-                    EXPECT_LE(std::abs(o.final->mass.other - r.apart[0][1]), 0.01);
-                    continue;
-                }
+                // Also where the last solid's liquidus passes the cotectic
+                // liquid at once.
                 EXPECT_EQ(o.final->mass.nacl, o.cotectic->nacl);
                 EXPECT_EQ(o.final->mass.other, o.cotectic->other);
                 continue;
@@ -360,13 +351,80 @@ TEST(NaClKClSalinity, JustPastTheCotecticTheFinalLiquidIsFoundAllTheSame) {
     }
 }
 
+// An ice + salt cotectic ends at the salt's binary eutectic with water,
+// -21.2 degC for hydrohalite and -10.7 degC for sylvite as the rows label
+// them: above it no liquid holds ice and that salt, whatever the fits give
+// (they come back into 0 to 1 in the ratio above -1.15 degC and between
+// -7 and -5 degC), and whichever reading is the cotectic one. At the end
+// and below it a cotectic stands.
+TEST(NaClKClSalinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
+    const struct {
+        const char* what;
+        Solids solids;
+        bool change;
+        std::array<std::optional<double>, 3> typed;  // degC
+        bool cotectic;
+    } cases[] = {
+        {"ice -2, hydrohalite 0.05", IHH, false, {-2.0, 0.05, kNoNumber}, false},
+        {"ice -1.5, hydrohalite 0.05", IHH, false, {-1.5, 0.05, kNoNumber}, false},
+        {"ice -1, hydrohalite 0.05", IHH, false, {-1.0, 0.05, kNoNumber}, false},
+        {"ice -0.5, hydrohalite 0.05", IHH, false, {-0.5, 0.05, kNoNumber}, false},
+        {"ice -21.19, hydrohalite 0.05", IHH, false, {-21.19, 0.05, kNoNumber}, false},
+        {"hydrohalite -15, ice -5", IHH, false, {-5.0, -15.0, kNoNumber}, false},
+        {"ice -1, halite -2 with the change", IHH, true, {-1.0, kNoNumber, -2.0}, false},
+        {"ice -1, halite at the peritectic with the change", IHH, true, {-1.0, kNoNumber, -2.3}, false},
+        {"ice -10, halite 300 with the change", IHH, true, {-10.0, kNoNumber, 300.0}, false},
+        {"ice -8, sylvite 50", SI, false, {-8.0, 50.0, kNoNumber}, false},
+        {"ice -6, sylvite 50", SI, false, {-6.0, 50.0, kNoNumber}, false},
+        {"ice -5, sylvite 50", SI, false, {-5.0, 50.0, kNoNumber}, false},
+        {"ice -3, sylvite 50", SI, false, {-3.0, 50.0, kNoNumber}, false},
+        {"ice -10.69, sylvite 50", SI, false, {-10.69, 50.0, kNoNumber}, false},
+        {"ice -21.2, hydrohalite 0.05", IHH, false, {-21.2, 0.05, kNoNumber}, true},
+        {"ice -21.2, halite 300 with the change", IHH, true, {-21.2, kNoNumber, 300.0}, true},
+        {"ice -10.7, sylvite 50", SI, false, {-10.7, 50.0, kNoNumber}, true},
+        {"ice -24, sylvite 50, below the eutectic", SI, false, {-24.0, 50.0, kNoNumber}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome o = run(c.solids, c.change, c.typed);
+        EXPECT_EQ(o.cotectic.has_value(), c.cotectic);
+        EXPECT_EQ(o.final.has_value(), c.cotectic);
+        if (!c.cotectic) {
+            EXPECT_EQ(o.message, Message::NoSolution);
+        }
+    }
+    // Typed kelvin: round-off above the end is at it; the line's labelled
+    // bound 251.96 K lies past it.
+    EXPECT_TRUE(Salinity(IHH, false, K(-21.2) + 1e-10, K(0), kNoNumber).final.has_value());
+    EXPECT_EQ(Salinity(IHH, false, K(-21.2) + 1e-8, K(0), kNoNumber).message, Message::NoSolution);
+    EXPECT_EQ(Salinity(IHH, false, 251.96, K(0), kNoNumber).message, Message::NoSolution);
+    EXPECT_EQ(Salinity(SI, false, 262.46, K(50), kNoNumber).message, Message::NoSolution);
+}
+
+// Two solids of the cotectic that vanish at one reading leave the liquid that
+// held both: halite + sylvite at 10 degC. Halite read a little higher keeps
+// it; sylvite read a little higher leaves a liquid on the sylvite liquidus,
+// which the fits put 0.14 % KCl away from it.
+TEST(NaClKClSalinity, EqualReadingsLeaveTheCotecticLiquid) {
+    const Pair cotectic{21.627751838419677, 8.624772242562067};
+    for (const auto& [sylvite, halite] : {std::pair{10.0, 10.0}, {10.0, 10.05}}) {
+        const Outcome o = run(HHS, true, {kNoNumber, sylvite, halite});
+        ASSERT_TRUE(o.final.has_value()) << sylvite << " " << halite;
+        expectPair(*o.cotectic, cotectic);
+        expectPair(o.final->mass, cotectic);
+    }
+    const Outcome o = run(HHS, true, {kNoNumber, 10.05, 10.0});
+    ASSERT_TRUE(o.final.has_value());
+    EXPECT_LE(std::abs(o.final->mass.other - cotectic[1]), 0.15);
+    EXPECT_GT(o.final->mass.other, cotectic[1]);
+}
+
 // Halite forms from hydrohalite once the cotectic solid is gone, at or above
 // the peritectic (270.85 K) beside sylvite: it cannot dissolve before the
 // cotectic solid, nor below the peritectic, on either road. The cotectic is
 // that of the cotectic reading, as the road reads it.
 TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
     const Pair iceHydrohalite22{22.331697509217747, 1.7573143387822756};
-    const Pair iceHydrohalite1{22.388137078839076, 1.6405431211609225};
     const struct {
         const char* what;
         Solids solids;
@@ -375,10 +433,6 @@ TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
         Solid above;        // OutOfOrder: the cotectic reading's solid
         Pair cotectic;
     } cases[] = {
-        {"ice + hydrohalite, halite below the ice", IHH, {K(-1), 0, K(-2)}, Message::OutOfOrder, Solid::Ice,
-         iceHydrohalite1},
-        {"ice + hydrohalite, halite typed at the peritectic below the ice", IHH, {K(-1), 0, K(-2.3)},
-         Message::OutOfOrder, Solid::Ice, iceHydrohalite1},
         {"ice + hydrohalite, halite below the peritectic and the ice", IHH, {K(-21.8), 0, K(-25)},
          Message::BelowPeritectic, Solid::Ice, iceHydrohalite22},
         {"ice + hydrohalite, halite below the peritectic above the ice", IHH, {K(-21.8), 0, K(-20)},
@@ -417,8 +471,7 @@ TEST(NaClKClSalinity, ReadingsAgainstTheRoadsOrderAreErrors) {
     // At the cotectic temperature itself halite is computed; from the turn
     // on the two temperatures are sorted, and either may be the lower while
     // halite is not below the turn; a typed -2.3 degC is on it.
-    for (const auto& T : {std::array<std::optional<double>, 3>{K(-1), kNoNumber, K(-1)},
-                          {K(-21.5), kNoNumber, K(-2.3)},
+    for (const auto& T : {std::array<std::optional<double>, 3>{K(-21.5), kNoNumber, K(-2.3)},
                           {kNoNumber, K(-10), K(-2.3)},
                           {kNoNumber, K(5), K(-2.29)},
                           {kNoNumber, K(5), K(-2.3)},

@@ -26,13 +26,30 @@ bool same(const Salts& a, const Salts& b) { return std::abs(a[0] - b[0]) <= 1e-9
 // searches' tolerance.
 constexpr double kLiquidusRoundTrip = 1e-6;  // K
 
-// Where a fit does not give back its own reading (K), found by this test.
-double allowance(Phase last, double readingC) {
-    // Just above its peritectic the tetrahydrate fit's salinity first falls
-    // with temperature: two readings share a brine, and the temperature
-    // window gives the upper one (up to 28.62 degC for 27.8 degC).
-    if (last == Tetrahydrate && readingC < 29.0) return 1.5;
-    return kLiquidusRoundTrip;
+// Where an H2O-NaCl-CaCl2 surface turns over in temperature (the
+// tetrahydrate's salinity first falls with temperature just above 27.8
+// degC, the hydrohalite's near -50.6 degC), two temperatures share a brine
+// and the temperature window gives the upper one. There the reading is the
+// other root: the brine lies on the 2011 surface at the reading itself,
+// and the surface turns between the two.
+bool theOtherRoot(const Road& r, Phase solid, const Salts& w, double T, double back) {
+    if (r.choice.kcl || solid == Ice) return false;
+    const double W = w[0] + w[1], y = w[0] / W;
+    const auto surface = [&](double t) { return Globals::Mass_Zadide2011(solid, t, y); };
+    const bool onIt = std::abs(surface(T) - W) <= 1e-9 * W;
+    const double h = 1e-3;
+    const bool turns = (surface(T + h) - surface(T - h)) * (surface(back + h) - surface(back - h)) < 0;
+    return onIt && turns;
+}
+
+// Whether the temperature window puts the dissolution of this solid in the
+// brine at T (K), to the searches' tolerance or as the other root.
+::testing::AssertionResult givesBack(const Road& r, Phase solid, const Salts& w, double T, double allowance) {
+    const std::optional<double> back = r.dissolution(solid, w);
+    if (!back) return ::testing::AssertionFailure() << "no temperature for " << w[0] << " / " << w[1];
+    if (std::abs(*back - T) <= allowance || theOtherRoot(r, solid, w, T, *back)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "solid " << solid << " in " << w[0] << " / " << w[1] << " dissolves at "
+                                         << *back << " K, " << *back - T << " K from the reading";
 }
 
 // Readings (degC) within the ranges their rows show.
@@ -40,43 +57,47 @@ bool withinRows(const Road& r, double cotecticC, double otherC) {
     return cotecticC >= r.cotectic.lo && cotecticC <= r.cotectic.hi && otherC >= r.other.lo && otherC <= r.other.hi;
 }
 
-// The cotectic reading of readings that keep the road's rules.
-double cotecticOf(const Road& r, double cotecticC, double otherC) {
-    return r.otherFormsAfter ? cotecticC : std::min(cotecticC, otherC);
-}
-
 bool withinLine(const Road& r, double Tc) { return Tc >= r.lineLo && Tc <= r.lineHi; }
 
-// How far the cotectic fits and the liquidus fits of its solids part within
-// the line's limits (K), measured by this test.
+// How far the H2O-NaCl-KCl cotectic fits and the liquidus fits of its
+// solids part within the line's limits (K), from a cotectic reading (degC)
+// on, measured by this test. H2O-NaCl-CaCl2's cotectics are where two
+// surfaces meet: they give back their reading to the searches' tolerance.
 struct Mismatch {
     const char* road;
+    double from;  // degC
     double K;
 };
 constexpr Mismatch kCotecticMismatch[] = {
-    // H2O-NaCl-KCl: the cotectics and the liquidus surfaces are separate fits.
-    {"H2O-NaCl-KCl ice + hydrohalite", 0.03},
-    {"H2O-NaCl-KCl ice + hydrohalite, hydrohalite to halite", 0.03},
-    {"H2O-NaCl-KCl ice + sylvite", 0.1},
-    {"H2O-NaCl-KCl hydrohalite + sylvite", 0.015},
-    // Halite's, up to 3.99 K near the peritectic.
-    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 4.0},
-    // H2O-NaCl-CaCl2's cotectics are where two surfaces meet, but near the
-    // eutectic the hydrohalite surface's salinity has a minimum in
-    // temperature (about -50.6 degC): two readings share a brine and the
-    // temperature window gives the upper, up to 0.65 K and 0.79 K above.
-    {"H2O-NaCl-CaCl2 code 1", 0.65},
-    {"H2O-NaCl-CaCl2 code 2", 0.65},
-    {"H2O-NaCl-CaCl2 code 6", 0.79},
-    {"H2O-NaCl-CaCl2 code 7", 0.79},
-    {"H2O-NaCl-CaCl2 code 8", 0.79},
+    {"H2O-NaCl-KCl ice + hydrohalite", -INFINITY, 0.044},
+    {"H2O-NaCl-KCl ice + hydrohalite, hydrohalite to halite", -INFINITY, 0.044},
+    // Sylvite's, 0.148 K at the eutectic, no more than 0.036 K near the end.
+    {"H2O-NaCl-KCl ice + sylvite", -INFINITY, 0.15},
+    {"H2O-NaCl-KCl ice + sylvite", -21.9, 0.09},
+    {"H2O-NaCl-KCl ice + sylvite", -20.9, 0.063},
+    {"H2O-NaCl-KCl ice + sylvite", -12.9, 0.036},
+    {"H2O-NaCl-KCl hydrohalite + sylvite", -INFINITY, 0.012},
+    // Past the peritectic, halite's: 3.99 K there, falling to 1.07 K from
+    // 50 degC on and to 0.41 K above 200 degC, 0.86 K again at the top.
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", -INFINITY, 0.012},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", -2.3, 4.0},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 10, 3.65},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 20, 2.8},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 30, 2.0},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 40, 1.4},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 50, 1.1},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 150, 0.85},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 200, 0.42},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 410, 0.87},
 };
 
-double cotecticMismatch(const Road& r) {
+// The last row that holds from below Tc decides.
+double cotecticMismatch(const Road& r, double TcC) {
+    double K = kLiquidusRoundTrip;
     for (const Mismatch& m : kCotecticMismatch) {
-        if (r.name == m.road) return m.K;
+        if (r.name == m.road && TcC >= m.from) K = m.K;
     }
-    return kLiquidusRoundTrip;
+    return K;
 }
 
 // The solid compositions the final lines run to (mass %, NaCl and the other
@@ -113,35 +134,91 @@ std::optional<Salts> lineEndOf(const Road& r, Phase last, double TcC) {
     }
 }
 
+// Where a last solid's step has a maximum of its own (degC) other than its
+// row's label, both as the windows state them: the control takes the lower.
+struct StepMaximum {
+    const char* road;
+    Phase solid;
+    double label, maximum;
+};
+constexpr StepMaximum kStepMaxima[] = {
+    // The 2011 ice surface gives no salt just below 0 degC in a NaCl-rich
+    // brine (from -0.197 degC up at pure NaCl): the step's reach, not a
+    // maximum it states.
+    {"H2O-NaCl-CaCl2 code 1", Ice, 0, -0.2},
+    {"H2O-NaCl-CaCl2 code 1", Hydrohalite, 0.15, 0.1},
+    {"H2O-NaCl-CaCl2 code 6", Hydrohalite, -19.0, -20.0},
+    {"H2O-NaCl-CaCl2 code 7", Halite, 801, 800.1},
+    // On the NaCl-KCl solid solutions, past the peritectic.
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", Halite, 800, 800.08},
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", Sylvite, 770, 772.33},
+};
+
+// The row's label (degC) of the solid on this road.
+double labelOf(const Road& r, Phase solid) { return solid == r.cotectic.solid ? r.cotectic.hi : r.other.hi; }
+
+// Where the last solid dissolves in a liquid of the composition its line
+// runs to (K), by the equation the temperature window takes for it: that
+// window shows no temperature for a solid without water, the end of the
+// lines toward a salt or a solid solution, so its equation is asked here.
+std::optional<double> meltsAtLineEnd(const Road& r, Phase last, const Salts& end) {
+    const double T = r.choice.kcl ? Globals::FPD_Didodiv88(last, end[0], end[1])
+                                  : Globals::FPD_Zadide2011(last, end[0], end[1]);
+    return std::isfinite(T) && T > 0 ? std::optional(T) : std::nullopt;
+}
+
 // The highest reading (degC) at which the last solid can dissolve after a
-// cotectic at TcC: the step's own maximum, or where the solid dissolves in a
-// liquid of the composition its line runs to, as the temperature window puts
-// it (the liquidus along the line cannot rise above that).
+// cotectic at TcC: its row's label, or its step's maximum where that is
+// lower; and no higher than where it dissolves in a liquid of the
+// composition its line runs to (the liquidus along the line cannot rise
+// above that). Sinjarite dissolves strictly below it in code 5.
 double topOf(const Road& r, Phase last, double TcC) {
-    if (last == Ice) return 0;
+    double top = labelOf(r, last);
+    for (const StepMaximum& m : kStepMaxima) {
+        if (r.name == m.road && last == m.solid) {
+            EXPECT_EQ(m.label, top) << r.name << ": the label as the row shows it";
+            top = std::min(top, m.maximum);
+        }
+    }
+    if (last == Ice) return top;
     const std::optional<Salts> end = lineEndOf(r, last, TcC);
     if (!end) return -INFINITY;
-    const std::optional<double> meltsAtEnd = r.dissolution(last, *end);
-    const double atEnd = meltsAtEnd ? *meltsAtEnd - kKelvin : -INFINITY;
-    if (r.choice.kcl) {
-        if (*end == kHydrohaliteSolid && last == Halite) return atEnd;
-        if (*end == kHydrohaliteSolid) return 0.1;
-        if (*end == kSylvite) return 770;
-        return std::min(last == Halite ? 800.08 : 772.33, atEnd);  // the solid solutions
+    if (const std::optional<double> atEnd = meltsAtLineEnd(r, last, *end)) top = std::min(top, *atEnd - kKelvin);
+    if (!r.choice.kcl && r.choice.code == 5 && last == Sinjarite) top -= 1e-9;
+    return top;
+}
+
+// Just below a peritectic the cotectic and the liquidus of the solid that
+// forms there can miss each other: the solid dissolves in the cotectic
+// liquid below the cotectic reading by its own fit, and a reading of it
+// just above the peritectic meets no liquid along its line. Measured by this
+// test: after a cotectic reading within (from, to) degC, the last solid read
+// below upTo degC. H2O-NaCl-KCl: halite's fit dissolves it in the
+// hydrohalite + sylvite liquid near -2.6 degC; H2O-NaCl-CaCl2 code 10:
+// sinjarite after halite + tetrahydrate.
+struct NoLiquidus {
+    const char* road;
+    Phase last;
+    double from, to, upTo;
+};
+constexpr NoLiquidus kNoLiquidus[] = {
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", Halite, -2.46, -2.3, -1.18},
+    {"H2O-NaCl-CaCl2 code 10", Sinjarite, 43.685, 43.7, 43.89},
+};
+
+bool meetsNoLiquidus(const Road& r, double TcC, double otherC) {
+    for (const NoLiquidus& w : kNoLiquidus) {
+        if (r.name == w.road && r.other.solid == w.last && TcC > w.from && TcC < w.to && otherC < w.upTo) return true;
     }
-    switch (last) {
-        case Hydrohalite: return r.choice.code == 1 ? 0.1 : -20;
-        case Halite: return r.choice.code == 2 ? atEnd : 800.1;
-        case Sinjarite: return atEnd - (r.choice.code == 5 ? 1e-9 : 0);  // strictly below in code 5
-        default: return atEnd;
-    }
+    return false;
 }
 
 // Whether the readings lie within what the equations answer for, inside
 // the labelled limits.
 bool answers(const Road& r, double cotecticC, double otherC) {
     const double Tc = cotecticOf(r, cotecticC, otherC);
-    if (cotecticC == otherC) {
+    if (meetsNoLiquidus(r, Tc, otherC)) return false;
+    if (cotecticC + kKelvin == otherC + kKelvin) {
         return cotecticC <= topOf(r, r.cotectic.solid, Tc) && otherC <= topOf(r, r.other.solid, Tc);
     }
     const bool otherLast = otherC > cotecticC;
@@ -156,7 +233,8 @@ struct Last {
 };
 
 Last lastOf(const Road& r, double a, double b) {
-    if (a == b) return {r.otherFormsAfter ? std::optional<Phase>(r.other.solid) : std::nullopt, a};
+    // Equal as the calculation reads them, in kelvin.
+    if (a + kKelvin == b + kKelvin) return {r.otherFormsAfter ? std::optional<Phase>(r.other.solid) : std::nullopt, a};
     return b > a ? Last{r.other.solid, b} : Last{r.cotectic.solid, a};
 }
 
@@ -172,24 +250,19 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
                 // Beyond the rows the fits are extrapolated: they need not
                 // invert each other there.
                 if (!withinRows(r, a, b)) continue;
-                const Shown s = r.run(pair(r, a, b));
-                if (!s.final) continue;
+                const Seen s = r.run(pair(r, a, b));
+                const std::optional<Salts> final = s.finalMass();
+                if (!final) continue;
                 ++brines;
                 ASSERT_TRUE(s.cotectic) << describe(r, a, b);
                 const Last last = lastOf(r, a, b);
                 const double Tf = last.T + kKelvin;
                 if (!last.solid) {
-                    // Both gone at once: the cotectic liquid, or a liquid on
-                    // the liquidus of one of them at that reading.
-                    const auto on = [&](Phase solid) {
-                        const std::optional<double> back = r.dissolution(solid, *s.final);
-                        return back && std::abs(*back - Tf) <= kLiquidusRoundTrip;
-                    };
-                    EXPECT_TRUE(same(*s.final, *s.cotectic) || on(r.cotectic.solid) || on(r.other.solid))
-                        << "both gone at once: " << describe(r, a, b);
+                    // Both gone at once: the liquid that held both.
+                    EXPECT_TRUE(same(*final, *s.cotectic)) << "both gone at once: " << describe(r, a, b);
                     continue;
                 }
-                if (same(*s.final, *s.cotectic)) {
+                if (same(*final, *s.cotectic)) {
                     const std::optional<double> melts = r.dissolution(*last.solid, *s.cotectic);
                     ASSERT_TRUE(melts) << describe(r, a, b);
                     EXPECT_LE(Tf, *melts + kLiquidusRoundTrip)
@@ -199,7 +272,7 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
                 // The final liquid lies on the line from the cotectic
                 // liquid toward the solid left at Tc; ice leaves the ratio.
                 const double TcC = cotecticOf(r, a, b);
-                const Salts& F = *s.final;
+                const Salts& F = *final;
                 const Salts& C = *s.cotectic;
                 if (*last.solid == Ice) {
                     EXPECT_NEAR(F[0] * C[1], F[1] * C[0], 1e-9 * (F[0] + F[1]) * (C[0] + C[1]))
@@ -209,10 +282,7 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
                     const double scale = std::hypot(F[0] - C[0], F[1] - C[1]) * std::hypot((*S)[0] - C[0], (*S)[1] - C[1]);
                     EXPECT_LE(std::abs(cross), 1e-6 * scale) << "off the line toward the solid: " << describe(r, a, b);
                 }
-                const std::optional<double> back = r.dissolution(*last.solid, *s.final);
-                ASSERT_TRUE(back) << "no temperature for the final brine: " << describe(r, a, b);
-                EXPECT_NEAR(*back, Tf, allowance(*last.solid, last.T))
-                    << "final " << (*s.final)[0] << " / " << (*s.final)[1] << ": " << describe(r, a, b);
+                EXPECT_TRUE(givesBack(r, *last.solid, F, Tf, kLiquidusRoundTrip)) << describe(r, a, b);
             }
         }
         // A road that never shows a brine proves nothing.
@@ -227,29 +297,45 @@ TEST(TernaryRoundTrip, EveryFinalBrineGivesBackItsReading) {
 TEST(TernaryRoundTrip, EveryCotecticBrineGivesBackItsReading) {
     for (const Road& r : roads()) {
         SCOPED_TRACE(r.name);
-        double worst = 0;
-        std::string where;
         std::size_t cotectics = 0;
         for (const double Tc : readings(r)) {
             const double b = std::max({Tc, floorOf(r, r.other.solid), r.other.lo});
             if (!withinRows(r, Tc, b) || !withinLine(r, Tc)) continue;
             if (againstTheRules(r, Tc, b)) continue;
-            const Shown s = r.run(pair(r, Tc, b));
+            const Seen s = r.run(pair(r, Tc, b));
             if (!s.cotectic) continue;
             ++cotectics;
             for (const Phase solid : r.pairAt(Tc)) {
-                const std::optional<double> back = r.dissolution(solid, *s.cotectic);
-                ASSERT_TRUE(back) << solid << " gives no temperature: " << describe(r, Tc, b);
-                const double off = std::abs(*back - (Tc + kKelvin));
-                if (off > worst) {
-                    worst = off;
-                    where = describe(r, Tc, b) + ", through " + std::to_string(solid);
-                }
+                EXPECT_TRUE(givesBack(r, solid, *s.cotectic, Tc + kKelvin, cotecticMismatch(r, Tc)))
+                    << "the cotectic: " << describe(r, Tc, b);
             }
         }
         EXPECT_GT(cotectics, 0u);
-        EXPECT_LE(worst, cotecticMismatch(r)) << "the cotectic's worst round trip: " << where;
     }
+}
+
+// Where an ice + salt line's labelled end (degC) lies above the point where
+// its two surfaces meet at the pure salt: the 2011 ice and hydrohalite
+// surfaces meet at -21.188 degC, the label says -21.18. The control takes
+// the surfaces' meeting.
+struct LineTop {
+    const char* road;
+    double label, surfacesMeet;
+};
+constexpr LineTop kLineTops[] = {
+    {"H2O-NaCl-CaCl2 code 1", -21.18, -21.188},
+    {"H2O-NaCl-CaCl2 code 2", -21.18, -21.188},
+};
+
+bool withinTheLinesReach(const Road& r, double Tc) {
+    double top = r.lineHi;
+    for (const LineTop& t : kLineTops) {
+        if (r.name == t.road) {
+            EXPECT_EQ(t.label, r.lineHi) << r.name << ": the label as the line shows it";
+            top = std::min(top, t.surfacesMeet);
+        }
+    }
+    return Tc >= r.lineLo && Tc <= top;
 }
 
 // A control set for each road: wherever every reading lies within its row,
@@ -261,12 +347,12 @@ TEST(TernaryRoundTrip, ReadingsWithinTheLimitsGiveANumber) {
         std::size_t controls = 0;
         for (const double a : readings(r)) {
             for (const double b : readings(r)) {
-                if (!withinRows(r, a, b) || !withinLine(r, cotecticOf(r, a, b))) continue;
+                if (!withinRows(r, a, b) || !withinTheLinesReach(r, cotecticOf(r, a, b))) continue;
                 if (againstTheRules(r, a, b) || !answers(r, a, b)) continue;
                 ++controls;
-                const Shown s = r.run(pair(r, a, b));
-                EXPECT_FALSE(s.error) << describe(r, a, b);
-                EXPECT_TRUE(s.final.has_value()) << describe(r, a, b);
+                const Seen s = r.run(pair(r, a, b));
+                EXPECT_FALSE(s.error()) << describe(r, a, b);
+                EXPECT_TRUE(s.finalMass().has_value()) << describe(r, a, b);
             }
         }
         EXPECT_GT(controls, 0u);

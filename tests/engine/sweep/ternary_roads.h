@@ -29,11 +29,52 @@ using Salts = std::array<double, 2>;  // NaCl and the other salt, mass %
 // 4 sylvite, 5 antarcticite, 6 tetrahydrate, 7 sinjarite.
 enum Phase : std::int64_t { Ice = 1, Hydrohalite, Halite, Sylvite, Antarcticite, Tetrahydrate, Sinjarite };
 
-// What a salinity window shows, in one shape for both.
-struct Shown {
-    bool error = false;
-    std::optional<Salts> cotectic, final;
+// What a salinity window shows, in one shape for both: the message, the
+// cotectic, the final liquid in every unit (mass %, amount %, molality, and
+// the solid's fractions where the window shows them; empty: none) and the
+// cells the labels take.
+struct Seen {
+    engine::ternary::Message message = engine::ternary::Message::None;
+    std::optional<Salts> cotectic;
+    std::vector<Salts> final;
+    std::vector<engine::Cell> cotecticCells, finalCells;
+
+    bool error() const { return engine::ternary::IsError(message); }
+    // The final liquid, mass %.
+    std::optional<Salts> finalMass() const { return final.empty() ? std::nullopt : std::optional(final[0]); }
 };
+
+inline Seen seenNaClKCl(engine::h2o_nacl_kcl::Solids solids, bool change, const Entries& T) {
+    const engine::h2o_nacl_kcl::Outcome o = engine::h2o_nacl_kcl::Salinity(solids, change, T[0], T[1], T[2]);
+    Seen seen{o.message, std::nullopt, {}, {}, {}};
+    if (o.cotectic) seen.cotectic = Salts{o.cotectic->nacl, o.cotectic->other};
+    if (o.final) {
+        for (const auto& w : {o.final->mass, o.final->amount, o.final->molality, o.final->solid}) {
+            seen.final.push_back({w.nacl, w.other});
+        }
+    }
+    const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(o);
+    seen.cotecticCells = {cells.cotectic.begin(), cells.cotectic.end()};
+    for (const auto& row : {cells.mass, cells.amount, cells.molality, cells.solid}) {
+        seen.finalCells.insert(seen.finalCells.end(), row.begin(), row.end());
+    }
+    return seen;
+}
+
+inline Seen seenNaClCaCl2(std::int64_t code, const Entries& T) {
+    const engine::h2o_nacl_cacl2::SalinityOutcome o = engine::h2o_nacl_cacl2::Salinity(code, {T[0], T[1], T[2]});
+    Seen seen{o.message, std::nullopt, {}, {}, {}};
+    if (o.cotectic) seen.cotectic = Salts{o.cotectic->nacl, o.cotectic->cacl2};
+    if (o.final) {
+        for (const auto& w : {o.final->mass, o.final->amount, o.final->molality}) seen.final.push_back({w.nacl, w.cacl2});
+    }
+    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(o);
+    seen.cotecticCells = {cells.cotectic.begin(), cells.cotectic.end()};
+    for (const auto& row : {cells.mass, cells.amount, cells.molality}) {
+        seen.finalCells.insert(seen.finalCells.end(), row.begin(), row.end());
+    }
+    return seen;
+}
 
 // Where the temperature window puts the dissolution of a solid in a brine
 // (K); none where it shows no temperature.
@@ -71,7 +112,7 @@ struct Road {
         bool change;
         std::int64_t code;
     } choice;
-    std::function<Shown(const Entries&)> run;
+    std::function<Seen(const Entries&)> run;
     Dissolution dissolution;
     Reading cotectic, other;  // the cotectic reading where the road fixes it; else either
     bool otherFormsAfter;     // formed by the change once the cotectic solid is gone
@@ -97,29 +138,29 @@ inline double floorOf(const Road& r, Phase solid) {
     }
 }
 
+// The cotectic reading (degC) of readings that keep the road's order: the
+// cotectic row's where the other solid forms after it, else the lower.
+inline double cotecticOf(const Road& r, double cotecticC, double otherC) {
+    return r.otherFormsAfter ? cotecticC : std::min(cotecticC, otherC);
+}
+
+// Whether the cotectic at Tc (degC) is one of ice and a salt, which ends at
+// that salt's binary eutectic with water: the upper limit its line shows.
+inline bool endsAtItsBinaryEutectic(const Road& r, double Tc) {
+    const std::array<Phase, 2> p = r.pairAt(Tc);
+    return p[0] == Ice || p[1] == Ice;
+}
+
 // Readings (degC, as typed) that no inclusion can give on this road: a
 // solid formed after the cotectic one dissolving below it, a solid formed at
-// a peritectic dissolving below it, ice melting above 0 degC.
+// a peritectic dissolving below it, ice melting above 0 degC, an ice + salt
+// cotectic read above its binary end.
 inline bool againstTheRules(const Road& r, double cotecticC, double otherC) {
     if (r.otherFormsAfter && otherC < cotecticC) return true;
     if (cotecticC < floorOf(r, r.cotectic.solid) || otherC < floorOf(r, r.other.solid)) return true;
-    return (r.cotectic.solid == Ice && cotecticC > 0) || (r.other.solid == Ice && otherC > 0);
-}
-
-inline Shown shownNaClKCl(engine::h2o_nacl_kcl::Solids solids, bool change, const Entries& T) {
-    const auto o = engine::h2o_nacl_kcl::Salinity(solids, change, T[0], T[1], T[2]);
-    Shown s{engine::ternary::IsError(o.message), std::nullopt, std::nullopt};
-    if (o.cotectic) s.cotectic = Salts{o.cotectic->nacl, o.cotectic->other};
-    if (o.final) s.final = Salts{o.final->mass.nacl, o.final->mass.other};
-    return s;
-}
-
-inline Shown shownNaClCaCl2(std::int64_t code, const Entries& T) {
-    const auto o = engine::h2o_nacl_cacl2::Salinity(code, {T[0], T[1], T[2]});
-    Shown s{engine::ternary::IsError(o.message), std::nullopt, std::nullopt};
-    if (o.cotectic) s.cotectic = Salts{o.cotectic->nacl, o.cotectic->cacl2};
-    if (o.final) s.final = Salts{o.final->mass.nacl, o.final->mass.cacl2};
-    return s;
+    if ((r.cotectic.solid == Ice && cotecticC > 0) || (r.other.solid == Ice && otherC > 0)) return true;
+    const double Tc = cotecticOf(r, cotecticC, otherC);
+    return endsAtItsBinaryEutectic(r, Tc) && Tc > r.lineHi;
 }
 
 inline std::vector<Road> roads() {
@@ -128,7 +169,7 @@ inline std::vector<Road> roads() {
     const auto kcl = [&](const char* name, Solids solids, bool change, Reading c, Reading o, bool after, double lo,
                          double hi, std::function<std::array<Phase, 2>(double)> pairAt) {
         list.push_back({std::string("H2O-NaCl-KCl ") + name, {true, solids, change, 0},
-                        [=](const Entries& T) { return shownNaClKCl(solids, change, T); }, naclKClDissolution, c, o,
+                        [=](const Entries& T) { return seenNaClKCl(solids, change, T); }, naclKClDissolution, c, o,
                         after, lo, hi, pairAt});
     };
     const auto fixedPair = [](Phase a, Phase b) { return [=](double) { return std::array<Phase, 2>{a, b}; }; };
@@ -153,7 +194,7 @@ inline std::vector<Road> roads() {
                            std::function<std::array<Phase, 2>(double)> pairAt) {
         list.push_back({"H2O-NaCl-CaCl2 code " + std::to_string(code),
                         {false, engine::h2o_nacl_kcl::Solids::NotChosen, false, code},
-                        [=](const Entries& T) { return shownNaClCaCl2(code, T); }, naclCaCl2Dissolution, c, o, after,
+                        [=](const Entries& T) { return seenNaClCaCl2(code, T); }, naclCaCl2Dissolution, c, o, after,
                         lo, hi, pairAt});
     };
     // The rows and lines as each code's labels show them.
@@ -198,13 +239,32 @@ inline std::string describe(const Road& r, double a, double b) {
     return text.str();
 }
 
+// The labelled temperatures (degC) the road's rules turn on: its rows' and
+// its line's limits, the peritectics its solids form at and the ice point.
+inline std::vector<double> boundsOf(const Road& r) {
+    std::vector<double> bounds{r.lineLo,  r.lineHi,  r.cotectic.lo, r.cotectic.hi,
+                               r.other.lo, r.other.hi, 0.0};
+    for (const Phase solid : {r.cotectic.solid, r.other.solid}) {
+        if (std::isfinite(floorOf(r, solid))) bounds.push_back(floorOf(r, solid));
+    }
+    return bounds;
+}
+
 // Whole degrees from 10 below the line to 10 above it, then every 5 up past
-// the highest row.
+// the highest row; and off that grid, every degree 0.37 past it across the
+// line and each labelled bound 0.01 and 0.3 to either side, where a bound
+// shifted by a fraction of a degree shows.
 inline std::vector<double> readings(const Road& r) {
     std::vector<double> celsius;
     const double from = std::floor(r.lineLo) - 10, upTo = std::ceil(r.lineHi) + 10;
     for (double c = from; c <= upTo; c += 1) celsius.push_back(c);
     for (double c = upTo + 5; c <= std::max(r.cotectic.hi, r.other.hi) + 15; c += 5) celsius.push_back(c);
+    for (double c = from + 0.37; c <= upTo; c += 1) celsius.push_back(c);
+    for (const double bound : boundsOf(r)) {
+        for (const double d : {-0.3, -0.01, 0.01, 0.3}) celsius.push_back(bound + d);
+    }
+    std::sort(celsius.begin(), celsius.end());
+    celsius.erase(std::unique(celsius.begin(), celsius.end()), celsius.end());
     return celsius;
 }
 

@@ -1,7 +1,8 @@
 // Every road of the two ternary salinity calculations over reading pairs
-// every 1 K across and beyond its cotectic line, and beyond that every 5 K
-// up past its last solids' limits; equal readings and readings 0.01, 0.05
-// and 0.1 K apart; rows without a number. Whatever the readings, an outcome
+// every 1 K across and beyond its cotectic line, on whole degrees and off
+// them, beside every labelled bound, and beyond that every 5 K up past its
+// last solids' limits; equal readings and readings 0.01, 0.05 and 0.1 K
+// apart; rows without a number. Whatever the readings, an outcome
 // shows a number only where every step behind it succeeded, never a salt
 // outside 0 to 100 % nor a NaN or INF, gives an error for readings against
 // the road's order, and moves continuously from equal readings to nearly
@@ -31,51 +32,7 @@ using ternary_roads::readings;
 using ternary_roads::Road;
 using ternary_roads::roads;
 using ternary_roads::Salts;
-
-// What either window's outcome shows, in one shape.
-struct Seen {
-    Message message;
-    std::optional<Salts> cotectic;
-    std::vector<Salts> final;  // mass %, amount %, molality, and the solid's fractions where shown; empty: none
-    std::vector<engine::Cell> cotecticCells, finalCells;
-};
-
-Seen seenNaClKCl(engine::h2o_nacl_kcl::Solids solids, bool change, const Entries& T) {
-    const engine::h2o_nacl_kcl::Outcome o = engine::h2o_nacl_kcl::Salinity(solids, change, T[0], T[1], T[2]);
-    Seen seen{o.message, std::nullopt, {}, {}, {}};
-    if (o.cotectic) seen.cotectic = Salts{o.cotectic->nacl, o.cotectic->other};
-    if (o.final) {
-        for (const auto& w : {o.final->mass, o.final->amount, o.final->molality, o.final->solid}) {
-            seen.final.push_back({w.nacl, w.other});
-        }
-    }
-    const engine::h2o_nacl_kcl::ResultCells cells = engine::h2o_nacl_kcl::Cells(o);
-    seen.cotecticCells = {cells.cotectic.begin(), cells.cotectic.end()};
-    for (const auto& row : {cells.mass, cells.amount, cells.molality, cells.solid}) {
-        seen.finalCells.insert(seen.finalCells.end(), row.begin(), row.end());
-    }
-    return seen;
-}
-
-Seen seenNaClCaCl2(std::int64_t code, const Entries& T) {
-    const engine::h2o_nacl_cacl2::SalinityOutcome o = engine::h2o_nacl_cacl2::Salinity(code, {T[0], T[1], T[2]});
-    Seen seen{o.message, std::nullopt, {}, {}, {}};
-    if (o.cotectic) seen.cotectic = Salts{o.cotectic->nacl, o.cotectic->cacl2};
-    if (o.final) {
-        for (const auto& w : {o.final->mass, o.final->amount, o.final->molality}) seen.final.push_back({w.nacl, w.cacl2});
-    }
-    const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(o);
-    seen.cotecticCells = {cells.cotectic.begin(), cells.cotectic.end()};
-    for (const auto& row : {cells.mass, cells.amount, cells.molality}) {
-        seen.finalCells.insert(seen.finalCells.end(), row.begin(), row.end());
-    }
-    return seen;
-}
-
-// What the road's window shows for these entries.
-Seen seen(const Road& r, const Entries& T) {
-    return r.choice.kcl ? seenNaClKCl(r.choice.solids, r.choice.change, T) : seenNaClCaCl2(r.choice.code, T);
-}
+using ternary_roads::Seen;
 
 ::testing::AssertionResult sound(const Seen& s) {
     const auto salts = [](const Salts& w) {
@@ -112,7 +69,7 @@ TEST(TernarySalinitySweep, EveryRoadOverEveryReadingPair) {
         const std::vector<double> T = readings(r);
         for (const double a : T) {
             for (const double b : T) {
-                const Seen s = seen(r, pair(r, a, b));
+                const Seen s = r.run(pair(r, a, b));
                 EXPECT_TRUE(sound(s)) << describe(r, a, b);
                 if (againstTheRules(r, a, b)) {
                     EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
@@ -122,36 +79,56 @@ TEST(TernarySalinitySweep, EveryRoadOverEveryReadingPair) {
     }
 }
 
-// The cotectic and the liquidus are separate fits, which miss each other by
-// up to about 0.13 mass % within the line's limits: there a reading 0.1 K
-// apart moves the final liquid by no more than 0.15 % from that of equal
-// readings, with or without the warning, save where kWider says otherwise.
-// Where the fits part by more, found by this sweep: the bound there.
+// Equal readings leave the cotectic liquid; a last reading 0.01 K above
+// the other leaves a liquid on the last solid's liquidus. The cotectic and
+// the liquidus are separate fits in H2O-NaCl-KCl, which miss each other by
+// up to about 0.14 mass % within the line's limits: so the final liquid
+// moves by no more than 0.15 % there, with or without the warning, save
+// where kWider says otherwise. Where it moves by more, measured over every
+// 0.01 K of the readings: the bound there. Readings 0.05 and 0.1 K apart
+// keep the rules and the text rules.
 struct Wider {
     const char* road;
-    double from, to;  // degC: equal readings within
+    double from, to;  // degC: equal readings from, up to but not at
     double bound;     // mass %
 };
 constexpr Wider kWider[] = {
-    // Within the lines: halite + tetrahydrate near tetrahydrate's 34.7 degC
-    // limit (0.33 %), and halite + sylvite at its top (0.21 %).
-    {"H2O-NaCl-CaCl2 code 9", 33.0, 35.0, 0.35},
-    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 482.0, 490.0, 0.25},
-    // Beyond the lines' labelled limits the cotectic is extrapolated, and
-    // the liquidus fits of its two solids meet it far apart: a reading just
-    // above the other's leaves a liquid on a different surface.
-    {"H2O-NaCl-KCl ice + hydrohalite", -26.0, -23.0, 1.75},
-    // Past the binary end the ratio fit comes back into 0 to 1 above -1.15 degC.
-    {"H2O-NaCl-KCl ice + hydrohalite", -1.0, 0.0, 24.1},
-    {"H2O-NaCl-KCl ice + sylvite", -26.0, -23.0, 1.7},
-    {"H2O-NaCl-KCl ice + sylvite", -7.0, -5.0, 11.9},
-    {"H2O-NaCl-CaCl2 code 1", -21.0, 0.0, 9.1},
-    {"H2O-NaCl-CaCl2 code 7", 31.0, 31.0, 0.23},
+    // Below the eutectic the H2O-NaCl-KCl cotectics are extrapolated, and
+    // the liquidus fits of their solids meet them far apart.
+    {"H2O-NaCl-KCl ice + hydrohalite", -27.0, -26.0, 3.3},
+    {"H2O-NaCl-KCl ice + hydrohalite", -26.0, -25.0, 1.75},
+    {"H2O-NaCl-KCl ice + hydrohalite", -25.0, -24.0, 0.6},
+    {"H2O-NaCl-KCl ice + sylvite", -27.0, -26.0, 3.25},
+    {"H2O-NaCl-KCl ice + sylvite", -26.0, -25.0, 1.65},
+    {"H2O-NaCl-KCl ice + sylvite", -25.0, -24.0, 0.36},
+    // Halite + sylvite at its top: 0.22 %.
+    {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 483.0, 491.0, 0.225},
+    // Where the last solid's liquidus along its line comes near to touching
+    // it, the final liquid runs fast with the reading, though continuously:
+    // tetrahydrate in code 9 toward 34.7 degC, sinjarite in code 10 near
+    // 102.8 degC, antarcticite beyond its row in codes 6 and 7.
+    {"H2O-NaCl-CaCl2 code 6", 31.0, 32.0, 0.32},
+    {"H2O-NaCl-CaCl2 code 7", 31.0, 32.0, 0.53},
+    {"H2O-NaCl-CaCl2 code 9", 34.0, 35.0, 0.9},
+    {"H2O-NaCl-CaCl2 code 10", 102.0, 103.0, 0.85},
 };
+
+// Every 0.01 K from the lowest reading to 12 K above the line, every 0.05 K
+// on up past the highest row.
+std::vector<double> fineReadings(const Road& r) {
+    // As typed: hundredths of a degree, each the double nearest its decimal.
+    const std::vector<double> coarse = readings(r);
+    std::vector<double> celsius;
+    for (long k = std::lround(coarse.front() * 100); k <= std::lround(coarse.back() * 100);
+         k += k < std::lround((r.lineHi + 12) * 100) ? 1 : 5) {
+        celsius.push_back(double(k) / 100);
+    }
+    return celsius;
+}
 
 double continuityBound(const Road& r, double equal) {
     for (const Wider& w : kWider) {
-        if (r.name == w.road && equal >= w.from && equal <= w.to) return w.bound;
+        if (r.name == w.road && equal >= w.from && equal < w.to) return w.bound;
     }
     return 0.15;
 }
@@ -159,19 +136,20 @@ double continuityBound(const Road& r, double equal) {
 TEST(TernarySalinitySweep, NearlyEqualReadingsAreContinuousWithEqualOnes) {
     for (const Road& r : roads()) {
         SCOPED_TRACE(r.name);
-        for (const double c : readings(r)) {
-            const Seen equal = seen(r, pair(r, c, c));
+        for (const double c : fineReadings(r)) {
+            const Seen equal = r.run(pair(r, c, c));
             EXPECT_TRUE(sound(equal)) << describe(r, c, c);
             for (const double d : {0.01, 0.05, 0.1}) {
-                const double apart = c + d;
+                // As typed, to the hundredth.
+                const double apart = std::round((c + d) * 100) / 100;
                 for (const auto& [a, b] : {std::pair{c, apart}, std::pair{apart, c}}) {
-                    const Seen near = seen(r, pair(r, a, b));
+                    const Seen near = r.run(pair(r, a, b));
                     EXPECT_TRUE(sound(near)) << describe(r, a, b);
                     if (againstTheRules(r, a, b)) {
                         EXPECT_TRUE(IsError(near.message)) << "against the road's rules: " << describe(r, a, b);
                         continue;
                     }
-                    if (equal.final.empty() || near.final.empty()) continue;
+                    if (d != 0.01 || equal.final.empty() || near.final.empty()) continue;
                     const double bound = continuityBound(r, c);
                     for (int salt = 0; salt < 2; ++salt) {
                         EXPECT_LE(std::abs(near.final[0][salt] - equal.final[0][salt]), bound)
@@ -191,7 +169,7 @@ TEST(TernarySalinitySweep, ARowWithoutANumberGivesNoResult) {
                 Entries typed = pair(r, t, t);
                 for (const std::optional<double> none : {std::optional<double>(), std::optional<double>(NAN)}) {
                     typed[std::size_t(missing)] = none;
-                    const Seen s = seen(r, typed);
+                    const Seen s = r.run(typed);
                     EXPECT_EQ(s.message, Message::MissingEntry) << describe(r, t, t);
                     EXPECT_FALSE(s.cotectic.has_value()) << describe(r, t, t);
                     EXPECT_TRUE(sound(s)) << describe(r, t, t);

@@ -43,15 +43,19 @@ double meltsAt(std::int64_t, double wNaCl, double wOther) {
     if (gMeltsAtLineEnd >= 0 && wNaCl + wOther > 60) return gMeltsAtLineEnd;
     return 230 + wNaCl + wOther;
 }
-// The final line's liquid: at 60 % NaCl.
-std::optional<double> finalRatio(std::int64_t, double, double, double, double, double) { return 0.6; }
+// The final line's liquid: at 60 % NaCl, or where set, at this ratio.
+double gFinalRatio = 0.6;
+std::optional<double> finalRatio(std::int64_t, double, double, double, double, double) { return gFinalRatio; }
 
 constexpr PairOfSolids kPairs[] = {{1, kIce, kHydrohalite}};
 constexpr SolidLimits kLimits[] = {
     {.solid = kIce, .ceiling = 273.15},
     {.solid = kHalite, .floor = 260},
 };
-const System kSystem{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, nullptr, kPairs, kLimits, 2};
+const System kSystem{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, kPairs, kLimits, 2};
+// The same with its ice + hydrohalite cotectic ending at 255 K.
+constexpr PairOfSolids kEndingPairs[] = {{1, kIce, kHydrohalite, 255}};
+const System kEnding{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, kEndingPairs, kLimits, 2};
 
 constexpr CotecticLine kLine[] = {{std::nullopt, 240, 260, 1}};
 constexpr LineEnd kHydrohaliteEnd{1.0, 62};
@@ -69,12 +73,14 @@ protected:
     void SetUp() override {
         gCotecticRatio = 0.5;
         gMeltsAtLineEnd = -1;
+        gFinalRatio = 0.6;
     }
 };
 
 // Hydrohalite dissolves in the cotectic liquid (20 %) at 250 K: up to there
-// the final liquid is the cotectic one, equal readings included; above, it
-// stands on the liquidus at the line's ratio.
+// the final liquid is the cotectic one; above, it stands on the liquidus at
+// the line's ratio. Both solids gone at one reading leave the cotectic
+// liquid wherever the liquidus puts that solid's dissolution.
 TEST_F(Walker, TheCotecticLiquidUpToItsLastSolidsMeltingThenTheLiquidus) {
     const struct {
         double Tc, Tf;
@@ -84,7 +90,8 @@ TEST_F(Walker, TheCotecticLiquidUpToItsLastSolidsMeltingThenTheLiquidus) {
         {245, 250, 10, 10},
         {250, 250, 10, 10},
         {245, 255, 0.6 * 25, 0.4 * 25},
-        {251, 251, 0.6 * 21, 0.4 * 21},
+        {251, 251, 10, 10},
+        {251, 251.001, 0.6 * 21.001, 0.4 * 21.001},
     };
     for (const auto& c : cases) {
         const auto w = Walk(kSystem, kIceHydrohalite, Entries{c.Tc, c.Tf, std::nullopt});
@@ -131,8 +138,37 @@ TEST_F(Walker, ASolidsLimitsHoldToRoundOff) {
     EXPECT_EQ(ice.report.maximumTemperature, 273.15);
 }
 
+// Above the binary end of the ice + hydrohalite cotectic (255 K) no liquid
+// holds both, whatever the fit gives there, on every road with that pair and
+// whichever reading is the cotectic one; the end itself, to round-off, and
+// the extension below the line stand.
+TEST_F(Walker, NoCotecticPastItsBinaryEnd) {
+    const struct {
+        Road road;
+        Entries T;
+        bool cotectic;
+    } cases[] = {
+        {kIceHydrohalite, {255, 256, std::nullopt}, true},
+        {kIceHydrohalite, {255 + 1e-10, 256, std::nullopt}, true},
+        {kIceHydrohalite, {255 + 1e-8, 256, std::nullopt}, false},
+        {kIceHydrohalite, {256, 255 + 1e-8, std::nullopt}, false},
+        {kIceHydrohalite, {258, 270, std::nullopt}, false},
+        {kHaliteAfterIce, {256, std::nullopt, 265}, false},
+        {kIceHydrohalite, {230, 240, std::nullopt}, true},
+    };
+    for (const auto& c : cases) {
+        const auto w = Walk(kEnding, c.road, c.T);
+        EXPECT_EQ(w.cotectic.has_value(), c.cotectic) << *c.T[0];
+        EXPECT_EQ(w.final.has_value(), c.cotectic) << *c.T[0];
+        if (!c.cotectic) {
+            EXPECT_EQ(w.report.message, Message::NoSolution) << *c.T[0];
+        }
+    }
+}
+
 // A cotectic liquid without a salt one of its solids is made of is none; a
-// maximum the temperature search could not find (0 K) is no maximum.
+// maximum the temperature search could not find (0 K) is no maximum; a final
+// liquid without the salt of the solid that dissolved last in it is none.
 TEST_F(Walker, FailuresAreNoSolutionNeverANumber) {
     gCotecticRatio = 0;  // no NaCl beside hydrohalite
     const auto noNaCl = Walk(kSystem, kIceHydrohalite, Entries{245, 255, std::nullopt});
@@ -146,6 +182,13 @@ TEST_F(Walker, FailuresAreNoSolutionNeverANumber) {
     EXPECT_EQ(noMaximum.report.message, Message::NoSolution);
     EXPECT_TRUE(noMaximum.cotectic);
     EXPECT_FALSE(noMaximum.final);
+
+    gMeltsAtLineEnd = -1;
+    gFinalRatio = 0;  // the line's liquid holds no NaCl
+    const auto noHalite = Walk(kSystem, kHaliteAfterIce, Entries{245, std::nullopt, 265});
+    EXPECT_EQ(noHalite.report.message, Message::NoSolution);
+    EXPECT_TRUE(noHalite.cotectic);
+    EXPECT_FALSE(noHalite.final);
 }
 
 }  // namespace
