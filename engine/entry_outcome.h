@@ -69,6 +69,15 @@ inline bool IsBrine(std::initializer_list<double> salts) {
     return sum <= 100 + kRoundOffZero;
 }
 
+// Whether salt contents (mass % of the solution) leave no water: together
+// 100 % or more, round-off counted as 100. Such a composition is the salts'
+// melt, with no dissolution temperature and no density.
+inline bool LeavesNoWater(std::initializer_list<double> salts) {
+    double sum = 0;
+    for (const double w : salts) sum += w;
+    return sum >= 100 - kRoundOffZero;
+}
+
 // A salt content with round-off of zero taken as the 0 it is.
 inline double WithoutRoundOff(double w) { return std::fabs(w) < kRoundOffZero ? 0.0 : w; }
 

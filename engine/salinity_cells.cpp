@@ -14,7 +14,7 @@ std::optional<double> Brine(std::optional<double> w) noexcept {
 
 std::optional<double> Dissolution(std::optional<double> T, bool ice) noexcept {
     if (!T) return std::nullopt;
-    return ice ? IceMelting(*T) : Melting(*T);
+    return ice ? MeltingOf(1, *T) : Melting(*T);
 }
 
 SalinityCells OneSaltSalinity(std::int64_t salt, std::optional<double> w, const char* massSuffix,

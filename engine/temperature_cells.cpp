@@ -1,13 +1,17 @@
 #include "engine/temperature_cells.h"
 
+#include "engine/ceilings.h"
+
 #include <cmath>
 
 namespace engine {
 
 namespace {
 
-Cell celsiusCell(std::optional<double> T, const char* suffix) {
-    return T ? Cell::Celsius(*T - kIcePoint, suffix) : Cell::Fixed(kError);
+// Whether T (K) lies above the ceiling of the solid, beyond round-off.
+bool aboveCeiling(std::int64_t phase, double T) {
+    const std::optional<double> ceiling = CeilingOf(phase);
+    return ceiling && T > *ceiling + kRoundOffKelvin;
 }
 
 }  // namespace
@@ -17,17 +21,18 @@ std::optional<double> Melting(double T) noexcept {
     return T;
 }
 
-std::optional<double> IceMelting(double T) noexcept {
-    if (T > kIcePoint + kRoundOffKelvin) return std::nullopt;
+std::optional<double> MeltingOf(std::int64_t phase, double T) noexcept {
+    if (aboveCeiling(phase, T)) return std::nullopt;
     return Melting(T);
 }
 
-Cell KelvinCell(double T, const char* suffix) noexcept { return celsiusCell(Melting(T), suffix); }
+Cell MeltingCell(std::int64_t phase, double T, const char* suffix) noexcept {
+    const std::optional<double> melting = MeltingOf(phase, T);
+    return melting ? Cell::Celsius(*melting - kIcePoint, suffix) : Cell::Fixed(kError);
+}
 
-Cell IceCell(double T, const char* suffix) noexcept { return celsiusCell(IceMelting(T), suffix); }
-
-Cell DavezarodevCell(std::optional<double> t, bool ice, const char* suffix) noexcept {
-    if (!t || !std::isfinite(*t) || (ice && *t > kRoundOffKelvin)) return Cell::Fixed(kError);
+Cell DavezarodevCell(std::optional<double> t, std::int64_t phase, const char* suffix) noexcept {
+    if (!t || !std::isfinite(*t) || aboveCeiling(phase, *t + kIcePoint)) return Cell::Fixed(kError);
     return Cell::Celsius(*t, suffix);
 }
 

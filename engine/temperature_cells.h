@@ -3,6 +3,7 @@
 
 #include "engine/entry_outcome.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace engine {
@@ -12,22 +13,20 @@ namespace engine {
 // None otherwise.
 std::optional<double> Melting(double T) noexcept;
 
-// A temperature T (K) at which ice can melt in a brine: as Melting, and not
-// above the ice point beyond round-off, since no salt raises the melting
-// point of ice (a fit's own offset there is no result).
-std::optional<double> IceMelting(double T) noexcept;
+// A temperature T (K) at which the solid with this phase code can dissolve
+// in a brine: as Melting, and not above the solid's ceiling
+// (engine/ceilings.h) beyond round-off, since above it the solid no longer
+// exists (a fit's answer there is no result). Ice is phase 1: not above the
+// ice point.
+std::optional<double> MeltingOf(std::int64_t phase, double T) noexcept;
 
-// A temperature T (K) from the equation library, shown in degrees Celsius;
-// "error" where it is no Melting temperature.
-Cell KelvinCell(double T, const char* suffix) noexcept;
+// A dissolution temperature T (K) of the solid with this phase code, shown
+// in degrees Celsius; "error" where it is no MeltingOf temperature.
+Cell MeltingCell(std::int64_t phase, double T, const char* suffix) noexcept;
 
-// An ice-melting temperature T (K) in degrees Celsius; "error" where it is
-// no IceMelting temperature.
-Cell IceCell(double T, const char* suffix) noexcept;
-
-// A Davezarodev temperature t (degrees Celsius): "error" where the curve
-// gave none or one that is not finite, and for ice above 0 degC beyond
-// round-off.
-Cell DavezarodevCell(std::optional<double> t, bool ice, const char* suffix) noexcept;
+// A Davezarodev temperature t (degrees Celsius) of the solid with this
+// phase code: "error" where the curve gave none or one that is not finite,
+// and above the solid's ceiling beyond round-off.
+Cell DavezarodevCell(std::optional<double> t, std::int64_t phase, const char* suffix) noexcept;
 
 }  // namespace engine

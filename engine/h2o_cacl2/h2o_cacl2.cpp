@@ -104,11 +104,11 @@ TemperatureGrid Temperatures(double w) noexcept {
     Globals::Pbv = band->phase;
     grid.phase = Cell::Fixed(band->name);
     if (band->phase == 1) {
-        grid.temperature = {IceCell(Globals::FPD_Razud90(0.0, w), " ˚C"),
-                            IceCell(Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
+        grid.temperature = {MeltingCell(1, Globals::FPD_Razud90(0.0, w), " ˚C"),
+                            MeltingCell(1, Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
         grid.citation = {Cell::Fixed("(Razud et al., 1990)"), Cell::Fixed(kZadide)};
     } else {
-        grid.temperature[0] = KelvinCell(Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
+        grid.temperature[0] = MeltingCell(band->phase, Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
         grid.citation[0] = Cell::Fixed(kZadide);
     }
 
@@ -116,12 +116,13 @@ TemperatureGrid Temperatures(double w) noexcept {
     if (phase == 1) grid.davezarodevPhase[0] = Cell::Fixed("Ice");
     if (phase == 5) grid.davezarodevPhase[0] = Cell::Fixed("Antarcticite");
     if (phase == 7) grid.davezarodevPhase[0] = Cell::Fixed("Sinjarite");
-    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), phase == 1, " ˚C");
+    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), phase, " ˚C");
     if (phase == 6) {
         grid.davezarodevPhase = {Cell::Fixed("Tetrahydrate (a)"), Cell::Fixed("Tetrahydrate (b)"),
                                  Cell::Fixed("Tetrahydrate (c)")};
-        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), false, " ˚C");
-        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), false, " ˚C");
+        // Curves b and c are of the same solid, with its ceiling.
+        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), 6, " ˚C");
+        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), 6, " ˚C");
     }
     return grid;
 }

@@ -22,7 +22,9 @@ namespace engine::h2o_cacl2 {
 // else.
 //
 // The Davezarodev rows then compare w with the curve of the code in Pbv,
-// the tetrahydrate with its three curves (rows a, b, c).
+// the tetrahydrate with its three curves (rows a, b, c). A temperature of
+// either equation above its solid's ceiling (engine/ceilings.h: ice 0,
+// tetrahydrate +45.1, sinjarite +175.5 degC) shows "error".
 struct TemperatureGrid {
     Cell phase;
     std::array<Cell, 2> temperature;
@@ -40,7 +42,9 @@ struct DavezarodevRow {
 
 // The salinity of the brine whose phase (1 ice, 5 antarcticite,
 // 6 tetrahydrate, 7 sinjarite) dissolved at T (K). Stores T in Globals::Tbv
-// and the phase in Globals::Pbv, which the temperature window reads back.
+// and the phase in Globals::Pbv, and reads them back for its own Davezarodev
+// curves; no other calculation reads them (the temperature window reads
+// only the code it stores itself).
 // No T (an entry without a number) calculates nothing and stores nothing:
 // every salinity shows "error". A salinity that is no brine shows "error"
 // in its own cells.

@@ -24,11 +24,12 @@ TemperatureRow Temperature(double w) noexcept {
     w = WithoutRoundOff(w);
     if (!IsBrine({w})) return {Cell::Fixed(kError), Cell::Empty(), Cell::Empty()};
     if (kIceUpTo >= w) {
-        return {Cell::Fixed("Ice"), IceCell(Globals::FPD_Hall87(0.0, w), " ˚C"),
+        return {Cell::Fixed("Ice"), MeltingCell(1, Globals::FPD_Hall87(0.0, w), " ˚C"),
                 Cell::Fixed("(Reva et al., 1988)")};
     }
-    return {Cell::Fixed("Sylvite"), KelvinCell(Globals::FPD_Didodiv88(4, 0.0, w), " ˚C"),
-            Cell::Fixed("(Didodiv et al., 1988)")};
+    // Pure salt is sylvite, but no brine dissolves it.
+    const Cell T = LeavesNoWater({w}) ? Cell::Fixed(kError) : MeltingCell(4, Globals::FPD_Didodiv88(4, 0.0, w), " ˚C");
+    return {Cell::Fixed("Sylvite"), T, Cell::Fixed("(Didodiv et al., 1988)")};
 }
 
 }  // namespace engine::h2o_kcl

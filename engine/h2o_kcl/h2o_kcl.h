@@ -9,8 +9,10 @@
 namespace engine::h2o_kcl {
 
 // Ice melts last up to 19.6 mass % KCl (the bound included), sylvite above
-// it; its dissolution temperature and the citation of the equation. A
-// content that is no brine shows "error" as its phase and no temperature.
+// it; its dissolution temperature and the citation of the equation. Ice
+// above 0 degC and pure KCl, which leaves no water, show "error" as their
+// temperature. A content that is no brine shows "error" as its phase and no
+// temperature.
 struct TemperatureRow {
     Cell phase, temperature, citation;
 };

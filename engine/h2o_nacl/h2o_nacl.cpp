@@ -20,8 +20,8 @@ struct Equation {
 // The solid whose field holds the composition, up to its upper NaCl content.
 struct Field {
     double upTo;  // mass % NaCl, the bound included
-    const char* phase;
-    bool ice;
+    const char* name;
+    std::int64_t phase;            // the library's code of the solid
     std::array<Equation, 4> rows;  // rows without an equation stay empty
 };
 
@@ -34,16 +34,16 @@ constexpr std::array<Equation, 4> kSalt{{
 }};
 
 constexpr std::array<Field, 2> kFields{{
-    {23.2, "Ice", true, {{
+    {23.2, "Ice", 1, {{
          {[](double w) { return Globals::FPD_Hall87(w, 0.0); }, "(Reva et al., 1988)"},
          {[](double w) { return Globals::FPD_Razud90(w, 0.0); }, "(Razud et al., 1990)"},
          {[](double w) { return Globals::FPD_Zuvovo93(w); }, "(Zuvovo, 1993)"},
          {[](double w) { return Globals::FPD_Zadide2011(1, w, 0.0); }, "(Zadide et al., 2011)"},
      }}},
-    {26.3, "Hydrohalite", false, kSalt<2>},
+    {26.3, "Hydrohalite", 2, kSalt<2>},
 }};
 // Above 26.3 mass %, and for a content that is not a number.
-constexpr Field kHalite{0.0, "Halite", false, kSalt<3>};
+constexpr Field kHalite{0.0, "Halite", 3, kSalt<3>};
 
 // One row of the salinity grid: a published salinity equation of the
 // dissolution temperature T (K) for pure NaCl, and its citation.
@@ -119,12 +119,14 @@ TemperatureGrid Temperatures(double w) noexcept {
             break;
         }
     }
-    grid.phase = Cell::Fixed(field->phase);
+    grid.phase = Cell::Fixed(field->name);
+    // Pure salt is halite, but no brine dissolves it.
+    const bool water = !LeavesNoWater({w});
     for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
         const Equation& equation = field->rows[i];
         if (equation.temperature == nullptr) continue;
-        const double T = equation.temperature(w);
-        grid.temperature[i] = field->ice ? IceCell(T, " ˚C ") : KelvinCell(T, " ˚C ");
+        grid.temperature[i] =
+            water ? MeltingCell(field->phase, equation.temperature(w), " ˚C ") : Cell::Fixed(kError);
         grid.citation[i] = Cell::Fixed(equation.citation);
     }
     return grid;

@@ -13,6 +13,8 @@ namespace engine::h2o_nacl {
 // to 26.3, both bounds included; halite above and for a content that is not
 // a number), and the temperature at which it dissolves by each published
 // equation, beside its citation. Rows without an equation are empty. A
+// temperature above its solid's ceiling (engine/ceilings.h) shows "error",
+// and so does every temperature of pure NaCl, which leaves no water. A
 // content that is no brine (below 0, above 100 %, not finite) shows "error"
 // as its phase and no temperature.
 struct TemperatureGrid {

@@ -13,11 +13,11 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
     // Round-off of zero is the 0 it is.
     wNaCl = engine::WithoutRoundOff(wNaCl);
     wKCl = engine::WithoutRoundOff(wKCl);
-    if (!engine::IsBrine({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
-    if (phase == 1) return engine::IceCell(Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
+    if (!engine::IsBrine({wNaCl, wKCl}) || engine::LeavesNoWater({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
+    if (phase == 1) return engine::MeltingCell(1, Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
     const bool known = phase == 2 || phase == 3 || phase == 4;
     if (!known || !HoldsItsSalt(phase, wNaCl, wKCl)) return Cell::Fixed(engine::kError);
-    return engine::KelvinCell(Globals::FPD_Didodiv88(phase, wNaCl, wKCl), " ˚C");
+    return engine::MeltingCell(phase, Globals::FPD_Didodiv88(phase, wNaCl, wKCl), " ˚C");
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
@@ -28,19 +28,21 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
     NaClCaCl2Results results{Cell::Empty(), std::nullopt, Cell::Fixed("-")};
     const bool known = phase == 1 || phase == 2 || phase == 3 || phase == 5 || phase == 6 || phase == 7;
     const bool salt = HoldsItsSalt(phase, wNaCl, wCaCl2);
-    if (!engine::IsBrine({wNaCl, wCaCl2}) || !known || !salt) {
+    const bool water = !engine::LeavesNoWater({wNaCl, wCaCl2});
+    if (!engine::IsBrine({wNaCl, wCaCl2}) || !known || !salt || !water) {
         results.zadide = Cell::Fixed(engine::kError);
         if (phase == 1) results.razud = Cell::Fixed(engine::kError);
+        // Salts without water have no density either; the ice field alone
+        // shows one.
+        if (phase == 1 && !water) results.density = Cell::Fixed(engine::kError);
         return results;
     }
-    constexpr const char* kZadide = " ˚C  (Zadide et al., 2011)";
-    const double T = Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2);
-    results.zadide = phase == 1 ? engine::IceCell(T, kZadide) : engine::KelvinCell(T, kZadide);
+    results.zadide = engine::MeltingCell(phase, Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2), " ˚C  (Zadide et al., 2011)");
     if (phase != 1) return results;
 
     const double razud = Globals::FPD_Razud90(wNaCl, wCaCl2);
-    results.razud = engine::IceCell(razud, " ˚C  (Razud et al., 1990)");
-    const std::optional<double> TO = engine::IceMelting(razud);
+    results.razud = engine::MeltingCell(1, razud, " ˚C  (Razud et al., 1990)");
+    const std::optional<double> TO = engine::MeltingOf(1, razud);
     const double salts = wNaCl + wCaCl2;
     // Pure water has no salt ratio to take a density at.
     if (!(salts > 0)) return results;

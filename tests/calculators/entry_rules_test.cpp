@@ -222,18 +222,19 @@ TEST_F(EntryRulesTest, ACompositionThatIsNoBrineHasNoTemperature) {
             EXPECT_FALSE(shown.contains(QStringLiteral("˚C"))) << shown.toStdString();
         }
     }
-    // Pure salt melts at the salt's melting point.
+    // Pure salt is a composition, but leaves no water to dissolve in: no
+    // temperature either.
     const std::vector<Composition> pureSalt{
-        {"TempH2ONaCl", {{"dataEntry1", "100"}}, {}, {"Result1a"}},
+        {"TempH2ONaCl", {{"dataEntry1", "100"}}, {}, {"Result1a", "Result2a"}},
+        {"TempH2OKCl", {{"dataEntry1", "100"}}, {}, {"Result1a"}},
         {"TempH2ONaClKCl", {{"dataEntry1", "100"}, {"dataEntry2", "0"}}, {"field3"}, {"Result1"}},
+        {"TempH2ONaClCaCl2", {{"dataEntry1", "0"}, {"dataEntry2", "100"}}, {"field5"}, {"Result1"}},
     };
     for (const Composition& c : pureSalt) {
         SCOPED_TRACE(c.window);
         SetUp();
         const fw::Window& w = calculate(c);
-        EXPECT_TRUE(label(w, c.results[0]).Text().endsWith(u8(" ˚C")) ||
-                    label(w, c.results[0]).Text().endsWith(u8(" ˚C ")))
-            << label(w, c.results[0]).Text().toStdString();
+        for (const char* result : c.results) EXPECT_EQ(label(w, result).Text(), "error") << result;
     }
 }
 

@@ -41,6 +41,16 @@ W& openFromStart(StartWindow& start, fw::RadioButton& (StartWindow::*system)() c
     return *opened;
 }
 
+// Types both salts' mass %, key by key, chooses the field and presses
+// "calculate", as a user does.
+template <class W>
+void typeAndCalculate(W& w, const char* nacl, const char* other, fw::RadioButton& (W::*field)() const) {
+    ui::type(w.dataEntry1(), support::u8(nacl));
+    ui::type(w.dataEntry2(), support::u8(other));
+    ui::click((w.*field)());
+    ui::click(w.calculate());
+}
+
 // What typing one value leaves in the arrays and the six boxes, from the
 // state that the earlier rows of the table left. Empty boxes: check the
 // numbers shown against the arrays.

@@ -19,35 +19,46 @@ using engine::Unit;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(IsBrine, EachSaltFromZeroAndAllTogetherAtMostHundred) {
+// What is a brine, and what leaves no water (salts together 100 % or more,
+// the last 1e-9 of water round-off), which a brine at 100 % does too.
+TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
     struct Case {
         double salt;
         std::optional<double> second;
-        bool brine;
+        bool brine, waterless;
     };
     // Round-off of zero, 1e-9, counts as neither below zero nor above 100 %:
     // pure NaCl typed as 100 as % comes back as 100.00000000000001 mass %.
     const std::vector<Case> cases{
-        {0, {}, true},
-        {100, {}, true},
-        {100.00000000000001, {}, true},
-        {100 + 1e-9, {}, true},
-        {100 + 2e-9, {}, false},
-        {-1e-9, {}, true},
-        {-2e-9, {}, false},
-        {-1e-10, 50, true},
-        {60, 40, true},
-        {60, 40.000001, false},
-        {50, -1, false},
-        {kNaN, {}, false},
-        {kInf, {}, false},
-        {-kInf, {}, false},
-        {10, kNaN, false},
-        {1e300, -1e300, false},
+        {0, {}, true, false},
+        {100, {}, true, true},
+        {100.00000000000001, {}, true, true},
+        {100 + 1e-9, {}, true, true},
+        {100 + 2e-9, {}, false, true},
+        {100 - 1e-9, {}, true, true},
+        {100 - 2e-9, {}, true, false},
+        {99.99, {}, true, false},
+        {-1e-9, {}, true, false},
+        {-2e-9, {}, false, false},
+        {-1e-10, 50, true, false},
+        {-1e-10, 100, true, true},
+        {60, 40, true, true},
+        {0.1 + 0.2, 99.7, true, true},
+        {60, 39.99, true, false},
+        {60, 40.000001, false, true},
+        {50, -1, false, false},
+        {-59, 67, false, false},
+        {kNaN, {}, false, false},
+        {kInf, {}, false, true},
+        {-kInf, {}, false, false},
+        {10, kNaN, false, false},
+        {1e300, -1e300, false, false},
     };
     for (const Case& c : cases) {
         const bool brine = c.second ? engine::IsBrine({c.salt, *c.second}) : engine::IsBrine({c.salt});
+        const bool waterless = c.second ? engine::LeavesNoWater({c.salt, *c.second}) : engine::LeavesNoWater({c.salt});
         EXPECT_EQ(brine, c.brine) << c.salt << " + " << c.second.value_or(0);
+        EXPECT_EQ(waterless, c.waterless) << c.salt << " + " << c.second.value_or(0);
     }
     // Molalities: any amount from zero, but finite.
     EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {0, 1e6}));

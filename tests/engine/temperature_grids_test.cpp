@@ -1,7 +1,6 @@
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
-#include "engine/temperature_cells.h"
 #include "engine/cell_print.h"
 #include "equations/globals.h"
 #include "support/near.h"
@@ -10,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <optional>
 #include <vector>
 
@@ -26,51 +26,6 @@ const Cell kNone = Cell::Empty();
     if (cell.kind != Cell::Kind::Celsius) return ::testing::AssertionFailure() << "not a temperature";
     if (std::string(cell.text) != suffix) return ::testing::AssertionFailure() << "suffix \"" << cell.text << '"';
     return Near(cell.value, t);
-}
-
-TEST(TemperatureCells, TheFailureValueIsNamedNotShownAsATemperature) {
-    EXPECT_EQ(engine::KelvinCell(0.0, " ˚C"), kError);
-    EXPECT_EQ(engine::KelvinCell(-5.0, " ˚C"), kError);
-    EXPECT_EQ(engine::KelvinCell(273.15, " ˚C"), Cell::Celsius(0, " ˚C"));
-    EXPECT_EQ(engine::KelvinCell(251.88624334335998, " ˚C "), Cell::Celsius(251.88624334335998 - 273.15, " ˚C "));
-
-    // The Davezarodev curves answer in degrees Celsius, where 0.0 is a result
-    // too: only a curve that gave none shows "error".
-    EXPECT_EQ(engine::DavezarodevCell(0.0, false, " ˚C"), Cell::Celsius(0, " ˚C"));
-    EXPECT_EQ(engine::DavezarodevCell(-6.2, false, " ˚C"), Cell::Celsius(-6.2, " ˚C"));
-    EXPECT_EQ(engine::DavezarodevCell(std::nullopt, false, " ˚C"), kError);
-}
-
-// A temperature that is not finite is no temperature: never "NaN" or "INF".
-TEST(TemperatureCells, ATemperatureThatIsNotFiniteIsAnError) {
-    for (const double T : {double(NAN), double(INFINITY), double(-INFINITY)}) {
-        SCOPED_TRACE(T);
-        EXPECT_EQ(engine::KelvinCell(T, " ˚C"), kError);
-        EXPECT_EQ(engine::IceCell(T, " ˚C"), kError);
-        EXPECT_FALSE(engine::Melting(T).has_value());
-        EXPECT_FALSE(engine::IceMelting(T).has_value());
-        for (const bool ice : {false, true}) EXPECT_EQ(engine::DavezarodevCell(T, ice, " ˚C"), kError);
-    }
-}
-
-// No salt raises the melting point of ice: an ice-melting temperature above
-// 0 degC, beyond round-off (1e-9 K), is no result; at or below it the value
-// stands. A salt's own solid may melt above 0 degC.
-TEST(TemperatureCells, IceAboveZeroCelsiusIsAnError) {
-    struct Case { double kelvin; bool shown; };
-    for (const Case& c : {Case{273.15, true}, Case{273.15 + 1e-9, true}, Case{273.15 + 2e-9, false},
-                          Case{273.27938204663019, false}, Case{300, false}, Case{273.14, true},
-                          Case{0.5, true}, Case{0.0, false}}) {
-        SCOPED_TRACE(c.kelvin);
-        EXPECT_EQ(engine::IceCell(c.kelvin, " ˚C"), c.shown ? Cell::Celsius(c.kelvin - 273.15, " ˚C") : kError);
-        EXPECT_EQ(engine::IceMelting(c.kelvin).has_value(), c.shown);
-        const double t = c.kelvin - 273.15;
-        if (c.kelvin > 0) {
-            EXPECT_EQ(engine::DavezarodevCell(t, true, " ˚C"), c.shown ? Cell::Celsius(t, " ˚C") : kError);
-        }
-    }
-    EXPECT_EQ(engine::KelvinCell(300, " ˚C"), Cell::Celsius(300 - 273.15, " ˚C"));
-    EXPECT_EQ(engine::DavezarodevCell(26.85, false, " ˚C"), Cell::Celsius(26.85, " ˚C"));
 }
 
 TEST(H2ONaClTemperatures, TheContentChoosesTheFieldAndItsEquations) {
@@ -129,8 +84,106 @@ TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
     // melts there (see below), with its temperature named a failure.
     EXPECT_NE(engine::h2o_cacl2::Temperatures(-1e-10).phase, kError);
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(100).temperature[0], kError);
-    // Pure NaCl melts at the salt's melting point, 800.8 degC by the 1988 halite fit.
+    // Pure NaCl is halite, though without water it has no dissolution
+    // temperature (below).
     EXPECT_EQ(engine::h2o_nacl::Temperatures(100).phase, Cell::Fixed("Halite"));
+}
+
+// Salts that leave no water (100 %, to round-off) have no dissolution
+// temperature: the phase stays the one of the band, its rows and their
+// citations stand, and every temperature is "error" (the 1988 and 2011
+// halite fits would give 800.08 and 800.15 degC for pure NaCl, the 1988
+// sylvite fit 772.33 degC for pure KCl). A trace of water more keeps them.
+TEST(OneSaltTemperatures, SaltsWithoutWaterHaveNoTemperature) {
+    Globals::ResetModuleVariables();
+    for (const double w : {100.0, 100.00000000000001, 100 + 1e-9, 100 - 1e-9, 100 - 1e-10}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << w);
+        const auto nacl = engine::h2o_nacl::Temperatures(w);
+        EXPECT_EQ(nacl.phase, Cell::Fixed("Halite"));
+        EXPECT_EQ(nacl.temperature[0], kError);
+        EXPECT_EQ(nacl.temperature[1], kError);
+        EXPECT_EQ(nacl.citation[0], Cell::Fixed("(Didodiv et al., 1988)"));
+        EXPECT_EQ(nacl.citation[1], Cell::Fixed("(Zadide et al., 2011)"));
+        EXPECT_EQ(nacl.temperature[2], kNone);
+        const auto kcl = engine::h2o_kcl::Temperature(w);
+        EXPECT_EQ(kcl.phase, Cell::Fixed("Sylvite"));
+        EXPECT_EQ(kcl.temperature, kError);
+        EXPECT_EQ(kcl.citation, Cell::Fixed("(Didodiv et al., 1988)"));
+        // Above the last CaCl2 band no phase melts anyway.
+        EXPECT_EQ(engine::h2o_cacl2::Temperatures(w).temperature[0], kError);
+    }
+    for (const double w : {99.99, 100 - 2e-9}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << w);
+        const auto nacl = engine::h2o_nacl::Temperatures(w);
+        for (const std::size_t row : {0u, 1u}) {
+            EXPECT_EQ(nacl.temperature[row].kind, Cell::Kind::Celsius) << row;
+            EXPECT_NEAR(nacl.temperature[row].value, 800, 1) << row;
+        }
+        EXPECT_EQ(engine::h2o_kcl::Temperature(w).temperature.kind, Cell::Kind::Celsius);
+    }
+}
+
+// A hydrate is gone above the temperature at which it decomposes, whatever
+// its fit gives there: hydrohalite above +0.15, tetrahydrate above +45.1,
+// sinjarite above +175.5 degC, as the windows' rows label them, in every
+// row of the one-salt temperature windows. Below them, and for antarcticite,
+// which melts whole, the fits' values stand, their own offsets past the
+// labels included.
+TEST(OneSaltTemperatures, NoHydrateDissolvesAboveItsCeiling) {
+    enum Window { NaCl, CaCl2, Davezarodev };
+    struct Case {
+        Window window;
+        double w;
+        std::size_t row;
+        double ceiling;  // degC, as labelled
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        // H2O-NaCl hydrohalite, the 2011 row (the second) from 26.09 % to
+        // about 26.28 %: +0.16 to +6.31 degC before.
+        {NaCl, 26.08, 1, 0.15, true},  // -0.01 degC
+        {NaCl, 26.09, 1, 0.15, false},
+        {NaCl, 26.2, 1, 0.15, false},
+        {NaCl, 26.28, 1, 0.15, false},
+        // The 1988 row stays below it up to the band's end.
+        {NaCl, 26.28, 0, 0.15, true},  // -0.05 degC
+        {NaCl, 26.3, 0, 0.15, true},   // +0.09 degC
+        // H2O-CaCl2 tetrahydrate, the 2011 row from about 56.545 %, and
+        // Davezarodev's first curve from about 55.98 %; its other two stay
+        // below.
+        {CaCl2, 56.5, 0, 45.1, true},  // +45.04 degC
+        {CaCl2, 56.55, 0, 45.1, false},
+        {CaCl2, 56.6, 0, 45.1, false},  // +45.17 degC before
+        {Davezarodev, 55.9, 0, 45.1, true},  // +44.94 degC
+        {Davezarodev, 56.0, 0, 45.1, false},
+        {Davezarodev, 56.6, 0, 45.1, false},  // +46.36 degC before
+        {Davezarodev, 56.6, 1, 45.1, true},
+        {Davezarodev, 56.6, 2, 45.1, true},
+        // Sinjarite, the 2011 row from about 73.675 %; Davezarodev's curve
+        // stays below up to the band's end.
+        {CaCl2, 73.6, 0, 175.5, true},  // +175.18 degC
+        {CaCl2, 73.7, 0, 175.5, false},
+        {CaCl2, 75.492, 0, 175.5, false},  // +183.22 degC before
+        {Davezarodev, 75.492, 0, 175.5, true},  // +175.41 degC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " %, row " << c.row << (c.window == Davezarodev ? " (Davezarodev)" : ""));
+        Globals::ResetModuleVariables();
+        const Cell t = c.window == NaCl          ? engine::h2o_nacl::Temperatures(c.w).temperature[c.row]
+                       : c.window == CaCl2       ? engine::h2o_cacl2::Temperatures(c.w).temperature[c.row]
+                                                 : engine::h2o_cacl2::Temperatures(c.w).davezarodevTemperature[c.row];
+        if (c.shown) {
+            ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
+            EXPECT_LE(t.value, c.ceiling);
+        } else {
+            EXPECT_EQ(t, kError);
+        }
+    }
+    // Antarcticite melts whole: the 2011 fit's 31.22 degC at 50.5 %, above
+    // the +30.1 its row labels, is its own offset and stands.
+    const Cell antarcticite = engine::h2o_cacl2::Temperatures(50.5).temperature[0];
+    ASSERT_EQ(antarcticite.kind, Cell::Kind::Celsius);
+    EXPECT_NEAR(antarcticite.value, 31.22, 0.005);
 }
 
 TEST(H2OKClTemperature, IceUpTo19Point6SylviteAbove) {
@@ -168,7 +221,10 @@ TEST_F(H2OCaCl2Temperatures, TheBandNamesThePhaseStoresItsCodeAndFillsTheRows) {
             EXPECT_EQ(std::string(grid.temperature[1].text), " ˚C ");
         } else {
             EXPECT_EQ(grid.citation[0], Cell::Fixed("(Zadide et al., 2011)")) << c.w;
-            EXPECT_EQ(std::string(grid.temperature[0].text), " ˚C ");
+            // At the upper bounds of the hydrates' bands the fits run above
+            // the hydrates' ceilings (see below).
+            const bool aboveCeiling = c.w == 56.6 || c.w == 75.492;
+            EXPECT_EQ(std::string(grid.temperature[0].text), aboveCeiling ? "error" : " ˚C ");
             EXPECT_EQ(grid.temperature[1], kNone);
             EXPECT_EQ(grid.citation[1], kNone);
         }

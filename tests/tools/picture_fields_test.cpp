@@ -45,18 +45,29 @@ const Range kNaClKClRanges[] = {
 // The solid that a temperature window finds dissolving last at a
 // composition, trying every field: the highest temperature it shows, among
 // the solids whose salts the brine holds. None where that temperature lies
-// outside the solid's range (a fit run past where the solid exists).
+// outside the solid's range (a fit run past where the solid exists). The
+// window shows "error" for a solid its fit puts above its ceiling; the fit's
+// own temperature (degC, from `fit`) then still counts, so that a
+// composition where that solid's fit lies above every other is none, as the
+// maps draw it, not the next solid's metastable field.
 using Shown = std::function<engine::Cell(int solid, double wNaCl, double wOther)>;
-std::optional<int> LastSolid(const Shown& shown, const Range* ranges, std::size_t count, double wNaCl,
-                             double wOther, double* celsius) {
+using Fit = double (*)(int solid, double wNaCl, double wOther);
+std::optional<int> LastSolid(const Shown& shown, const Fit& fit, const Range* ranges, std::size_t count,
+                             double wNaCl, double wOther, double* celsius) {
     const Range* last = nullptr;
     double highest = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const engine::Cell cell = shown(ranges[i].solid, wNaCl, wOther);
-        if (cell.kind != engine::Cell::Kind::Celsius || !std::isfinite(cell.value)) continue;
-        if (!last || cell.value > highest) {
+        double t = cell.value;
+        if (cell.kind != engine::Cell::Kind::Celsius) {
+            const double above = fit(ranges[i].solid, wNaCl, wOther) - 273.15;
+            if (cell != engine::Cell::Fixed(engine::kError) || !(above > ranges[i].hi)) continue;
+            t = above;
+        }
+        if (!std::isfinite(t)) continue;
+        if (!last || t > highest) {
             last = &ranges[i];
-            highest = cell.value;
+            highest = t;
         }
     }
     if (!last || highest < last->lo || highest > last->hi) return std::nullopt;
@@ -82,14 +93,14 @@ struct Sampled {
     std::vector<std::string> faults;
 };
 
-void Sample(Sampled& sampled, const FieldAt& field, const Shown& shown, const Range* ranges, std::size_t count,
-            bool cacl2System, double hottest, double wNaCl, double wOther) {
+void Sample(Sampled& sampled, const FieldAt& field, const Shown& shown, const Fit& fit, const Range* ranges,
+            std::size_t count, bool cacl2System, double hottest, double wNaCl, double wOther) {
     const Shown held = [&](int solid, double n, double o) {
         return HoldsSalts(solid, n, o, cacl2System) ? shown(solid, n, o) : engine::Cell::Fixed(engine::kError);
     };
     if (!(wNaCl + wOther > 0)) return;  // water: no salt to dissolve
     double celsius = 0;
-    const std::optional<int> last = LastSolid(held, ranges, count, wNaCl, wOther, &celsius);
+    const std::optional<int> last = LastSolid(held, fit, ranges, count, wNaCl, wOther, &celsius);
     if (!last || celsius > hottest) return;
     ++sampled.checked;
     ++sampled.perSolid[*last];
@@ -109,10 +120,12 @@ std::string Report(const std::vector<std::string>& faults) {
 
 TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
     const Shown zadide = [](int solid, double n, double c) { return engine::ternary::NaClCaCl2Dissolution(solid, n, c).zadide; };
+    const Fit fit = [](int solid, double n, double c) { return Globals::FPD_Zadide2011(solid, n, c); };
     Sampled sampled;
     auto at = [&](double n, double c) {
         if (n + c <= kMaxSaltsNaClCaCl2) {
-            Sample(sampled, FieldNaClCaCl2, zadide, kNaClCaCl2Ranges, std::size(kNaClCaCl2Ranges), true, 1e9, n, c);
+            Sample(sampled, FieldNaClCaCl2, zadide, fit, kNaClCaCl2Ranges, std::size(kNaClCaCl2Ranges), true, 1e9,
+                   n, c);
         }
     };
     // The whole corner the pictures enlarge, and finer along the CaCl2 axis,
@@ -134,11 +147,14 @@ TEST(FieldMaps, NaClCaCl2NamesTheSolidThatTheTemperatureWindowFindsDissolvingLas
 
 TEST(FieldMaps, NaClKClNamesTheSolidThatTheTemperatureWindowFindsDissolvingLast) {
     const Shown window = [](int solid, double n, double k) { return engine::ternary::NaClKClDissolution(solid, n, k); };
+    const Fit fit = [](int solid, double n, double k) {
+        return solid == kIce ? Globals::FPD_Hall87(n, k) : Globals::FPD_Didodiv88(solid, n, k);
+    };
     Sampled sampled;
     // The maps stop at 500 degC, where the 1988 surfaces swing.
     for (double n = 0; n <= 30; n += 0.25) {
         for (double k = 0; k <= 25; k += 0.25) {
-            Sample(sampled, FieldNaClKCl, window, kNaClKClRanges, std::size(kNaClKClRanges), false, 500, n, k);
+            Sample(sampled, FieldNaClKCl, window, fit, kNaClKClRanges, std::size(kNaClKClRanges), false, 500, n, k);
         }
     }
     EXPECT_TRUE(sampled.faults.empty()) << Report(sampled.faults);

@@ -264,11 +264,16 @@ TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
         {std::nextafter(50.66, 100.0), "Tetrahydrate", 6, {307.8172703323119, kNaN},
          {"32.3 ˚C", "23.22 ˚C", "16.23 ˚C"}},
         {55, "Tetrahydrate", 6, {316.1305026414613, kNaN}, {"43.04 ˚C", "37.91 ˚C", "34.35 ˚C"}},
-        {56.6, "Tetrahydrate", 6, {318.3219200181401, kNaN}, {"46.36 ˚C", "42.12 ˚C", "38.89 ˚C"}},
+        // At the band's end the 2011 fit (318.3219200181401 K, +45.17 degC)
+        // and the first curve (+46.36 degC) lie above the tetrahydrate's
+        // ceiling, +45.1 degC.
+        {56.6, "Tetrahydrate", 6, {kNaN, kNaN}, {"error", "42.12 ˚C", "38.89 ˚C"}},
         {std::nextafter(56.6, 100.0), "Sinjarite", 7, {322.82202787593474, kNaN}, {"45.24 ˚C", nullptr, nullptr}},
         {60, "Sinjarite", 7, {369.9348771055207, kNaN}, {"85.14 ˚C", nullptr, nullptr}},
         {70, "Sinjarite", 7, {432.30082200900944, kNaN}, {"164.34 ˚C", nullptr, nullptr}},
-        {75.492, "Sinjarite", 7, {456.3652523502456, kNaN}, {"175.41 ˚C", nullptr, nullptr}},
+        // The 2011 fit, 456.3652523502456 K (+183.22 degC), lies above the
+        // sinjarite's ceiling, +175.5 degC.
+        {75.492, "Sinjarite", 7, {kNaN, kNaN}, {"175.41 ˚C", nullptr, nullptr}},
     };
     TempH2OCaCl2& w = window();
     for (const Band& c : cases) {
@@ -290,7 +295,11 @@ TEST_F(TempH2OCaCl2Test, TheCaCl2ContentChoosesThePhaseAndItsEquations) {
             EXPECT_TRUE(support::ShowsCelsius(shown[3], c.kelvin[1] - 273.15, u8(" ˚C ")));
             EXPECT_EQ(shown[4], "(Zadide et al., 2011)");
         } else {
-            EXPECT_TRUE(support::ShowsCelsius(shown[1], c.kelvin[0] - 273.15, u8(" ˚C ")));
+            if (std::isnan(c.kelvin[0])) {
+                EXPECT_EQ(shown[1], "error");
+            } else {
+                EXPECT_TRUE(support::ShowsCelsius(shown[1], c.kelvin[0] - 273.15, u8(" ˚C ")));
+            }
             EXPECT_EQ(shown.mid(2), QStringList({"(Zadide et al., 2011)", "", ""}));
         }
         const QStringList names = c.code == 6
@@ -343,6 +352,43 @@ TEST_F(TempH2OCaCl2Test, IceAboveZeroCelsiusIsAnError) {
     // at 0.5 %.
     calculateAt(w, "0.5");
     EXPECT_EQ(w.Result2a().Text(), u8("-0.02 ˚C "));
+}
+
+// A hydrate is gone above the temperature at which it decomposes: where a
+// fit puts tetrahydrate above +45.1 or sinjarite above +175.5 degC, its row
+// says "error"; below, and for antarcticite, which melts whole, the fit's
+// value stands, its own offset past the label included.
+TEST_F(TempH2OCaCl2Test, NoHydrateDissolvesAboveItsCeiling) {
+    struct Case {
+        const char* typed;
+        QStringList results;  // phase, then both rows
+        QStringList grid;     // the Davezarodev rows
+    };
+    const QString zadide = "(Zadide et al., 2011)";
+    const std::vector<Case> cases{
+        // The 2011 row above the ceiling from about 56.545 %, the first curve
+        // from about 55.98 %; the other two stay below.
+        {"56.55", {"Tetrahydrate", "error", zadide, "", ""},
+         {"Tetrahydrate (a)", "error", "Tetrahydrate (b)", u8("41.99 ˚C"), "Tetrahydrate (c)", u8("38.76 ˚C")}},
+        {"56", {"Tetrahydrate", u8("44.37 ˚C "), zadide, "", ""},
+         {"Tetrahydrate (a)", "error", "Tetrahydrate (b)", u8("40.59 ˚C"), "Tetrahydrate (c)", u8("37.25 ˚C")}},
+        // The 2011 sinjarite row from about 73.675 %; its curve stays below.
+        {"75", {"Sinjarite", "error", zadide, "", ""}, {"Sinjarite", u8("175.2 ˚C"), "", "", "", ""}},
+        // Controls: just below the ceilings.
+        {"55.9", {"Tetrahydrate", u8("44.24 ˚C "), zadide, "", ""},
+         {"Tetrahydrate (a)", u8("44.94 ˚C"), "Tetrahydrate (b)", u8("40.33 ˚C"), "Tetrahydrate (c)", u8("36.97 ˚C")}},
+        {"73.6", {"Sinjarite", u8("175.18 ˚C "), zadide, "", ""}, {"Sinjarite", u8("173.85 ˚C"), "", "", "", ""}},
+        // Antarcticite keeps its fit's offset above the +30.1 its row labels.
+        {"50.5", {"Antarcticite", u8("31.22 ˚C "), zadide, "", ""}, {"Antarcticite", u8("30.22 ˚C"), "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TempH2OCaCl2& w = window();
+        calculateAt(w, c.typed);
+        EXPECT_EQ(results(w), c.results);
+        EXPECT_EQ(grid(w), c.grid);
+        ui::closeAllWindows();
+    }
 }
 
 TEST_F(TempH2OCaCl2Test, AboveTheLastBandNoPhaseMeltsAndTheMainCellsSayError) {

@@ -265,7 +265,10 @@ TEST_F(TempH2OKClTest, TheKClContentChoosesIceOrSylvite) {
         {Unit::Mass, "19.6", {"Ice", u8("-10.69 ˚C"), kReva}},
         {Unit::Mass, "19.61", {"Sylvite", u8("-10.66 ˚C"), kDidodiv}},
         {Unit::Mass, "25", {"Sylvite", u8("16.56 ˚C"), kDidodiv}},
-        {Unit::Mass, "100", {"Sylvite", u8("772.33 ˚C"), kDidodiv}},
+        // Pure KCl leaves no water: sylvite, but no temperature (the fit
+        // gives 772.33 degC there); with a little water it has one.
+        {Unit::Mass, "100", {"Sylvite", "error", kDidodiv}},
+        {Unit::Mass, "99.9", {"Sylvite", u8("769.68 ˚C"), kDidodiv}},
         {Unit::Mole, "5", {"Ice", u8("-9.5 ˚C"), kReva}},
         {Unit::Molality, "1", {"Ice", u8("-3.26 ˚C"), kReva}},
         // The pure-water point for no KCl; less than none, or more than all

@@ -287,6 +287,35 @@ TEST_F(TempH2ONaClTest, ThePhaseFieldChoosesTheEquations) {
     EXPECT_EQ(w.Result1a().Text().right(3).at(0).unicode(), 0x02DA);
 }
 
+// Hydrohalite is gone above +0.15 degC, and salts without water have no
+// dissolution temperature: typed here, those rows say "error" where the fits
+// gave a number (the 2011 hydrohalite fit +0.16 degC at 26.09 % and +6.31
+// at 26.28 %; the halite fits 800.08 and 800.15 degC for pure NaCl). The
+// phase and the citations stand, and so does every row below the ceiling.
+TEST_F(TempH2ONaClTest, NoHydrohaliteAboveItsCeilingAndNoTemperatureWithoutWater) {
+    const QString didodiv = "(Didodiv et al., 1988)", zadide = "(Zadide et al., 2011)";
+    struct Case {
+        const char* typed;
+        QStringList shown;  // phase, then temperature and citation of rows 1 and 2
+    };
+    const std::vector<Case> cases{
+        {"26.28", {"Hydrohalite", u8("-0.05 ˚C "), didodiv, "error", zadide}},
+        {"26.09", {"Hydrohalite", u8("-1.33 ˚C "), didodiv, "error", zadide}},
+        {"26.08", {"Hydrohalite", u8("-1.4 ˚C "), didodiv, u8("-0.01 ˚C "), zadide}},
+        {"100", {"Halite", "error", didodiv, "error", zadide}},
+        {"99.99", {"Halite", u8("799.99 ˚C "), didodiv, u8("800.06 ˚C "), zadide}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TempH2ONaCl& w = window();
+        enter(w, c.typed);
+        ui::click(w.calculate());
+        EXPECT_EQ(results(w).mid(0, 5), c.shown);
+        EXPECT_EQ(results(w).mid(5), QStringList(4, QString()));
+        ui::closeAllWindows();
+    }
+}
+
 TEST_F(TempH2ONaClTest, CalculateShowsAndReadsTheSharedArray) {
     // A NaCl content stored by another temperature window, with this
     // window's entry empty: the entry shows it.

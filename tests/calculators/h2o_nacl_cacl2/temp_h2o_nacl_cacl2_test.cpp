@@ -168,7 +168,8 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
         // NaCl alone: the density of the ratio 1.
         {"10", "0", &T::field1,
          {"-6.46 ˚C  (Zadide et al., 2011)", "-6.59 ˚C  (Razud et al., 1990)", "1.08274 g/cc"}},
-        {"10", "5", &T::field2, {"53.29 ˚C  (Zadide et al., 2011)", "", "-"}},
+        // Hydrohalite above its ceiling, +0.15 degC: the fit gives 53.29.
+        {"10", "5", &T::field2, {"error", "", "-"}},
         {"10", "20", &T::field3, {"39.26 ˚C  (Zadide et al., 2011)", "", "-"}},
         {"10", "5", &T::field5, {"-82.84 ˚C  (Zadide et al., 2011)", "", "-"}},
         {"10", "5", &T::field7, {"-22.74 ˚C  (Zadide et al., 2011)", "", "-"}},
@@ -196,6 +197,37 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
         ui::click((w.*c.field)());
         ui::click(w.calculate());
         EXPECT_EQ(results(w), c.results) << c.nacl << " " << c.cacl2;
+        ui::closeAllWindows();
+    }
+}
+
+// A hydrate is gone above the temperature at which it decomposes
+// (hydrohalite +0.15, tetrahydrate +45.1, sinjarite +175.5 degC), and salts
+// without water have no dissolution temperature and no density. Where the
+// fits gave a number the window says "error": hydrohalite 53.29 degC at
+// 10 / 5, 64.94 at 0.1 / 0, 667.27 at 0.5 / 13; for pure CaCl2
+// antarcticite 74.01 and sinjarite 300.78 degC. Nearby the fits' values stand.
+TEST_F(TempH2ONaClCaCl2Test, NoHydrateAboveItsCeilingAndNoTemperatureWithoutWater) {
+    using T = TempH2ONaClCaCl2;
+    const std::vector<Field> cases{
+        {"10", "5", &T::field2, {"error", "", "-"}},
+        {"0.1", "0", &T::field2, {"error", "", "-"}},
+        {"0.5", "13", &T::field2, {"error", "", "-"}},
+        {"20", "5", &T::field2, {"-15.7 ˚C  (Zadide et al., 2011)", "", "-"}},
+        {"0", "56.6", &T::field6, {"error", "", "-"}},
+        {"0", "56.5", &T::field6, {"45.04 ˚C  (Zadide et al., 2011)", "", "-"}},
+        {"0", "73.7", &T::field7, {"error", "", "-"}},
+        {"0", "100", &T::field5, {"error", "", "-"}},
+        {"0", "100", &T::field7, {"error", "", "-"}},
+        {"0", "100", &T::field1, {"error", "error", "error"}},
+        {"50", "50", &T::field1, {"error", "error", "error"}},
+        {"0", "99.9", &T::field5, {"73.88 ˚C  (Zadide et al., 2011)", "", "-"}},
+    };
+    for (const Field& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.cacl2);
+        T& w = window();
+        two_salt_test::typeAndCalculate(w, c.nacl, c.cacl2, c.field);
+        EXPECT_EQ(results(w), c.results);
         ui::closeAllWindows();
     }
 }

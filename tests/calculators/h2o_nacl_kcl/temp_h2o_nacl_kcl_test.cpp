@@ -129,6 +129,30 @@ TEST_F(TempH2ONaClKClTest, EachFieldByItsEquation) {
     }
 }
 
+// Hydrohalite is gone above +0.15 degC, and salts without water have no
+// dissolution temperature: where the fits gave +1.29 degC for hydrohalite
+// at 26 % NaCl and 1 % KCl, -268.67 degC for ice in pure KCl, the window
+// says "error"; a little further from them it still shows the fit's value.
+TEST_F(TempH2ONaClKClTest, NoHydrohaliteAboveItsCeilingAndNoTemperatureWithoutWater) {
+    using T = TempH2ONaClKCl;
+    struct Case { const char* nacl; const char* kcl; fw::RadioButton& (T::*field)() const; const char* shown; };
+    const std::vector<Case> cases{
+        {"26", "1", &T::field2, "error"},
+        {"25", "1", &T::field2, "-5.6 ˚C"},
+        {"0", "100", &T::field1, "error"},
+        {"0", "100", &T::field4, "error"},
+        {"100", "0", &T::field3, "error"},
+        {"0", "99.9", &T::field4, "769.68 ˚C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.kcl);
+        T& w = window();
+        two_salt_test::typeAndCalculate(w, c.nacl, c.kcl, c.field);
+        EXPECT_EQ(w.Result1().Text(), u8(c.shown));
+        ui::closeAllWindows();
+    }
+}
+
 TEST_F(TempH2ONaClKClTest, MillionsOfPercentOfSaltAreNoBrineAndHaveNoTemperature) {
     // 1e6 % of each salt: on the 1988 hydrohalite surface, linear in T, that
     // would be a temperature above 1e7 degrees; no brine holds more salt

@@ -1,10 +1,13 @@
 // Every road of the one-salt windows walked over its whole input space:
 // each phase of the salinity windows every 0.5 K from -280 to 1100 degC,
-// and each temperature window over contents from below 0 to above 100 %.
-// Whatever the equations do there, a cell shows a number only where the
-// calculation behind it succeeded, and then a possible one.
+// and each temperature window over contents from below 0 to above 100 %,
+// on round steps and off them. Whatever the equations do there, a cell
+// shows a number only where the calculation behind it succeeded, and then a
+// possible one: no solid above its labelled ceiling, nothing dissolving in
+// salts without water.
 
 #include "engine/cell_print.h"
+#include "engine/labelled_ceilings.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
@@ -19,6 +22,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -236,6 +241,9 @@ bool brine(double w) { return std::isfinite(w) && w >= -1e-9 && w <= 100 + 1e-9;
 std::vector<double> contents() {
     std::vector<double> w;
     for (int k = -20; k <= 220; ++k) w.push_back(0.5 * k);
+    // Off the round values, so that a ceiling or a bound moved a little is met.
+    for (int k = 0; k <= 7450; ++k) w.push_back(-0.73 + 0.0137 * k);
+    for (const double nearAll : {100 - 1e-9, 100 - 2e-9, 100 - 1e-6}) w.push_back(nearAll);
     // Where an ice fit's own offset could lift it above 0 degC.
     for (const double dilute : {1e-9, 1e-6, 0.01, 0.1, 0.2, 0.3, 0.45}) w.push_back(dilute);
     for (const double odd : {1e-10, -1e-10, 100 + 1e-10, 1e300, -1e300, kInf, -kInf,
@@ -245,17 +253,22 @@ std::vector<double> contents() {
     return w;
 }
 
-// A temperature result: an error, or a temperature above 0 K; for ice not
-// above 0 degC beyond round-off, as no salt raises the melting point of ice.
-// 0 degC is where ice melts in pure water, or in a brine too dilute for the
-// 1990 ice fit (below 0.000793 %); anywhere else it is a failure value.
-void checkTemperature(const std::string& at, const Cell& t, double salt, bool ice) {
+// A temperature result: an error, or a temperature above 0 K; never above
+// its solid's labelled ceiling beyond round-off, as no salt raises the
+// melting point of ice and a hydrate is gone above the temperature at which
+// it decomposes. 0 degC is where ice melts in pure water, or in a brine too
+// dilute for the 1990 ice fit (below 0.000793 %); anywhere else it is a
+// failure value. Salts without water (100 %, to round-off) have none.
+void checkTemperature(const std::string& at, const Cell& t, double salt, std::optional<double> ceiling) {
     SCOPED_TRACE(at);
+    if (brine(salt) && salt >= 100 - 1e-9) {
+        EXPECT_TRUE(isError(t) || t.kind == Cell::Kind::Empty) << "no water: " << testing::PrintToString(t);
+    }
     if (isError(t) || t.kind == Cell::Kind::Empty) return;
     ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
     EXPECT_TRUE(std::isfinite(t.value) && t.value > -kIcePoint) << testing::PrintToString(t);
-    if (ice) {
-        EXPECT_LE(t.value, 1e-9) << "ice melting above 0 degC";
+    if (ceiling) {
+        EXPECT_LE(t.value, *ceiling + 1e-9) << "above the ceiling of its solid";
     }
     if (t.value == 0) {
         EXPECT_LE(salt, 0.000793) << "0 degC from a failure";
@@ -281,7 +294,7 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
                 if (!brine(w)) {
                     EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
                 }
-                checkTemperature(at, t, w, grid.phase == Cell::Fixed("Ice"));
+                checkTemperature(at, t, w, labelled::CeilingNamed(grid.phase.text));
             }
         }
         {
@@ -289,7 +302,7 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             const std::string at = where("TempH2OKCl", w);
             EXPECT_EQ(isError(row.phase), !brine(w)) << at;
             EXPECT_EQ(row.temperature.kind == Cell::Kind::Empty, !brine(w)) << at;
-            checkTemperature(at, row.temperature, w, row.phase == Cell::Fixed("Ice"));
+            checkTemperature(at, row.temperature, w, labelled::CeilingNamed(row.phase.text));
         }
         {
             Globals::ResetModuleVariables();
@@ -301,12 +314,90 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             if (brine(w)) {
                 EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
             }
-            const bool ice = grid.phase == Cell::Fixed("Ice");
-            for (const Cell& t : grid.temperature) checkTemperature(at, t, w, ice);
-            for (const Cell& t : grid.davezarodevTemperature) checkTemperature(at + ", Davezarodev", t, w, ice);
+            for (const Cell& t : grid.temperature) checkTemperature(at, t, w, labelled::CeilingNamed(grid.phase.text));
+            for (std::size_t row = 0; row < grid.davezarodevTemperature.size(); ++row) {
+                checkTemperature(at + ", Davezarodev", grid.davezarodevTemperature[row], w,
+                                 labelled::CeilingNamed(grid.davezarodevPhase[row].text));
+            }
             if (!brine(w)) {
                 for (const Cell& t : grid.temperature) EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
             }
+        }
+    }
+}
+
+// The other side of the ceilings: the brine that a salinity window's row
+// finds for a hydrate's reading, typed into the temperature window, gives
+// back the reading in the matching row wherever the window's band for that
+// hydrate holds the brine: up to the labelled ceiling a number, within
+// round-off of the reading (1e-9 K; measured at most 2.7e-10 K), above it
+// "error". Readings step off round values from 3 K below the ceiling to 3 K
+// above. Where a row's brine at the ceiling lies inside its band, the
+// ceiling itself is read too.
+TEST(Sweep, EveryHydrateRowOfTheOneSaltTemperatureWindowsStopsAtItsCeiling) {
+    using Hydrohalite = std::integral_constant<engine::h2o_nacl::Phase, engine::h2o_nacl::Phase::Hydrohalite>;
+    const auto mass = [](const Cell& c) { return c.kind == Cell::Kind::Number ? std::optional(c.value) : std::nullopt; };
+    const auto nacl = [=](std::size_t row) {
+        return std::pair{std::function([=](double T) { return mass(engine::h2o_nacl::Salinities(Hydrohalite::value, T).mass[row]); }),
+                         std::function([=](double w) { return engine::h2o_nacl::Temperatures(w).temperature[row]; })};
+    };
+    const auto cacl2 = [=](std::int64_t phase) {
+        return std::pair{std::function([=](double T) {
+                             Globals::ResetModuleVariables();
+                             return mass(engine::h2o_cacl2::Salinities(phase, T).mass[0]);
+                         }),
+                         std::function([=](double w) { return engine::h2o_cacl2::Temperatures(w).temperature[0]; })};
+    };
+    const auto davezarodev = [=](std::int64_t phase, std::size_t curve) {
+        return std::pair{std::function([=](double T) {
+                             Globals::ResetModuleVariables();
+                             return mass(engine::h2o_cacl2::Salinities(phase, T).davezarodev[curve].mass);
+                         }),
+                         std::function([=](double w) { return engine::h2o_cacl2::Temperatures(w).davezarodevTemperature[curve]; })};
+    };
+    struct Row {
+        const char* name;
+        std::int64_t phase;
+        double above, upTo;  // the temperature window's band for the hydrate, mass %
+        std::pair<std::function<std::optional<double>(double T)>, std::function<Cell(double w)>> trip;
+        bool readsCeiling;   // the brine at the ceiling lies in the band
+    };
+    const Row rows[] = {
+        {"TempH2ONaCl hydrohalite, 1988", 2, 23.2, 26.3, nacl(0), false},
+        {"TempH2ONaCl hydrohalite, 2011", 2, 23.2, 26.3, nacl(1), true},
+        {"TempH2OCaCl2 tetrahydrate, 2011", 6, 50.66, 56.6, cacl2(6), true},
+        // Curves b and c reach 42.1 and 38.9 degC at the band's end, their
+        // brines within 3 K of the ceiling past it: the sweep over contents
+        // holds them.
+        {"TempH2OCaCl2 tetrahydrate (a)", 6, 50.66, 56.6, davezarodev(6, 0), true},
+        {"TempH2OCaCl2 sinjarite, 2011", 7, 56.6, 75.492, cacl2(7), true},
+        {"TempH2OCaCl2 sinjarite, Davezarodev", 7, 56.6, 75.492, davezarodev(7, 0), false},
+    };
+    for (const Row& row : rows) {
+        const double ceiling = *labelled::CeilingOf(row.phase);
+        int below = 0, above = 0;
+        bool atCeiling = false;
+        for (const double c : labelled::ReadingsAround(ceiling)) {
+            const std::optional<double> w = row.trip.first(c + kIcePoint);
+            if (!w || !(*w > row.above && *w <= row.upTo)) continue;
+            std::ostringstream at;
+            at << row.name << ", " << c << " degC, " << *w << " %";
+            SCOPED_TRACE(at.str());
+            const Cell t = row.trip.second(*w);
+            if (c <= ceiling) {
+                ++below;
+                atCeiling = atCeiling || c == ceiling;
+                ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
+                EXPECT_NEAR(t.value, c, 1e-9);
+            } else {
+                ++above;
+                EXPECT_TRUE(isError(t)) << testing::PrintToString(t);
+            }
+        }
+        EXPECT_GT(below, 50) << row.name;
+        EXPECT_EQ(atCeiling, row.readsCeiling) << row.name;
+        if (row.readsCeiling) {
+            EXPECT_GT(above, 0) << row.name;
         }
     }
 }

@@ -1,17 +1,25 @@
 // Every field of the two-salt temperature windows walked over compositions:
-// each salt from below 0 to above 100 % in 0.5 % steps beside the other at
-// a few contents, a 2.5 % grid over both, and contents that are no number.
-// A field shows a temperature only where its search succeeded, for a brine
-// that holds the salt of the field's solid.
+// each salt from below 0 to above 100 % beside the other at a few fixed
+// contents, in 0.5 % steps and in steps off the round values; a grid over
+// both, on 2.5 % and off round values; and contents that are no number. A
+// field shows a temperature only where its search succeeded, for a brine
+// that holds the salt of the field's solid and leaves some water, and never
+// above its solid's labelled ceiling.
 
 #include "engine/cell_print.h"
+#include "engine/h2o_cacl2/h2o_cacl2.h"
+#include "engine/h2o_nacl/h2o_nacl.h"
+#include "engine/labelled_ceilings.h"
 #include "engine/ternary/fields.h"
+#include "equations/globals.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -39,6 +47,20 @@ std::vector<std::pair<double, double>> compositions() {
             c.emplace_back(other, 0.5 * k);
         }
     }
+    // Off the round values, so that a ceiling or a bound moved a little is met.
+    for (int k = 0; k <= 1400; ++k) {
+        for (const double other : {0.0, 0.37, 1.13, 4.9, 13.7}) {
+            c.emplace_back(-0.61 + 0.0731 * k, other);
+            c.emplace_back(other, -0.61 + 0.0731 * k);
+        }
+    }
+    for (int i = 0; i <= 75; ++i) {
+        for (int j = 0; j <= 75; ++j) c.emplace_back(-0.29 + 1.37 * i, -0.29 + 1.37 * j);
+    }
+    // Salts that leave no water, and a little water.
+    for (const double nacl : {0.0, 26.0, 50.0, 73.3, 100.0}) {
+        for (const double water : {0.0, 1e-10, -1e-10, 1e-9, 2e-9, 0.01}) c.emplace_back(nacl, 100 - nacl - water);
+    }
     // Where an ice fit's own offset could lift it above 0 degC.
     for (const double dilute : {1e-9, 1e-6, 0.01, 0.1, 0.2, 0.3, 0.45}) {
         c.emplace_back(dilute, 0);
@@ -62,16 +84,25 @@ std::string where(const char* window, std::int64_t phase, double a, double b) {
     return s.str();
 }
 
-// A temperature or an error; ice never above 0 degC beyond round-off, as no
-// salt raises its melting point, and 0 degC only for ice in a brine too
-// dilute for the ice fits to lower its melting point.
-void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, double salts) {
+// Salts together 100 % or more, to round-off: no water to dissolve in.
+bool waterless(double a, double b) { return a + b >= 100 - kRoundOff; }
+
+// A temperature or an error; no solid above its labelled ceiling beyond
+// round-off, as no salt raises the melting point of ice and a hydrate is
+// gone above the temperature at which it decomposes; none without water;
+// and 0 degC only for ice in a brine too dilute for the ice fits to lower
+// its melting point.
+void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, double a, double b) {
     SCOPED_TRACE(at);
+    const double salts = a + b;
+    if (waterless(a, b)) {
+        EXPECT_TRUE(isError(t)) << "no water: " << testing::PrintToString(t);
+    }
     if (isError(t)) return;
     ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
     EXPECT_TRUE(std::isfinite(t.value) && t.value > -kIcePoint) << t.value;
-    if (phase == 1) {
-        EXPECT_LE(t.value, kRoundOff) << "ice melting above 0 degC";
+    if (const std::optional<double> ceiling = labelled::CeilingOf(phase)) {
+        EXPECT_LE(t.value, *ceiling + kRoundOff) << "above the ceiling of its solid";
     }
     if (t.value == 0) {
         EXPECT_EQ(phase, 1) << "0 degC from a failure";
@@ -90,7 +121,7 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
             if (!isBrine || !salt) {
                 EXPECT_TRUE(isError(t)) << at << ": " << testing::PrintToString(t);
             }
-            checkTemperature(at, t, phase, nacl + second);
+            checkTemperature(at, t, phase, nacl, second);
         }
         for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
             const std::string at = where("TempH2ONaClCaCl2", phase, nacl, second);
@@ -99,9 +130,12 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
             if (!isBrine || !salt) {
                 EXPECT_TRUE(isError(r.zadide)) << at << ": " << testing::PrintToString(r.zadide);
             }
-            checkTemperature(at, r.zadide, phase, nacl + second);
+            checkTemperature(at, r.zadide, phase, nacl, second);
             EXPECT_EQ(r.razud.has_value(), phase == 1) << at;
-            if (r.razud) checkTemperature(at + ", Razud", *r.razud, phase, nacl + second);
+            if (r.razud) checkTemperature(at + ", Razud", *r.razud, phase, nacl, second);
+            if (phase == 1 && waterless(nacl, second)) {
+                EXPECT_TRUE(isError(r.density)) << at << ": no water, no density";
+            }
             if (r.density.kind == Cell::Kind::Number) {
                 // A brine's density, beside the ice temperature it rests on.
                 EXPECT_TRUE(std::isfinite(r.density.value) && r.density.value >= kPureWater) << at << ": " << r.density.value;
@@ -141,6 +175,63 @@ TEST(Sweep, EverySolidMeetingAtAReferencePointMeltsThere) {
             ASSERT_EQ(t.kind, Cell::Kind::Celsius) << at << ": " << testing::PrintToString(t);
             EXPECT_NEAR(t.value, p.celsius, solid.off) << at;
         }
+    }
+}
+
+// The other side of the ceilings, on the binary edges where a one-salt
+// salinity window's row holds the same fit as a field: the brine it finds
+// for a hydrate's reading gives back the reading in the field up to the
+// labelled ceiling (within round-off, 1e-9 K; measured at most 2.7e-10 K)
+// and "error" above it, from 3 K below the ceiling to 3 K above in steps off
+// the round values, the ceiling itself included.
+TEST(Sweep, EveryHydrateFieldStopsAtItsCeiling) {
+    using engine::h2o_nacl::Phase;
+    const auto mass = [](const Cell& c) { return c.kind == Cell::Kind::Number ? std::optional(c.value) : std::nullopt; };
+    struct Field {
+        const char* name;
+        std::int64_t phase;
+        std::function<std::optional<double>(double T)> salinity;  // mass % of the salt of the edge
+        std::function<Cell(double w)> temperature;                // the field at that brine
+    };
+    const Field fields[] = {
+        {"TempH2ONaClKCl hydrohalite, KCl 0", 2,
+         [=](double T) { return mass(engine::h2o_nacl::Salinities(Phase::Hydrohalite, T).mass[0]); },
+         [](double w) { return engine::ternary::NaClKClDissolution(2, w, 0); }},
+        {"TempH2ONaClCaCl2 hydrohalite, CaCl2 0", 2,
+         [=](double T) { return mass(engine::h2o_nacl::Salinities(Phase::Hydrohalite, T).mass[1]); },
+         [](double w) { return engine::ternary::NaClCaCl2Dissolution(2, w, 0).zadide; }},
+        {"TempH2ONaClCaCl2 tetrahydrate, NaCl 0", 6,
+         [=](double T) {
+             Globals::ResetModuleVariables();
+             return mass(engine::h2o_cacl2::Salinities(6, T).mass[0]);
+         },
+         [](double w) { return engine::ternary::NaClCaCl2Dissolution(6, 0, w).zadide; }},
+        {"TempH2ONaClCaCl2 sinjarite, NaCl 0", 7,
+         [=](double T) {
+             Globals::ResetModuleVariables();
+             return mass(engine::h2o_cacl2::Salinities(7, T).mass[0]);
+         },
+         [](double w) { return engine::ternary::NaClCaCl2Dissolution(7, 0, w).zadide; }},
+    };
+    for (const Field& field : fields) {
+        const double ceiling = *labelled::CeilingOf(field.phase);
+        int above = 0;
+        for (const double c : labelled::ReadingsAround(ceiling)) {
+            const std::optional<double> w = field.salinity(c + kIcePoint);
+            std::ostringstream at;
+            at << field.name << ", " << c << " degC";
+            SCOPED_TRACE(at.str());
+            ASSERT_TRUE(w.has_value());
+            const Cell t = field.temperature(*w);
+            if (c <= ceiling) {
+                ASSERT_EQ(t.kind, Cell::Kind::Celsius) << *w << " %: " << testing::PrintToString(t);
+                EXPECT_NEAR(t.value, c, 1e-9) << *w << " %";
+            } else {
+                ++above;
+                EXPECT_TRUE(isError(t)) << *w << " %: " << testing::PrintToString(t);
+            }
+        }
+        EXPECT_GT(above, 0) << field.name;
     }
 }
 

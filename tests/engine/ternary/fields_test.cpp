@@ -1,5 +1,4 @@
 #include "engine/cell_print.h"
-#include "engine/temperature_cells.h"
 #include "engine/ternary/fields.h"
 #include "equations/globals.h"
 #include "support/near.h"
@@ -145,23 +144,25 @@ TEST(TernaryFields, NaClCaCl2Failures) {
     // A salt below zero, or salts above 100 % together, is no brine: no
     // temperature in any field, no density (where the searches would give
     // one: Razud finds -59 / 67 and a density search 0 g/cc at -60 / 62).
+    // The ice field's density says so as "error" where the salts leave no
+    // water (together 100 % or more), "-" otherwise.
     struct NoBrine { double nacl, second; };
     for (const NoBrine& c : {NoBrine{-59, 67}, NoBrine{-60, 62}, NoBrine{10, -1e-8}, NoBrine{60, 50},
                              NoBrine{50, 50.001}, NoBrine{INFINITY, 0}, NoBrine{0, -INFINITY},
                              NoBrine{NAN, 10}}) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        const bool waterless = c.nacl + c.second >= 100 - 1e-9;
         for (std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
             const engine::ternary::NaClCaCl2Results results = engine::ternary::NaClCaCl2Dissolution(phase, c.nacl, c.second);
             EXPECT_EQ(results.zadide, kError);
             if (phase == 1) {
                 EXPECT_EQ(results.razud, kError);
             }
-            EXPECT_EQ(results.density, kNoDensity);
+            EXPECT_EQ(results.density, phase == 1 && waterless ? kError : kNoDensity) << phase;
         }
         for (std::int64_t phase : {1, 2, 3, 4}) EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, c.nacl, c.second), kError);
     }
-    // Pure salt, and round-off of zero, are compositions.
-    EXPECT_NE(engine::ternary::NaClKClDissolution(3, 100, 0), kError);
+    // Round-off of zero is a composition.
     EXPECT_NE(engine::ternary::NaClKClDissolution(3, 60, -1e-10), kError);
 
     // No field chosen, or a code without a field here (4 is sylvite).
@@ -173,11 +174,84 @@ TEST(TernaryFields, NaClCaCl2Failures) {
     }
 }
 
-TEST(TernaryFields, AFitAtOrBelowAbsoluteZeroOrNotFiniteIsAnError) {
-    EXPECT_EQ(engine::KelvinCell(NAN, kCelsius), kError);
-    EXPECT_EQ(engine::KelvinCell(0.0, kCelsius), kError);
-    EXPECT_EQ(engine::KelvinCell(-5, kCelsius), kError);
-    EXPECT_EQ(engine::KelvinCell(1e-300, kCelsius), Cell::Celsius(1e-300 - kIcePoint, kCelsius));
+// Salts that leave no water (together 100 %, to round-off) have no
+// dissolution temperature in any field of either window, and the ice field
+// no density: the fits would give, for pure KCl, ice at -268.67 degC, and
+// for pure CaCl2 antarcticite at 74.01 and sinjarite at 300.78 degC. With a
+// little water they stand.
+TEST(TernaryFields, SaltsWithoutWaterHaveNoTemperatureNorDensity) {
+    struct Case { double nacl, second; };
+    for (const Case& c : {Case{100, 0}, Case{0, 100}, Case{50, 50}, Case{60, 40 + 1e-9}, Case{100 - 1e-9, 0},
+                          Case{1e-10, 100}, Case{26, 74}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        for (const std::int64_t phase : {1, 2, 3, 4}) {
+            EXPECT_EQ(engine::ternary::NaClKClDissolution(phase, c.nacl, c.second), kError) << phase;
+        }
+        for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+            const engine::ternary::NaClCaCl2Results r = engine::ternary::NaClCaCl2Dissolution(phase, c.nacl, c.second);
+            EXPECT_EQ(r.zadide, kError) << phase;
+            EXPECT_EQ(r.razud.has_value(), phase == 1) << phase;
+            if (r.razud) {
+                EXPECT_EQ(*r.razud, kError);
+            }
+            EXPECT_EQ(r.density, phase == 1 ? kError : kNoDensity) << phase;
+        }
+    }
+    // A little water: halite and the salts' own solids melt again.
+    struct Kept { std::int64_t kclPhase, cacl2Phase; double nacl, second; };
+    for (const Kept& c : {Kept{3, 3, 99.9, 0}, Kept{4, 5, 0, 99.9}, Kept{3, 3, 100 - 2e-9, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
+        EXPECT_EQ(engine::ternary::NaClKClDissolution(c.kclPhase, c.nacl, c.second).kind, Cell::Kind::Celsius);
+        EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(c.cacl2Phase, c.nacl, c.second).zadide.kind, Cell::Kind::Celsius);
+    }
+}
+
+// A hydrate is gone above the temperature at which it decomposes, and a
+// second salt only lowers it: wherever a field's fit puts hydrohalite above
+// +0.15, tetrahydrate above +45.1 or sinjarite above +175.5 degC (the
+// highest values the windows' rows label), the field shows "error"; below,
+// its value stands.
+TEST(TernaryFields, NoHydrateDissolvesAboveItsCeiling) {
+    enum Window { KCl, CaCl2 };
+    struct Case {
+        Window window;
+        std::int64_t phase;
+        double nacl, second;
+        double ceiling;  // degC, as labelled
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        // H2O-NaCl-KCl hydrohalite: 26 / 1 gave +1.29 degC.
+        {KCl, 2, 26, 1, 0.15, false},
+        {KCl, 2, 26.32, 0, 0.15, false},
+        {KCl, 2, 26.3, 0, 0.15, true},  // +0.09 degC
+        {KCl, 2, 25, 1, 0.15, true},    // -5.60 degC
+        {KCl, 2, 20.36, 5.56, 0.15, true},
+        // H2O-NaCl-CaCl2 hydrohalite: 53.29, 64.94 and 667.27 degC before.
+        {CaCl2, 2, 10, 5, 0.15, false},
+        {CaCl2, 2, 0.1, 0, 0.15, false},
+        {CaCl2, 2, 0.5, 13, 0.15, false},
+        {CaCl2, 2, 26.09, 0, 0.15, false},
+        {CaCl2, 2, 26.08, 0, 0.15, true},  // -0.01 degC
+        {CaCl2, 2, 20, 5, 0.15, true},     // -15.70 degC
+        // Tetrahydrate and sinjarite, beside no NaCl.
+        {CaCl2, 6, 0, 56.6, 45.1, false},
+        {CaCl2, 6, 0, 56.5, 45.1, true},  // +45.04 degC
+        {CaCl2, 7, 0, 73.7, 175.5, false},
+        {CaCl2, 7, 0, 73.6, 175.5, true},  // +175.18 degC
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.window == KCl ? "KCl" : "CaCl2") << ", field " << c.phase << ", " << c.nacl
+                                        << " / " << c.second);
+        const Cell t = c.window == KCl ? engine::ternary::NaClKClDissolution(c.phase, c.nacl, c.second)
+                                       : engine::ternary::NaClCaCl2Dissolution(c.phase, c.nacl, c.second).zadide;
+        if (c.shown) {
+            ASSERT_EQ(t.kind, Cell::Kind::Celsius) << testing::PrintToString(t);
+            EXPECT_LE(t.value, c.ceiling);
+        } else {
+            EXPECT_EQ(t, kError);
+        }
+    }
 }
 
 // A salt content below 1e-9 in magnitude is round-off of zero: every cell,
