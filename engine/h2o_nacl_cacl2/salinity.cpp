@@ -1,5 +1,6 @@
 #include "engine/h2o_nacl_cacl2/salinity.h"
 
+#include "engine/ceilings.h"
 #include "engine/ternary/walker.h"
 #include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
@@ -40,7 +41,7 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int
 // The solids the ticked changes form, each at its peritectic, whichever
 // road reads them.
 constexpr engine::ternary::SolidLimits kLimits[] = {
-    {.solid = int(Solid::Ice), .ceiling = kIcePoint},
+    {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHalite},
     {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate},
     {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite},

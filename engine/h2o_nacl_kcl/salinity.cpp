@@ -1,5 +1,6 @@
 #include "engine/h2o_nacl_kcl/salinity.h"
 
+#include "engine/ceilings.h"
 #include "engine/ternary/walker.h"
 #include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
@@ -39,7 +40,7 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t 
 // Halite forms from hydrohalite at the peritectic beside sylvite, on either
 // road with the change.
 constexpr engine::ternary::SolidLimits kLimits[] = {
-    {.solid = int(Solid::Ice), .ceiling = kIcePoint},
+    {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHaliteWithSylvite},
 };
 

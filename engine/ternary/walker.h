@@ -59,8 +59,9 @@ struct Order {
 
 // What a system's solid can be read at, on whichever road reads it: a solid
 // formed at a peritectic does not dissolve below it, and no salt raises the
-// melting point of ice. Compared within round-off (engine::kRoundOffKelvin), so
-// that a typed peritectic, -2.3 + 273.15, is at it.
+// melting point of ice (its ceiling, engine::CeilingOf). Floors and ceilings
+// alike compare within round-off (engine::kRoundOffKelvin), so that a typed
+// peritectic, -2.3 + 273.15, is at it, and a typed 0 degC at the ice point.
 struct SolidLimits {
     int solid;
     double floor = -std::numeric_limits<double>::infinity();   // K: the peritectic it forms at
