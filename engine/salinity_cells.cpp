@@ -12,9 +12,9 @@ std::optional<double> Brine(std::optional<double> w) noexcept {
     return w && IsBrine({*w}) ? w : std::nullopt;
 }
 
-std::optional<double> Dissolution(std::optional<double> T, bool ice) noexcept {
+std::optional<double> Dissolution(std::optional<double> T, std::int64_t phase) noexcept {
     if (!T) return std::nullopt;
-    return ice ? MeltingOf(1, *T) : Melting(*T);
+    return MeltingOf(phase, *T);
 }
 
 SalinityCells OneSaltSalinity(std::int64_t salt, std::optional<double> w, const char* massSuffix,

@@ -12,11 +12,13 @@ namespace engine {
 // salinity (an entry without a number, a failed search) or it is no brine.
 std::optional<double> Brine(std::optional<double> w) noexcept;
 
-// A dissolution temperature T (K) that the salinity equations answer for:
-// finite and above 0 K, and for ice not above the ice point, since no salt
-// raises the melting point of ice (ice melting at 0 degC, to round-off, is
-// pure water). None otherwise, and where there is no T.
-std::optional<double> Dissolution(std::optional<double> T, bool ice) noexcept;
+// A dissolution temperature T (K) of the solid with this phase code that
+// the salinity equations answer for: finite, above 0 K and not above the
+// solid's ceiling (engine/ceilings.h: no salt raises the melting point of
+// ice, and no hydrate is left above its decomposition; ice melting at
+// 0 degC, to round-off, is pure water). None otherwise, and where there is
+// no T.
+std::optional<double> Dissolution(std::optional<double> T, std::int64_t phase) noexcept;
 
 // A one-salt salinity and its molality. The salt by its code in the
 // equations (1 NaCl, 2 KCl, 3 CaCl2).

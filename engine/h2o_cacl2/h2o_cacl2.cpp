@@ -47,7 +47,7 @@ DavezarodevRow davezarodevRow(std::optional<double> brine) {
 
 SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
-    const std::optional<double> T = Dissolution(typed, phase == 1);
+    const std::optional<double> T = Dissolution(typed, phase);
     auto row = [&](std::size_t i, double (*equation)(std::int64_t, double), const char* citation) {
         const SalinityCells cells = OneSaltSalinity(3, T ? Brine(equation(phase, *T)) : std::nullopt);
         grid.mass[i] = cells.mass;

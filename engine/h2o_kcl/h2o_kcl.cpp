@@ -12,7 +12,7 @@ constexpr double kIceUpTo = 19.6;  // mass % KCl
 
 SalinityRow Salinity(Phase phase, std::optional<double> typed) noexcept {
     const bool ice = phase == Phase::Ice;
-    const std::optional<double> T = Dissolution(typed, ice);
+    const std::optional<double> T = Dissolution(typed, ice ? 1 : 4);
     std::optional<double> w;
     if (T) w = Brine(ice ? Globals::Mass_Hall87(*T, 0.0) : Globals::Mass_Didodiv88(4, *T, 0.0));
     const SalinityCells cells = OneSaltSalinity(2, w);

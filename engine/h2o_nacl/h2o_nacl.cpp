@@ -65,6 +65,16 @@ constexpr std::array<SalinityEquation, 2> kSaltSalinity{{
     {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
 }};
 
+// The library's code of the solid.
+constexpr std::int64_t codeOf(Phase phase) {
+    switch (phase) {
+        case Phase::Ice: return 1;
+        case Phase::Hydrohalite: return 2;
+        case Phase::Halite: return 3;
+    }
+    return 0;
+}
+
 // The salinity of an equation at T, where there is a T and it gives a brine.
 std::optional<double> salinity(double (*equation)(double), std::optional<double> T) {
     return T ? Brine(equation(*T)) : std::nullopt;
@@ -84,7 +94,7 @@ void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equation
 
 SalinityGrid Salinities(Phase phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
-    const std::optional<double> T = Dissolution(typed, phase == Phase::Ice);
+    const std::optional<double> T = Dissolution(typed, codeOf(phase));
     if (phase == Phase::Ice) {
         fill(grid, kIceSalinity, T);
         const SalinityCells comparison =

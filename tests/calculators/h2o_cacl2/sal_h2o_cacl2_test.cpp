@@ -201,6 +201,29 @@ TEST_F(SalH2OCaCl2Test, EachPhaseShowsItsEquationsAndItsDavezarodevCurves) {
     }
 }
 
+// Tetrahydrate decomposes at +45.1 ˚C and sinjarite at +175.5 ˚C, the
+// highest the rows label: read above, neither the 2011 fit nor a
+// Davezarodev curve gives a salinity, and nothing is handed on.
+TEST_F(SalH2OCaCl2Test, NoHydrateAboveItsDecomposition) {
+    const struct {
+        Phase phase;
+        const char* below;
+        const char* above;
+    } cases[] = {{Phase::Tetrahydrate, "45.1", "45.2"}, {Phase::Sinjarite, "175.5", "176"}};
+    for (const auto& c : cases) {
+        SetUp();
+        SalH2OCaCl2& w = window();
+        calculate(w, c.phase, Unit::Celsius, c.below);
+        bool number = false;
+        EXPECT_GT(equationRows(w)[0].toDouble(&number), 50) << c.below;
+        EXPECT_TRUE(number) << c.below;
+        calculate(w, c.phase, Unit::Celsius, c.above);
+        EXPECT_EQ(equationRows(w).mid(0, 2), QStringList({"error", "error"})) << c.above;
+        EXPECT_EQ(gridRow(w, 0), QStringList(3, "error")) << c.above;
+        ui::closeAllWindows();
+    }
+}
+
 TEST_F(SalH2OCaCl2Test, IcePointShowsZeroSalinity) {
     SalH2OCaCl2& w = window();
     calculate(w, Phase::Ice, Unit::Celsius, "0");

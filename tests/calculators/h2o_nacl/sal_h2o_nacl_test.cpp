@@ -168,6 +168,25 @@ TEST_F(SalH2ONaClTest, IcePointAndAboveAreComputedNotRefused) {
     EXPECT_EQ(w.Limits1().Text(), u8("0 to -21.2 ˚C"));
 }
 
+// Hydrohalite decomposes at +0.15 ˚C, the highest any row labels: read up
+// to there it gives both fits' salinities, above it none.
+TEST_F(SalH2ONaClTest, NoHydrohaliteAboveItsDecomposition) {
+    SalH2ONaCl& w = window();
+    ui::click(w.Hydrohalite());
+    calculate(w, "0.15");
+    for (const QString& shown : {w.Result1().Text(), w.Result2().Text()}) {
+        bool number = false;
+        EXPECT_GT(shown.toDouble(&number), 26) << shown.toStdString();
+        EXPECT_TRUE(number) << shown.toStdString();
+    }
+    for (const char* typed : {"0.16", "5"}) {
+        calculate(w, typed);
+        EXPECT_EQ(texts(w).mid(0, 6), QStringList({"error", "error", "(Didodiv et al., 1988)", "error", "error",
+                                                    "(Zadide.. et al., 2011)"}))
+            << typed;
+    }
+}
+
 TEST_F(SalH2ONaClTest, HaliteAboveHundredPercentIsNoBrine) {
     SalH2ONaCl& w = window();
     ui::click(w.Halite());

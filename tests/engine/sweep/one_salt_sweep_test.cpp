@@ -35,20 +35,27 @@ constexpr double kPureWater = 0.99704702;  // g/cm3 at 25 degC
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The dissolution temperatures tried (K): the grid, what lies between its
-// points near the ice point, and what is no temperature.
+// points near the ice point and on both sides of every labelled ceiling, and
+// what is no temperature.
 std::vector<std::optional<double>> temperatures() {
     std::vector<std::optional<double>> T;
     for (int k = 0; k <= 2 * 1380; ++k) T.emplace_back(-280 + 0.5 * k + kIcePoint);
     for (const double near : {-1e-6, -1e-10, 1e-10, 1e-6}) T.emplace_back(kIcePoint + near);
+    for (const labelled::Ceiling& c : labelled::kCeilings) {
+        for (const double celsius : labelled::ReadingsAround(c.celsius)) T.emplace_back(celsius + kIcePoint);
+    }
     for (const double odd : {kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), 0.0, -1.0}) T.emplace_back(odd);
     T.emplace_back(std::nullopt);
     return T;
 }
 
-// A temperature the salinity equations answer for: above 0 K, finite, and
-// for ice not above the ice point (to round-off).
-bool answers(std::optional<double> T, bool ice) {
-    return T && std::isfinite(*T) && *T > 0 && !(ice && *T > kIcePoint + 1e-9);
+// A temperature at which the solid with this code can dissolve and the
+// salinity equations answer for: above 0 K, finite, and not above the
+// ceiling its rows label (to round-off): ice not above the ice point, no
+// hydrate above its decomposition.
+bool answers(std::optional<double> T, std::int64_t phase) {
+    const std::optional<double> ceiling = labelled::CeilingOf(phase);
+    return T && std::isfinite(*T) && *T > 0 && !(ceiling && *T > *ceiling + kIcePoint + 1e-9);
 }
 
 bool isError(const Cell& c) { return c == Cell::Fixed("error"); }
@@ -74,9 +81,10 @@ std::string where(const char* window, const char* road, std::optional<double> T)
 // A salinity and what derives from it: its molality, and for a Davezarodev
 // row its amount of substance (in the same cells, or none).
 void checkSalinity(const std::string& at, const Cell& mass, const Cell& molalityCell, const Cell* amount,
-                   double M, bool ice, std::optional<double> T) {
+                   double M, std::int64_t phase, std::optional<double> T) {
     SCOPED_TRACE(at);
-    if (!answers(T, ice)) {
+    const bool ice = phase == 1;
+    if (!answers(T, phase)) {
         EXPECT_TRUE(isError(mass)) << "a salinity without a temperature it can melt at: " << testing::PrintToString(mass);
         EXPECT_TRUE(isError(molalityCell)) << testing::PrintToString(molalityCell);
         if (amount) {
@@ -124,26 +132,26 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
     constexpr double kNaCl = 58.462468, kKCl = 74.57143, kCaCl2 = 111.0234;
     using NaCl = engine::h2o_nacl::Phase;
     using KCl = engine::h2o_kcl::Phase;
-    struct NaClRoad { NaCl phase; const char* name; int rows; };
+    struct NaClRoad { NaCl phase; std::int64_t code; const char* name; int rows; };
     for (const std::optional<double> T : temperatures()) {
-        for (const NaClRoad road : {NaClRoad{NaCl::Ice, "ice", 4}, NaClRoad{NaCl::Hydrohalite, "hydrohalite", 2},
-                                    NaClRoad{NaCl::Halite, "halite", 2}}) {
+        for (const NaClRoad road : {NaClRoad{NaCl::Ice, 1, "ice", 4}, NaClRoad{NaCl::Hydrohalite, 2, "hydrohalite", 2},
+                                    NaClRoad{NaCl::Halite, 3, "halite", 2}}) {
             const bool ice = road.phase == NaCl::Ice;
             const auto grid = engine::h2o_nacl::Salinities(road.phase, T);
             const std::string at = where("SalH2ONaCl", road.name, T);
             for (int row = 0; row < road.rows; ++row) {
                 checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
-                              kNaCl, ice, T);
+                              kNaCl, road.code, T);
             }
             if (ice) {
-                checkSalinity(at + ", comparison", grid.comparisonMass, grid.comparisonMolality, nullptr, kNaCl, ice, T);
+                checkSalinity(at + ", comparison", grid.comparisonMass, grid.comparisonMolality, nullptr, kNaCl, 1, T);
                 checkDensity(at, grid.density, grid.mass[1]);
             }
         }
         for (const KCl phase : {KCl::Ice, KCl::Sylvite}) {
             const auto row = engine::h2o_kcl::Salinity(phase, T);
             checkSalinity(where("SalH2OKCl", phase == KCl::Ice ? "ice" : "sylvite", T), row.mass, row.molality,
-                          nullptr, kKCl, phase == KCl::Ice, T);
+                          nullptr, kKCl, phase == KCl::Ice ? 1 : 4, T);
         }
         struct CaCl2Road { std::int64_t phase; const char* name; int rows; int curves; };
         for (const CaCl2Road road : {CaCl2Road{1, "ice", 2, 1}, CaCl2Road{5, "antarcticite", 1, 1},
@@ -154,7 +162,7 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
             const std::string at = where("SalH2OCaCl2", road.name, T);
             for (int row = 0; row < road.rows; ++row) {
                 checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
-                              kCaCl2, ice, T);
+                              kCaCl2, road.phase, T);
             }
             if (ice) checkDensity(at, grid.density, grid.mass[0]);
             for (int curve = 0; curve < road.curves; ++curve) {
@@ -166,10 +174,10 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
                     m.text = "";
                 }
                 checkSalinity(at + ", Davezarodev curve " + std::to_string(curve + 1), row.mass, m, &row.amount,
-                              kCaCl2, ice, T);
+                              kCaCl2, road.phase, T);
             }
             // Only a calculation hands its phase and temperature on.
-            EXPECT_EQ(Globals::Pbv, answers(T, ice) ? road.phase : 0) << at;
+            EXPECT_EQ(Globals::Pbv, answers(T, road.phase) ? road.phase : 0) << at;
         }
     }
 }
@@ -326,34 +334,35 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
     }
 }
 
-// The other side of the ceilings: the brine that a salinity window's row
-// finds for a hydrate's reading, typed into the temperature window, gives
-// back the reading in the matching row wherever the window's band for that
-// hydrate holds the brine: up to the labelled ceiling a number, within
+// The other side of the ceilings: the brine that the salinity equation of a
+// window's row gives for a hydrate's reading (the salinity window's own,
+// which shows none above the ceiling), typed into the temperature window,
+// gives back the reading in the matching row wherever the window's band for
+// that hydrate holds the brine: up to the labelled ceiling a number, within
 // round-off of the reading (1e-9 K; measured at most 2.7e-10 K), above it
 // "error". Readings step off round values from 3 K below the ceiling to 3 K
 // above. Where a row's brine at the ceiling lies inside its band, the
 // ceiling itself is read too.
 TEST(Sweep, EveryHydrateRowOfTheOneSaltTemperatureWindowsStopsAtItsCeiling) {
-    using Hydrohalite = std::integral_constant<engine::h2o_nacl::Phase, engine::h2o_nacl::Phase::Hydrohalite>;
-    const auto mass = [](const Cell& c) { return c.kind == Cell::Kind::Number ? std::optional(c.value) : std::nullopt; };
+    const auto brine = [](double w) { return std::isfinite(w) && w > 0 && w < 100 ? std::optional(w) : std::nullopt; };
+    // The 1988 and the 2011 hydrohalite rows.
     const auto nacl = [=](std::size_t row) {
-        return std::pair{std::function([=](double T) { return mass(engine::h2o_nacl::Salinities(Hydrohalite::value, T).mass[row]); }),
+        return std::pair{std::function([=](double T) {
+                             return brine(row == 0 ? Globals::Mass_Didodiv88(2, T, 1.0) : Globals::Mass_Zadide2011(2, T, 1.0));
+                         }),
                          std::function([=](double w) { return engine::h2o_nacl::Temperatures(w).temperature[row]; })};
     };
     const auto cacl2 = [=](std::int64_t phase) {
-        return std::pair{std::function([=](double T) {
-                             Globals::ResetModuleVariables();
-                             return mass(engine::h2o_cacl2::Salinities(phase, T).mass[0]);
-                         }),
+        return std::pair{std::function([=](double T) { return brine(Globals::Mass_Zadide2011(phase, T, 0.0)); }),
                          std::function([=](double w) { return engine::h2o_cacl2::Temperatures(w).temperature[0]; })};
     };
-    const auto davezarodev = [=](std::int64_t phase, std::size_t curve) {
+    // The phase's own Davezarodev curve.
+    const auto davezarodev = [=](std::int64_t phase) {
         return std::pair{std::function([=](double T) {
-                             Globals::ResetModuleVariables();
-                             return mass(engine::h2o_cacl2::Salinities(phase, T).davezarodev[curve].mass);
+                             const std::optional<double> w = Globals::Mass_Davezarodev_Found(phase, T);
+                             return w ? brine(*w) : std::nullopt;
                          }),
-                         std::function([=](double w) { return engine::h2o_cacl2::Temperatures(w).davezarodevTemperature[curve]; })};
+                         std::function([=](double w) { return engine::h2o_cacl2::Temperatures(w).davezarodevTemperature[0]; })};
     };
     struct Row {
         const char* name;
@@ -369,9 +378,9 @@ TEST(Sweep, EveryHydrateRowOfTheOneSaltTemperatureWindowsStopsAtItsCeiling) {
         // Curves b and c reach 42.1 and 38.9 degC at the band's end, their
         // brines within 3 K of the ceiling past it: the sweep over contents
         // holds them.
-        {"TempH2OCaCl2 tetrahydrate (a)", 6, 50.66, 56.6, davezarodev(6, 0), true},
+        {"TempH2OCaCl2 tetrahydrate (a)", 6, 50.66, 56.6, davezarodev(6), true},
         {"TempH2OCaCl2 sinjarite, 2011", 7, 56.6, 75.492, cacl2(7), true},
-        {"TempH2OCaCl2 sinjarite, Davezarodev", 7, 56.6, 75.492, davezarodev(7, 0), false},
+        {"TempH2OCaCl2 sinjarite, Davezarodev", 7, 56.6, 75.492, davezarodev(7), false},
     };
     for (const Row& row : rows) {
         const double ceiling = *labelled::CeilingOf(row.phase);

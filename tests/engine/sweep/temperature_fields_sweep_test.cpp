@@ -179,14 +179,14 @@ TEST(Sweep, EverySolidMeetingAtAReferencePointMeltsThere) {
 }
 
 // The other side of the ceilings, on the binary edges where a one-salt
-// salinity window's row holds the same fit as a field: the brine it finds
-// for a hydrate's reading gives back the reading in the field up to the
+// salinity window's row holds the same fit as a field: the brine that fit
+// gives for a hydrate's reading (the salinity window itself shows none
+// above the ceiling) gives back the reading in the field up to the
 // labelled ceiling (within round-off, 1e-9 K; measured at most 2.7e-10 K)
 // and "error" above it, from 3 K below the ceiling to 3 K above in steps off
 // the round values, the ceiling itself included.
 TEST(Sweep, EveryHydrateFieldStopsAtItsCeiling) {
-    using engine::h2o_nacl::Phase;
-    const auto mass = [](const Cell& c) { return c.kind == Cell::Kind::Number ? std::optional(c.value) : std::nullopt; };
+    const auto brine = [](double w) { return std::isfinite(w) && w > 0 && w < 100 ? std::optional(w) : std::nullopt; };
     struct Field {
         const char* name;
         std::int64_t phase;
@@ -195,22 +195,16 @@ TEST(Sweep, EveryHydrateFieldStopsAtItsCeiling) {
     };
     const Field fields[] = {
         {"TempH2ONaClKCl hydrohalite, KCl 0", 2,
-         [=](double T) { return mass(engine::h2o_nacl::Salinities(Phase::Hydrohalite, T).mass[0]); },
+         [=](double T) { return brine(Globals::Mass_Didodiv88(2, T, 1.0)); },
          [](double w) { return engine::ternary::NaClKClDissolution(2, w, 0); }},
         {"TempH2ONaClCaCl2 hydrohalite, CaCl2 0", 2,
-         [=](double T) { return mass(engine::h2o_nacl::Salinities(Phase::Hydrohalite, T).mass[1]); },
+         [=](double T) { return brine(Globals::Mass_Zadide2011(2, T, 1.0)); },
          [](double w) { return engine::ternary::NaClCaCl2Dissolution(2, w, 0).zadide; }},
         {"TempH2ONaClCaCl2 tetrahydrate, NaCl 0", 6,
-         [=](double T) {
-             Globals::ResetModuleVariables();
-             return mass(engine::h2o_cacl2::Salinities(6, T).mass[0]);
-         },
+         [=](double T) { return brine(Globals::Mass_Zadide2011(6, T, 0.0)); },
          [](double w) { return engine::ternary::NaClCaCl2Dissolution(6, 0, w).zadide; }},
         {"TempH2ONaClCaCl2 sinjarite, NaCl 0", 7,
-         [=](double T) {
-             Globals::ResetModuleVariables();
-             return mass(engine::h2o_cacl2::Salinities(7, T).mass[0]);
-         },
+         [=](double T) { return brine(Globals::Mass_Zadide2011(7, T, 0.0)); },
          [](double w) { return engine::ternary::NaClCaCl2Dissolution(7, 0, w).zadide; }},
     };
     for (const Field& field : fields) {
