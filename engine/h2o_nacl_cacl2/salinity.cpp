@@ -39,12 +39,13 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int
 }
 
 // The solids the ticked changes form, each at its peritectic, whichever
-// road reads them.
+// road reads them; ice and the hydrates have their ceilings.
 constexpr engine::ternary::SolidLimits kLimits[] = {
     {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
+    {.solid = int(Solid::Hydrohalite), .ceiling = *engine::CeilingOf(2)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHalite},
-    {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate},
-    {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite},
+    {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate, .ceiling = *engine::CeilingOf(6)},
+    {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite, .ceiling = *engine::CeilingOf(7)},
 };
 
 const engine::ternary::System kSystem{

@@ -38,9 +38,10 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t 
 }
 
 // Halite forms from hydrohalite at the peritectic beside sylvite, on either
-// road with the change.
+// road with the change; ice and hydrohalite have their ceilings.
 constexpr engine::ternary::SolidLimits kLimits[] = {
     {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
+    {.solid = int(Solid::Hydrohalite), .ceiling = *engine::CeilingOf(2)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHaliteWithSylvite},
 };
 

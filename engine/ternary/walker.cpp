@@ -149,7 +149,9 @@ bool outsideLimits(const System& system, const std::array<Read, 2>& reads, const
             report.peritectic = l->floor;
             return true;
         }
-        if (T > l->ceiling + engine::kRoundOffKelvin) {
+        // The last reading answers to its step's maximum, at or below the
+        // solid's ceiling; the cotectic reading has no other.
+        if (T == t.Tc && T > l->ceiling + engine::kRoundOffKelvin) {
             report.message = Message::MaximumTemperature;
             report.maximumTemperature = l->ceiling;
             return true;
@@ -216,7 +218,12 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     if (cotecticBrine && !holdsBothSalts(system, pair, c)) cotectic.reset();
     if (cotectic && cotecticBrine) walked.cotectic = cotecticSalts;
 
-    if (outsideLimits(system, road.read, t, report)) return walked;
+    if (outsideLimits(system, road.read, t, report)) {
+        // Above its ceiling the cotectic reading's solid does not exist, nor
+        // a cotectic with it; below a floor the other solid is at fault.
+        if (report.message == Message::MaximumTemperature) walked.cotectic.reset();
+        return walked;
+    }
     if (!cotectic) {
         report.message = Message::NoSolution;
         return walked;

@@ -58,10 +58,13 @@ struct Order {
 };
 
 // What a system's solid can be read at, on whichever road reads it: a solid
-// formed at a peritectic does not dissolve below it, and no salt raises the
-// melting point of ice (its ceiling, engine::CeilingOf). Floors and ceilings
-// alike compare within round-off (engine::kRoundOffKelvin), so that a typed
-// peritectic, -2.3 + 273.15, is at it, and a typed 0 degC at the ice point.
+// formed at a peritectic does not dissolve below it, and none exists above
+// its ceiling (engine::CeilingOf: no salt raises the melting point of ice,
+// no hydrate outlives its decomposition). The ceiling bounds the cotectic
+// reading; the last reading answers to its step's maximum, which lies at or
+// below it. Floors and ceilings alike compare within round-off
+// (engine::kRoundOffKelvin), so that a typed peritectic, -2.3 + 273.15, is
+// at it, and a typed 0 degC at the ice point.
 struct SolidLimits {
     int solid;
     double floor = -std::numeric_limits<double>::infinity();   // K: the peritectic it forms at

@@ -392,15 +392,15 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // A cotectic, but no final liquid along the line: tetrahydrate after a
-    // hydrohalite reading far above its row.
+    // A cotectic, but no final liquid along the line: sinjarite after a
+    // halite reading far below the halite + tetrahydrate line.
     ui::click(w.IA());
-    Globals::Systeem = 8;
-    ui::type(w.dataEntry1(), "25.5");
-    ui::type(w.dataEntry2(), "");
-    ui::type(w.dataEntry3(), "28");
+    Globals::Systeem = 10;
+    ui::type(w.dataEntry1(), "");
+    ui::type(w.dataEntry2(), "43.7");
+    ui::type(w.dataEntry3(), "-22.4");
     ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList{"1.127999", "44.89496", " - ", " - ", " - ", " - ", " - ", " - ",
+    EXPECT_EQ(results(w), (QStringList{"0.1290426", "85.70154", " - ", " - ", " - ", " - ", " - ", " - ",
                                        " Error: no solution of the equations at these temperatures"}));
 }
 

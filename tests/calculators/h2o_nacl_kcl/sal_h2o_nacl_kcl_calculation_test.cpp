@@ -272,6 +272,9 @@ TEST_F(SalWindowTest, BoundsAreComparedExactlyInKelvin) {
         {"Tf on the ice limit", IHH, none, {"0", "-22", nullptr}, ""},
         {"Tf on the hydrohalite limit", HHS, none, {"0.1", "-10", nullptr}, ""},
         {"Tf just above it", HHS, none, {"0.11", "-10", nullptr}, " error: maximum temperature = 0.1 ˚C"},
+        // Read as the cotectic reading, hydrohalite up to its decomposition.
+        {"Tc on hydrohalite's ceiling", HHS, none, {"0.15", "10", nullptr}, kWarning},
+        {"Tc just above it", HHS, none, {"0.16", "10", nullptr}, " error: maximum temperature = 0.15 ˚C"},
         {"Tf on the sylvite limit", SI, none, {"-11", "770", nullptr}, ""},
         {"Tf just above it", SI, none, {"-11", "770.01", nullptr}, " error: maximum temperature = 770 ˚C"},
     };

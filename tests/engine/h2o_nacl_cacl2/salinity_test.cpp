@@ -498,14 +498,13 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // Tetrahydrate after a hydrohalite reading far above its row: the
-    // extrapolated hydrohalite + antarcticite cotectic is found, the
-    // tetrahydrate liquidus along its line is not. The cotectic is still
-    // shown.
-    const SalinityOutcome final = Salinity(8, {25.5, kUnread, 28.0});
+    // Sinjarite after a halite reading far below the halite + tetrahydrate
+    // line, both within their rows: the extrapolated cotectic is found, the
+    // sinjarite liquidus along its line is not. The cotectic is still shown.
+    const SalinityOutcome final = Salinity(10, {kUnread, 43.7, -22.4});
     EXPECT_EQ(final.message, Message::NoSolution);
     ASSERT_TRUE(final.cotectic.has_value());
-    expectPair(*final.cotectic, {1.1279987335841606, 44.894962519215774});
+    expectPair(*final.cotectic, {0.12904261789469856, 85.701535103572766});
     EXPECT_FALSE(final.final.has_value());
 }
 
@@ -554,6 +553,32 @@ TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
     EXPECT_EQ(engine::h2o_nacl_cacl2::Salinity(3, {K(-50.14) + 1e-8, K(10.0), std::nullopt}).message,
               Message::NoSolution);
     EXPECT_TRUE(engine::h2o_nacl_cacl2::Salinity(3, {K(-50.14) + 1e-10, K(10.0), std::nullopt}).final);
+}
+
+// No hydrate outlives its decomposition, at the highest temperature any row
+// labels: hydrohalite +0.15, tetrahydrate +45.1, sinjarite +175.5 degC. Read
+// as the cotectic reading above it, each is an error at that maximum; at it,
+// a number.
+TEST(NaClCaCl2Salinity, NoHydrateCotecticAboveItsDecomposition) {
+    const struct {
+        std::int64_t code;
+        Entries above, at;
+        double maximum;  // degC
+    } cases[] = {
+        {6, {0.16, 10.0, kUnread}, {0.15, 10.0, kUnread}, 0.15},
+        {8, {0.16, kUnread, 30.0}, {0.15, kUnread, 30.0}, 0.15},
+        {9, {kUnread, 45.11, 100.0}, {kUnread, 45.1, 100.0}, 45.1},
+        {10, {kUnread, 175.51, 300.0}, {kUnread, 175.5, 300.0}, 175.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SalinityOutcome above = Salinity(c.code, c.above);
+        EXPECT_EQ(above.message, Message::MaximumTemperature);
+        EXPECT_EQ(above.maximumTemperature, K(c.maximum));
+        EXPECT_FALSE(above.cotectic.has_value());
+        EXPECT_FALSE(above.final.has_value());
+        EXPECT_TRUE(Salinity(c.code, c.at).final.has_value());
+    }
 }
 
 // Ice above 0 degC is the error, whatever else the readings break: ice

@@ -214,6 +214,26 @@ TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
 // No salt raises the melting point of ice: an ice reading above 0 degC is
 // an error whether it is the last or the cotectic one, and whatever another
 // row reads. At 0 degC, and within round-off of it, ice melts.
+// Hydrohalite decomposes at +0.15 degC, the highest any row labels: read as
+// the cotectic reading above it, it is an error at that maximum, with no
+// cotectic, whatever the other row reads; read last, its step's own
+// +0.1 degC stands.
+TEST(NaClKClSalinity, NoHydrohaliteCotecticAboveItsDecomposition) {
+    for (const Outcome& o : {Salinity(HHS, false, K(5), K(10), kNoNumber), Salinity(HHS, false, K(0.16), K(0.16), kNoNumber),
+                             Salinity(HHS, false, INFINITY, INFINITY, kNoNumber)}) {
+        EXPECT_EQ(o.message, Message::MaximumTemperature);
+        EXPECT_EQ(o.maximumTemperature, K(0.15));
+        EXPECT_FALSE(o.cotectic.has_value());
+        EXPECT_FALSE(o.final.has_value());
+    }
+    const Outcome atIt = Salinity(HHS, false, K(0.15), K(10), kNoNumber);
+    EXPECT_EQ(atIt.message, Message::CotecticOutOfRange);
+    EXPECT_TRUE(atIt.final.has_value());
+    const Outcome last = Salinity(HHS, false, K(0.2), K(-5), kNoNumber);
+    EXPECT_EQ(last.message, Message::MaximumTemperature);
+    EXPECT_EQ(last.maximumTemperature, K(0.1));
+}
+
 TEST(NaClKClSalinity, IceAboveZeroIsAnErrorWhereverItStands) {
     for (const Outcome& o : {Salinity(IHH, false, K(0.05), K(-22), kNoNumber),
                              Salinity(IHH, false, K(0.05), K(0.05), kNoNumber),
@@ -526,8 +546,7 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
     // salt, and so does the halite + sylvite cotectic far above its own.
     for (const Outcome& o : {Salinity(IHH, false, K(-52), K(0), kNoNumber),
                              Salinity(HHS, true, kNoNumber, K(770), K(780)),
-                             Salinity(HHS, true, kNoNumber, K(790), K(790)),
-                             Salinity(HHS, false, INFINITY, INFINITY, kNoNumber)}) {
+                             Salinity(HHS, true, kNoNumber, K(790), K(790))}) {
         EXPECT_EQ(o.message, Message::CotecticNoBrine);
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());

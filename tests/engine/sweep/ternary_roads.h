@@ -7,6 +7,7 @@
 // engine against them.
 
 #include "engine/h2o_nacl_cacl2/salinity.h"
+#include "engine/labelled_ceilings.h"
 #include "engine/h2o_nacl_kcl/salinity.h"
 #include "engine/ternary/fields.h"
 
@@ -151,15 +152,27 @@ inline bool endsAtItsBinaryEutectic(const Road& r, double Tc) {
     return p[0] == Ice || p[1] == Ice;
 }
 
+// Whether a solid read at this reading (degC) stands above the highest
+// temperature at which any row labels it: ice above 0 degC, a hydrate above
+// its decomposition.
+inline bool aboveItsCeiling(Phase solid, double celsius) {
+    const std::optional<double> ceiling = labelled::CeilingOf(solid);
+    return ceiling && celsius > *ceiling;
+}
+
 // Readings (degC, as typed) that no inclusion can give on this road: a
 // solid formed after the cotectic one dissolving below it, a solid formed at
-// a peritectic dissolving below it, ice melting above 0 degC, an ice + salt
+// a peritectic dissolving below it, ice melting above 0 degC, a hydrate
+// read as the cotectic reading above its decomposition, an ice + salt
 // cotectic read above its binary end.
 inline bool againstTheRules(const Road& r, double cotecticC, double otherC) {
     if (r.otherFormsAfter && otherC < cotecticC) return true;
     if (cotecticC < floorOf(r, r.cotectic.solid) || otherC < floorOf(r, r.other.solid)) return true;
     if ((r.cotectic.solid == Ice && cotecticC > 0) || (r.other.solid == Ice && otherC > 0)) return true;
     const double Tc = cotecticOf(r, cotecticC, otherC);
+    for (const auto& [solid, reading] : {std::pair{r.cotectic.solid, cotecticC}, std::pair{r.other.solid, otherC}}) {
+        if (reading == Tc && aboveItsCeiling(solid, reading)) return true;
+    }
     return endsAtItsBinaryEutectic(r, Tc) && Tc > r.lineHi;
 }
 
@@ -240,12 +253,13 @@ inline std::string describe(const Road& r, double a, double b) {
 }
 
 // The labelled temperatures (degC) the road's rules turn on: its rows' and
-// its line's limits, the peritectics its solids form at and the ice point.
+// its line's limits, the peritectics its solids form at and their ceilings.
 inline std::vector<double> boundsOf(const Road& r) {
     std::vector<double> bounds{r.lineLo,  r.lineHi,  r.cotectic.lo, r.cotectic.hi,
                                r.other.lo, r.other.hi, 0.0};
     for (const Phase solid : {r.cotectic.solid, r.other.solid}) {
         if (std::isfinite(floorOf(r, solid))) bounds.push_back(floorOf(r, solid));
+        if (const std::optional<double> ceiling = labelled::CeilingOf(solid)) bounds.push_back(*ceiling);
     }
     return bounds;
 }
