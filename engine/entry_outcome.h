@@ -57,6 +57,11 @@ inline constexpr double kIcePoint = 273.15;
 // misses the kelvin it names by round-off.
 inline constexpr double kRoundOffKelvin = 1e-9;
 
+// Whether a temperature T (K) lies above a bound, or below it, beyond
+// round-off: the one way every limit of a solid or a line is compared.
+constexpr bool AboveBeyondRoundOff(double T, double bound) { return T > bound + kRoundOffKelvin; }
+constexpr bool BelowBeyondRoundOff(double T, double bound) { return T < bound - kRoundOffKelvin; }
+
 // Whether salt contents (mass % of the solution) describe a brine: each salt
 // at zero or above and all together at most 100 % (pure salt, 100 %, is a
 // composition: the salt's melt), round-off counted as neither.

@@ -11,7 +11,7 @@ namespace {
 // Whether T (K) lies above the ceiling of the solid, beyond round-off.
 bool aboveCeiling(std::int64_t phase, double T) {
     const std::optional<double> ceiling = CeilingOf(phase);
-    return ceiling && T > *ceiling + kRoundOffKelvin;
+    return ceiling && AboveBeyondRoundOff(T, *ceiling);
 }
 
 }  // namespace

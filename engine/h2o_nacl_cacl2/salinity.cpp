@@ -1,6 +1,5 @@
 #include "engine/h2o_nacl_cacl2/salinity.h"
 
-#include "engine/ceilings.h"
 #include "engine/ternary/walker.h"
 #include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
@@ -28,9 +27,20 @@ using engine::ternary::Turn;
 // halite + sinjarite. Phases: 1 ice, 2 hydrohalite, 3 halite, 5
 // antarcticite, 6 tetrahydrate, 7 sinjarite.
 // The ice + salt pairs end at the salt's binary eutectic with water, as the
-// cotectic line labels it: -21.18 degC for NaCl, -50.14 degC for CaCl2.
+// cotectic line labels it: -21.18 degC for NaCl, -50.14 degC for CaCl2. The
+// ice and hydrohalite surfaces meet at pure NaCl already at -21.188 degC
+// (251.961884 K), below that end. Below the ternary eutectic the total
+// salinity of both ice + salt lines turns back at -52.222 and -52.814 degC;
+// hydrohalite + antarcticite keeps its direction as far as its search
+// reaches.
 constexpr engine::ternary::PairOfSolids kPairs[] = {
-    {10, 1, 2, kIcePoint - 21.18}, {11, 1, 5, kIcePoint - 50.14}, {13, 2, 5}, {14, 3, 5}, {16, 3, 6}, {18, 3, 7}};
+    {.pair = 10, .first = 1, .second = 2, .upTo = kIcePoint - 21.18, .partsAt = 251.961884194112, .downTo = 220.928},
+    {.pair = 11, .first = 1, .second = 5, .upTo = kIcePoint - 50.14, .downTo = 220.336},
+    {.pair = 13, .first = 2, .second = 5},
+    {.pair = 14, .first = 3, .second = 5},
+    {.pair = 16, .first = 3, .second = 6},
+    {.pair = 18, .first = 3, .second = 7},
+};
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int64_t pair, double Tc) {
     const std::optional<double> r = Globals::MassRatioCotectic_Exact_Found(pair, Tc, road.startRatio);
@@ -39,13 +49,11 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int
 }
 
 // The solids the ticked changes form, each at its peritectic, whichever
-// road reads them; ice and the hydrates have their ceilings.
+// road reads them.
 constexpr engine::ternary::SolidLimits kLimits[] = {
-    {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
-    {.solid = int(Solid::Hydrohalite), .ceiling = *engine::CeilingOf(2)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHalite},
-    {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate, .ceiling = *engine::CeilingOf(6)},
-    {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite, .ceiling = *engine::CeilingOf(7)},
+    {.solid = int(Solid::Tetrahydrate), .floor = kAntarcticiteToTetrahydrate},
+    {.solid = int(Solid::Sinjarite), .floor = kTetrahydrateToSinjarite},
 };
 
 const engine::ternary::System kSystem{
@@ -73,18 +81,25 @@ constexpr std::optional<std::int64_t> kEveryPair = std::nullopt;
 constexpr std::optional<double> kOnItsLineEnd = std::nullopt;
 constexpr std::optional<LineEnd> kNoLineEnd = std::nullopt;
 
+// The highest readings of the last steps that do not end on a line end (K):
+// hydrohalite +0.1 degC, hydrohalite read before antarcticite -20 degC,
+// halite 800.1 degC.
+constexpr double kHydrohaliteMaximum = 273.25;
+constexpr double kHydrohaliteBeforeAntarcticiteMaximum = 253.15;
+constexpr double kHaliteMaximum = 1073.25;
+
 // The last solids, each in the entry it takes.
 constexpr FinalRow kIce{Slot::T1, kEveryPair, 1, kIcePoint, kNoLineEnd};
-constexpr FinalRow kHydrohaliteT2{Slot::T2, kEveryPair, 2, 273.25, kHydrohalite};
+constexpr FinalRow kHydrohaliteT2{Slot::T2, kEveryPair, 2, kHydrohaliteMaximum, kHydrohalite};
 constexpr FinalRow kHaliteFromHydrohalite{Slot::T3, kEveryPair, 3, kOnItsLineEnd, kHydrohalite};
 constexpr FinalRow kAntarcticiteT2{Slot::T2, kEveryPair, 5, kOnItsLineEnd, kAntarcticite};
 constexpr FinalRow kTetrahydrateT3{Slot::T3, kEveryPair, 6, kOnItsLineEnd, kAntarcticite};
 constexpr FinalRow kSinjariteT3{Slot::T3, kEveryPair, 7, kOnItsLineEnd, kTetrahydrate, true};
-constexpr FinalRow kHydrohaliteT1{Slot::T1, kEveryPair, 2, 253.15, kHydrohalite};
+constexpr FinalRow kHydrohaliteT1{Slot::T1, kEveryPair, 2, kHydrohaliteBeforeAntarcticiteMaximum, kHydrohalite};
 constexpr FinalRow kAntarcticiteT1{Slot::T1, kEveryPair, 5, kOnItsLineEnd, kAntarcticite};
 constexpr FinalRow kTetrahydrateT2{Slot::T2, kEveryPair, 6, kOnItsLineEnd, kAntarcticite};
 constexpr FinalRow kSinjariteT2{Slot::T2, kEveryPair, 7, kOnItsLineEnd, kTetrahydrate};
-constexpr FinalRow kHaliteT3{Slot::T3, kEveryPair, 3, 1073.25, kHalite};
+constexpr FinalRow kHaliteT3{Slot::T3, kEveryPair, 3, kHaliteMaximum, kHalite};
 
 // In the order of the entries: where two hold, the later one decides.
 constexpr FinalRow kFinals1[] = {kIce, kHydrohaliteT2};
@@ -110,16 +125,20 @@ constexpr CotecticLine kHydrohaliteAntarcticiteLine[] = {
 };
 constexpr CotecticLine kHaliteLines[] = {
     // slot     lo                    hi                           pair  turns at, to pair
-    {Slot::T1, 221.39,               kAntarcticiteToTetrahydrate, 13,   Turn{kHydrohaliteToHalite, 14}},
+    {Slot::T1, 221.39,               kAntarcticiteToTetrahydrate, 13,   {Turn{kHydrohaliteToHalite, 14}}},
     {Slot::T3, kHydrohaliteToHalite, kAntarcticiteToTetrahydrate, 14},
 };
 constexpr CotecticLine kHaliteTetrahydrateLines[] = {
-    {Slot::T3, kHydrohaliteToHalite,        kTetrahydrateToSinjarite, 14, Turn{kAntarcticiteToTetrahydrate, 16}},
+    {Slot::T3, kHydrohaliteToHalite,        kTetrahydrateToSinjarite, 14, {Turn{kAntarcticiteToTetrahydrate, 16}}},
     {Slot::T2, kAntarcticiteToTetrahydrate, kTetrahydrateToSinjarite, 16},
 };
+// Halite that dissolves below the antarcticite to tetrahydrate peritectic
+// dissolves beside antarcticite, whatever forms from antarcticite later:
+// the line of code 9 there, with its range.
 constexpr CotecticLine kHaliteSinjariteLines[] = {
-    {Slot::T3, kAntarcticiteToTetrahydrate, 448.65, 16, Turn{kTetrahydrateToSinjarite, 18}},
-    {Slot::T2, kTetrahydrateToSinjarite,    448.65, 18},
+    {Slot::T3, kHydrohaliteToHalite, 448.65, 14,
+     {Turn{kAntarcticiteToTetrahydrate, 16}, Turn{kTetrahydrateToSinjarite, 18}}},
+    {Slot::T2, kTetrahydrateToSinjarite, 448.65, 18},
 };
 
 constexpr Order kSorted{Order::Kind::Sorted};

@@ -1,6 +1,5 @@
 #include "engine/h2o_nacl_kcl/salinity.h"
 
-#include "engine/ceilings.h"
 #include "engine/ternary/walker.h"
 #include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
@@ -38,10 +37,8 @@ std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t 
 }
 
 // Halite forms from hydrohalite at the peritectic beside sylvite, on either
-// road with the change; ice and hydrohalite have their ceilings.
+// road with the change.
 constexpr engine::ternary::SolidLimits kLimits[] = {
-    {.solid = int(Solid::Ice), .ceiling = *engine::CeilingOf(1)},
-    {.solid = int(Solid::Hydrohalite), .ceiling = *engine::CeilingOf(2)},
     {.solid = int(Solid::Halite), .floor = kHydrohaliteToHaliteWithSylvite},
 };
 
@@ -67,7 +64,15 @@ constexpr Read read(Slot slot, Solid solid) { return {slot, int(solid)}; }
 // at Tc.
 constexpr LineEnd kHydrohalite{1.0, Globals::kHydrohaliteNaCl};
 constexpr LineEnd kSylvite{0.0, 100.0};
-constexpr LineEnd kSolidSolution{&Globals::MassRatioSolvus_Zuvovo89_Found, 100.0};
+constexpr LineEnd kSolidSolution{engine::ternary::OnSolvus{Globals::MassRatioSolvus_Zuvovo89_Found}, 100.0};
+
+// The highest readings of the last steps (K): hydrohalite +0.1 degC,
+// sylvite 770 degC; past the peritectic, halite 800.08 and sylvite
+// 772.33 degC.
+constexpr double kHydrohaliteMaximum = 273.25;
+constexpr double kSylviteMaximum = 1043.15;
+constexpr double kHaliteBesideSylviteMaximum = 1073.23;
+constexpr double kSylviteBesideHaliteMaximum = 1045.48;
 
 constexpr std::optional<std::int64_t> kEveryPair = std::nullopt;
 constexpr std::optional<double> kOnItsLineEnd = std::nullopt;
@@ -78,7 +83,7 @@ constexpr FinalRow kIceLast{Slot::T1, kEveryPair, 1, kIcePoint, kNoLineEnd};
 constexpr FinalRow kIceHydrohaliteFinals[] = {
     //  slot    pair        phase  maximum    line end
     kIceLast,
-    {Slot::T2, kEveryPair, 2,     273.25,    kHydrohalite},
+    {Slot::T2, kEveryPair, 2,     kHydrohaliteMaximum, kHydrohalite},
 };
 // Hydrohalite left at Tc turns to halite.
 constexpr FinalRow kHaliteFromHydrohaliteFinals[] = {
@@ -86,17 +91,17 @@ constexpr FinalRow kHaliteFromHydrohaliteFinals[] = {
 };
 constexpr FinalRow kIceSylviteFinals[] = {
     kIceLast,
-    {Slot::T2, kEveryPair, 4,     1043.15,   kSylvite},
+    {Slot::T2, kEveryPair, 4,     kSylviteMaximum, kSylvite},
 };
 constexpr FinalRow kHydrohaliteSylviteFinals[] = {
-    {Slot::T2, kEveryPair, 4,     1043.15,   kSylvite},
-    {Slot::T1, kEveryPair, 2,     273.25,    kHydrohalite},
+    {Slot::T2, kEveryPair, 4,     kSylviteMaximum, kSylvite},
+    {Slot::T1, kEveryPair, 2,     kHydrohaliteMaximum, kHydrohalite},
 };
 // Past the peritectic the solid left at Tc is a NaCl-KCl solid solution.
 constexpr FinalRow kThroughThePeritecticFinals[] = {
     {Slot::T3, 3,          3,     kOnItsLineEnd, kHydrohalite},
-    {Slot::T3, 5,          3,     1073.23,   kSolidSolution},
-    {Slot::T2, 5,          4,     1045.48,   kSolidSolution},
+    {Slot::T3, 5,          3,     kHaliteBesideSylviteMaximum, kSolidSolution},
+    {Slot::T2, 5,          4,     kSylviteBesideHaliteMaximum, kSolidSolution},
 };
 
 constexpr CotecticLine kIceHydrohaliteLine[] = {{std::nullopt, 250.24, 251.96, 1}};
@@ -104,7 +109,7 @@ constexpr CotecticLine kIceSylviteLine[] = {{std::nullopt, 250.24, 262.46, 2}};
 constexpr CotecticLine kHydrohaliteSylviteLine[] = {{std::nullopt, 250.24, 270.86, 3}};
 // Past the peritectic the line keeps the range it started with.
 constexpr CotecticLine kThroughThePeritecticLine[] = {
-    {std::nullopt, 250.24, 762.96, 3, engine::ternary::Turn{kHydrohaliteToHaliteWithSylvite, 5}},
+    {std::nullopt, 250.24, 762.96, 3, {engine::ternary::Turn{kHydrohaliteToHaliteWithSylvite, 5}}},
 };
 
 constexpr Order kSorted{Order::Kind::Sorted};

@@ -12,11 +12,13 @@
 
 namespace engine::ternary {
 
+// Whether the solid is one of NaCl's (hydrohalite, halite).
+constexpr bool IsNaClSolid(std::int64_t phase) noexcept { return phase == 2 || phase == 3; }
+
 // wOther: the brine's second salt, KCl or CaCl2.
 constexpr bool HoldsItsSalt(std::int64_t phase, double wNaCl, double wOther) noexcept {
+    if (IsNaClSolid(phase)) return wNaCl >= engine::kRoundOffZero;
     switch (phase) {
-        case 2:
-        case 3: return wNaCl >= engine::kRoundOffZero;
         case 4:
         case 5:
         case 6:

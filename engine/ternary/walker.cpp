@@ -1,5 +1,6 @@
 #include "engine/ternary/walker.h"
 
+#include "engine/ceilings.h"
 #include "engine/entry_outcome.h"
 #include "engine/ternary/solids.h"
 #include "equations/globals.h"
@@ -38,10 +39,35 @@ bool holdsItsSalt(std::int64_t phase, const Liquid& l) {
     return HoldsItsSalt(phase, l.ratio * l.salt, (1 - l.ratio) * l.salt);
 }
 
-// No liquid holds both solids above the binary end of their cotectic.
-bool pastItsEnd(const System& system, std::int64_t pair, double Tc) {
-    const PairOfSolids* p = solidsOf(system, pair);
-    return p && Tc > p->upTo + engine::kRoundOffKelvin;
+// No liquid holds both solids above the binary end of their cotectic, nor
+// below where its extension stops continuing the line.
+bool pastItsEnds(const PairOfSolids* p, double Tc) {
+    return p && (engine::AboveBeyondRoundOff(Tc, p->upTo) || engine::BelowBeyondRoundOff(Tc, p->downTo));
+}
+
+// The lowest ceiling of the pair's solids that Tc lies above, beyond
+// round-off: there no cotectic of theirs exists.
+std::optional<double> ceilingPassed(const PairOfSolids* p, double Tc) {
+    std::optional<double> passed;
+    if (!p) return passed;
+    for (const std::int64_t phase : {p->first, p->second}) {
+        const std::optional<double> ceiling = engine::CeilingOf(phase);
+        if (ceiling && engine::AboveBeyondRoundOff(Tc, *ceiling) && (!passed || *ceiling < *passed)) passed = ceiling;
+    }
+    return passed;
+}
+
+// The cotectic liquid of a pair at Tc; none past the ends of its line.
+std::optional<Liquid> cotecticAt(const System& system, const Road& road, std::int64_t pair,
+                                 const PairOfSolids* solids, double Tc) {
+    if (pastItsEnds(solids, Tc)) return std::nullopt;
+    // Where the surfaces have parted short of the binary end: the end's own
+    // liquid, the second solid's salt alone.
+    if (solids && Tc > solids->partsAt) {
+        const double ratio = IsNaClSolid(solids->second) ? 1.0 : 0.0;
+        return Liquid{ratio, system.iceLiquidus(Tc, ratio)};
+    }
+    return system.cotectic(road, pair, Tc);
 }
 
 // A fit that ran past the end of its cotectic can leave a liquid without
@@ -71,7 +97,7 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         const LineEnd& end = *row.lineEnd;
         const std::optional<double> ratio =
             std::holds_alternative<double>(end.ratio) ? std::get<double>(end.ratio)
-                                                      : std::get<Solvus>(end.ratio)(row.phase, t.Tc);
+                                                      : std::get<OnSolvus>(end.ratio).limb(row.phase, t.Tc);
         if (!ratio) {
             s.error = Message::NoSolution;
             return;
@@ -86,7 +112,11 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         s.error = Message::NoSolution;
         return;
     }
-    const bool accepted = row.strict ? Tf < s.maximum : s.maximum >= Tf;
+    // Whatever the step allows, the solid is gone above its ceiling.
+    if (const std::optional<double> ceiling = engine::CeilingOf(row.phase); ceiling && *ceiling < s.maximum) {
+        s.maximum = *ceiling;
+    }
+    const bool accepted = row.strict ? Tf < s.maximum : !engine::AboveBeyondRoundOff(Tf, s.maximum);
     if (!accepted) {
         s.error = Message::MaximumTemperature;
         return;
@@ -122,7 +152,15 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
 }
 
 // A reading below a peritectic, to round-off: a typed peritectic is at it.
-bool below(double T, double peritectic) { return T < peritectic - engine::kRoundOffKelvin; }
+bool below(double T, double peritectic) { return engine::BelowBeyondRoundOff(T, peritectic); }
+
+std::int64_t pairAt(const CotecticLine& line, double Tc) {
+    std::int64_t pair = line.pair;
+    for (const std::optional<Turn>& turn : line.turns) {
+        if (turn && !below(Tc, turn->at)) pair = turn->pair;
+    }
+    return pair;
+}
 
 const SolidLimits* limitsOf(const System& system, int solid) {
     for (const SolidLimits& l : system.limits) {
@@ -136,24 +174,16 @@ bool belowItsFloor(const System& system, const Read& read, double T) {
     return l && below(T, l->floor);
 }
 
-// The first read, in the order of the rows, outside its solid's limits.
-bool outsideLimits(const System& system, const std::array<Read, 2>& reads, const Temperatures& t,
-                   Report<int>& report) {
+// The first read, in the order of the rows, below its solid's floor.
+bool belowAFloor(const System& system, const std::array<Read, 2>& reads, const Temperatures& t,
+                 Report<int>& report) {
     for (const Read& read : reads) {
         const SolidLimits* l = limitsOf(system, read.solid);
         if (!l) continue;
-        const double T = t.in(read.slot);
-        if (below(T, l->floor)) {
+        if (below(t.in(read.slot), l->floor)) {
             report.message = Message::BelowPeritectic;
             report.below = read.solid;
             report.peritectic = l->floor;
-            return true;
-        }
-        // The last reading answers to its step's maximum, at or below the
-        // solid's ceiling; the cotectic reading has no other.
-        if (T == t.Tc && T > l->ceiling + engine::kRoundOffKelvin) {
-            report.message = Message::MaximumTemperature;
-            report.maximumTemperature = l->ceiling;
             return true;
         }
     }
@@ -206,11 +236,19 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     }
     std::optional<Liquid> cotectic;
     std::int64_t pair = 0;
+    const PairOfSolids* solids = nullptr;
     if (line) {
         report.cotecticOutOfRange = t.Tc < line->lo || t.Tc > line->hi;
-        pair = line->turn && !below(t.Tc, line->turn->at) ? line->turn->pair : line->pair;
-        cotectic = system.cotectic(road, pair, t.Tc);
-        if (pastItsEnd(system, pair, t.Tc)) cotectic.reset();
+        pair = pairAt(*line, t.Tc);
+        solids = solidsOf(system, pair);
+        cotectic = cotecticAt(system, road, pair, solids, t.Tc);
+    }
+    // Above the ceiling of either of its solids there is no cotectic,
+    // whichever reading gave Tc.
+    if (const std::optional<double> ceiling = ceilingPassed(solids, t.Tc)) {
+        report.message = Message::MaximumTemperature;
+        report.maximumTemperature = *ceiling;
+        return walked;
     }
     const Liquid c = cotectic.value_or(Liquid{0, 0});
     const Salts cotecticSalts{c.ratio * c.salt, (1 - c.ratio) * c.salt};
@@ -218,12 +256,8 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     if (cotecticBrine && !holdsBothSalts(system, pair, c)) cotectic.reset();
     if (cotectic && cotecticBrine) walked.cotectic = cotecticSalts;
 
-    if (outsideLimits(system, road.read, t, report)) {
-        // Above its ceiling the cotectic reading's solid does not exist, nor
-        // a cotectic with it; below a floor the other solid is at fault.
-        if (report.message == Message::MaximumTemperature) walked.cotectic.reset();
-        return walked;
-    }
+    // Below a floor the other solid is at fault: the cotectic stands.
+    if (belowAFloor(system, road.read, t, report)) return walked;
     if (!cotectic) {
         report.message = Message::NoSolution;
         return walked;

@@ -19,9 +19,9 @@
 // liquidus, so that it moves continuously with Tf.
 //
 // Temperatures are kelvin, compared exactly as the doubles they are, but for
-// the limits of the system's table (peritectics, the ice point, the binary
-// ends of the ice + salt cotectics), which a typed reading meets to
-// round-off.
+// the limits of the system's table (peritectics, the solids' ceilings, the
+// last steps' maxima, the ends of the cotectics), which a typed reading
+// meets to round-off.
 
 #include <array>
 #include <cstdint>
@@ -58,17 +58,14 @@ struct Order {
 };
 
 // What a system's solid can be read at, on whichever road reads it: a solid
-// formed at a peritectic does not dissolve below it, and none exists above
-// its ceiling (engine::CeilingOf: no salt raises the melting point of ice,
-// no hydrate outlives its decomposition). The ceiling bounds the cotectic
-// reading; the last reading answers to its step's maximum, which lies at or
-// below it. Floors and ceilings alike compare within round-off
+// formed at a peritectic does not dissolve below it, to round-off
 // (engine::kRoundOffKelvin), so that a typed peritectic, -2.3 + 273.15, is
-// at it, and a typed 0 degC at the ice point.
+// at it. What no solid outlives, its ceiling, is the one table of
+// engine/ceilings.h, by the phase codes of the cotectic pair and the last
+// step.
 struct SolidLimits {
     int solid;
-    double floor = -std::numeric_limits<double>::infinity();   // K: the peritectic it forms at
-    double ceiling = std::numeric_limits<double>::infinity();  // K
+    double floor = -std::numeric_limits<double>::infinity();  // K: the peritectic it forms at
 };
 
 // Where a cotectic line turns to the next pair of solids: from this Tc on
@@ -80,23 +77,27 @@ struct Turn {
 
 // A cotectic line: taken when its slot holds Tc (exactly), every line
 // without a slot always; where two hold, the later one. Tc within [lo, hi]
-// is in range.
+// is in range. Below its turns the line is `pair`; from each turn on, in
+// rising order, that turn's pair.
 struct CotecticLine {
     std::optional<Slot> slot;
     double lo, hi;  // K
     std::int64_t pair;
-    std::optional<Turn> turn = std::nullopt;
+    std::array<std::optional<Turn>, 2> turns{};
 };
 
 // The NaCl / all salt ratio of a solid on a solvus at T (K), by the phase
-// of its limb; none where the fit has no answer.
-using Solvus = std::optional<double> (*)(std::int64_t phase, double T);
+// of its limb; none where the fit has no answer. Held by reference, so
+// that a line end on a solvus always has one.
+struct OnSolvus {
+    std::optional<double> (&limb)(std::int64_t phase, double T) noexcept;
+};
 
 // Where the straight line from the cotectic liquid runs to: the solid left
 // at Tc, of a fixed salt ratio or on the last solid's solvus limb at Tc.
 struct LineEnd {
-    std::variant<double, Solvus> ratio;  // NaCl / all salt
-    double salt;                         // total salt mass %
+    std::variant<double, OnSolvus> ratio;  // NaCl / all salt
+    double salt;                           // total salt mass %
 };
 
 // A last solid: taken when its slot holds Tf (exactly); every row that
@@ -106,7 +107,8 @@ struct FinalRow {
     Slot slot;
     std::optional<std::int64_t> onlyPair;  // none: on every cotectic of the road
     std::int64_t phase;
-    // K; none: where the solid dissolves in a liquid of the line end's composition
+    // K, to round-off, and never above the solid's ceiling; none: where the
+    // solid dissolves in a liquid of the line end's composition
     std::optional<double> maximum;
     std::optional<LineEnd> lineEnd;
     bool strict = false;  // Tf must lie below the maximum, not at it
@@ -129,12 +131,20 @@ struct Liquid {
     double ratio, salt;
 };
 
-// The two solids whose liquidus surfaces meet in a cotectic. An ice + salt
-// cotectic runs up to that salt's binary eutectic with water: above it no
-// liquid holds both, whatever a fit gives there.
+// The two solids whose liquidus surfaces meet in a cotectic, by their phase
+// codes; at no Tc above the ceiling of either (engine::CeilingOf) is there a
+// cotectic of theirs. An ice + salt cotectic runs up to that salt's binary
+// eutectic with water: above it no liquid holds both, whatever a fit gives
+// there. Where the fits' surfaces part below that end, from `partsAt` up to
+// it the cotectic liquid is the end's own, the second solid's salt alone on
+// its binary ice liquidus. Below the ternary eutectic the line's extension
+// holds only as far as it continues the line: down to `downTo`, where its
+// total salinity turns back.
 struct PairOfSolids {
     std::int64_t pair, first, second;
-    double upTo = std::numeric_limits<double>::infinity();  // K, to round-off
+    double upTo = std::numeric_limits<double>::infinity();     // K, to round-off
+    double partsAt = std::numeric_limits<double>::infinity();  // K
+    double downTo = -std::numeric_limits<double>::infinity();  // K, to round-off
 };
 
 // A system's equations and its second salt.

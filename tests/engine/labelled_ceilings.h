@@ -14,17 +14,23 @@ namespace labelled {
 struct Ceiling {
     std::int64_t phase;  // the library's code
     const char* name;    // as the windows name the solid
-    double celsius;      // the highest value any row labels
+    double celsius;      // the highest value any row labels, or its fits' own
 };
+// A solid that melts whole has no liquid beside it above its melting point:
+// where its fits give a higher one at its own composition than any label,
+// that value, to the two decimals the windows show it with where they name
+// it as a maximum.
 inline constexpr Ceiling kCeilings[] = {
     {1, "Ice", 0.0},           // "Ice (-51.75 to 0 ˚C)*"
     {2, "Hydrohalite", 0.15},  // "Hydrohalite (-51.75 to +0.15 ˚C)*"
+    {3, "Halite", 801},        // "+0.1 to 801 ˚C", above both fits' pure NaCl, 800.08 and 800.15 ˚C
+    {4, "Sylvite", 772.33},    // "maximum temperature = 772.33 ˚C", the 1988 fit's pure KCl, above "770 ˚C"
+    {5, "Antarcticite", 31.40017955994691},  // the 2011 fit at CaCl2.6H2O, above "+30.43 ˚C"
     {6, "Tetrahydrate", 45.1}, // " Tetrahydrate (alpha)": "+30.1 to +45.1 ˚C"
     {7, "Sinjarite", 175.5},   // "+45.1 to +175.5 ˚C"
 };
 
-// The ceiling (degC) of a solid by its code; none for halite, sylvite and
-// antarcticite, which melt whole.
+// The ceiling (degC) of a solid by its code; none for a code of no solid.
 inline std::optional<double> CeilingOf(std::int64_t phase) {
     for (const Ceiling& c : kCeilings) {
         if (c.phase == phase) return c.celsius;

@@ -6,6 +6,7 @@
 #include "engine/labelled_ceilings.h"
 #include "engine/ceilings.h"
 #include "engine/temperature_cells.h"
+#include "equations/globals.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,7 @@ using engine::Cell;
 constexpr double kIcePoint = 273.15;
 const Cell kError = Cell::Fixed("error");
 
-// Every solid by its code, with the ceiling its rows label; none for the
-// solids that melt whole.
+// Every solid by its code, with the ceiling its rows label or its fits give.
 struct Labelled {
     std::int64_t phase;
     std::optional<double> celsius;
@@ -63,12 +63,12 @@ TEST(TemperatureCells, ATemperatureThatIsNotFiniteIsAnError) {
     }
 }
 
-// No salt raises the melting point of ice, and a hydrate is gone above the
-// temperature at which it decomposes: a dissolution temperature above the
-// labelled ceiling, beyond round-off (1e-9 K), is no result; at it, and
-// within round-off above it, the value stands. A typed ceiling, degrees
-// Celsius + 273.15, is at it. Halite, sylvite and antarcticite melt whole
-// and keep whatever their fits give.
+// No salt raises the melting point of ice, a hydrate is gone above the
+// temperature at which it decomposes, and a solid that melts whole has no
+// liquid beside it above its melting point: a dissolution temperature above
+// the ceiling, beyond round-off (1e-9 K), is no result; at it, and within
+// round-off above it, the value stands. A typed ceiling, degrees Celsius +
+// 273.15, is at it.
 TEST(TemperatureCells, NoSolidDissolvesAboveItsCeiling) {
     for (const Labelled& solid : kLabelled) {
         const double top = solid.celsius.value_or(1000.0);
@@ -95,19 +95,32 @@ TEST(TemperatureCells, NoSolidDissolvesAboveItsCeiling) {
 }
 
 // The salinity walk compares its readings, degrees Celsius + 273.15, with
-// these ceilings bit for bit, ice's being the ice point itself.
+// these ceilings to round-off, ice's being the ice point itself.
 TEST(TemperatureCells, CeilingsAreTheLabelledValuesAsATypedReadingSumsThem) {
     for (const Labelled& solid : kLabelled) {
         SCOPED_TRACE(solid.phase);
         const std::optional<double> ceiling = engine::CeilingOf(solid.phase);
         ASSERT_EQ(ceiling.has_value(), solid.celsius.has_value());
         if (ceiling) {
-            EXPECT_EQ(*ceiling, *solid.celsius + kIcePoint);
+            EXPECT_NEAR(*ceiling, *solid.celsius + kIcePoint, 1e-9);
         }
     }
     EXPECT_EQ(engine::CeilingOf(1), kIcePoint);
     // Codes of no solid have none.
     for (const std::int64_t code : {0, 8, 61, 62, -1}) EXPECT_FALSE(engine::CeilingOf(code).has_value()) << code;
+}
+
+// The solids that melt whole: no fit of ours puts the solid's own melt above
+// its ceiling, and where the ceiling is a fit's own value, it is that
+// value (sylvite to the two decimals the windows show).
+TEST(TemperatureCells, TheCeilingsOfTheSolidsThatMeltWholeHoldTheirFitsOwnMelt) {
+    const double halite = *engine::CeilingOf(3), sylvite = *engine::CeilingOf(4), antarcticite = *engine::CeilingOf(5);
+    EXPECT_LE(Globals::FPD_Didodiv88(3, 100, 0), halite);
+    EXPECT_LE(Globals::FPD_Zadide2011(3, 100, 0), halite);
+    EXPECT_LE(Globals::FPD_Didodiv88(4, 0, 100), sylvite);
+    EXPECT_NEAR(Globals::FPD_Didodiv88(4, 0, 100), sylvite, 0.005);
+    EXPECT_EQ(Globals::FPD_Zadide2011(5, 0, Globals::kAntarcticiteCaCl2), antarcticite);
+    EXPECT_LE(Globals::FPD_Davezarodev(5, Globals::kAntarcticiteCaCl2) + kIcePoint, antarcticite);
 }
 
 }  // namespace

@@ -369,17 +369,24 @@ TEST_F(SalNaClCaCl2, NoImpossibleSalinityIsShownAndRoundOffOfZeroShowsAsZero) {
     EXPECT_EQ(results(w), texts({"19.92565", "3.842027", " - ", " - ", " - ", " - ", " - ", " - ",
                                  " Error: final salinity outside 0 to 100%"}));
     support::expectFits(w.Maximum());
-    // Far below its range the cotectic search runs to its NaCl end, where
-    // the surfaces do not meet; at the line's labelled end, -21.18 degC, they
-    // no longer meet either (they do at pure NaCl at -21.188 degC); above
-    // the binary end no liquid holds ice and hydrohalite, whatever the
-    // search returns (hydrohalite 0.1, ice -10).
-    for (const auto& typed : {std::array{"-58", "-10", ""}, {"-21.18", "-10", ""}, {"-10", "0.1", ""}}) {
+    // Far below its range the extension has long turned back; above the
+    // binary end no liquid holds ice and hydrohalite, whatever the search
+    // returns (hydrohalite 0.1, ice -10).
+    for (const auto& typed : {std::array{"-58", "-10", ""}, {"-21.17", "-10", ""}, {"-10", "0.1", ""}}) {
         calculate(w, 1, {typed[0], typed[1], typed[2]});
         EXPECT_EQ(results(w), texts({" - ", " - ", " - ", " - ", " - ", " - ", " - ", " - ",
                                      " Error: no solution of the equations at these temperatures"}))
             << typed[0];
     }
+    // At the line's labelled end, -21.18 degC, where the 2011 surfaces have
+    // parted (they meet at pure NaCl at -21.188 degC), the cotectic is the
+    // end's own liquid, NaCl alone on its ice liquidus, with the warning; the
+    // final brine 25.13139 % NaCl is 100 (w / 58.462468) / (w / 58.462468 +
+    // (100 - w) / 18.01528) = 9.374168 amount %, and 1000 w / 58.462468 /
+    // (100 - w) = 5.74169 mol/kg.
+    calculate(w, 1, {"-21.18", "-10", ""});
+    EXPECT_EQ(results(w), texts({"23.30731", "0", "25.13139", "0", "9.374168", "0", "5.74169", "0",
+                                 "Warning: cotectic temperature out of range"}));
 }
 
 TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
@@ -392,16 +399,21 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
                                        " Error: select the remaining solids and peritectic phase changes"}));
     expectEverythingFits(w);
 
-    // A cotectic, but no final liquid along the line: sinjarite after a
-    // halite reading far below the halite + tetrahydrate line.
+    // Halite read below the antarcticite to tetrahydrate peritectic
+    // dissolves beside antarcticite on code 10 as on code 9: the same
+    // cotectic and the same message.
     ui::click(w.IA());
-    Globals::Systeem = 10;
-    ui::type(w.dataEntry1(), "");
-    ui::type(w.dataEntry2(), "43.7");
-    ui::type(w.dataEntry3(), "-22.4");
-    ui::click(w.calculate());
-    EXPECT_EQ(results(w), (QStringList{"0.1290426", "85.70154", " - ", " - ", " - ", " - ", " - ", " - ",
-                                       " Error: no solution of the equations at these temperatures"}));
+    const auto cotecticAndMessage = [&](std::int64_t code, const char* last) {
+        Globals::Systeem = code;
+        ui::type(w.dataEntry1(), "");
+        ui::type(w.dataEntry2(), last);
+        ui::type(w.dataEntry3(), "12");
+        ui::click(w.calculate());
+        const QStringList all = results(w);
+        return QStringList{all[0], all[1], all.back()};
+    };
+    EXPECT_EQ(cotecticAndMessage(10, "60"), (QStringList{"1.063194", "38.91261", ""}));
+    EXPECT_EQ(cotecticAndMessage(10, "60"), cotecticAndMessage(9, "34"));
 }
 
 // A ticked change forms the last solid after the cotectic, and each formed

@@ -206,7 +206,9 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
 // without water have no dissolution temperature and no density. Where the
 // fits gave a number the window says "error": hydrohalite 53.29 degC at
 // 10 / 5, 64.94 at 0.1 / 0, 667.27 at 0.5 / 13; for pure CaCl2
-// antarcticite 74.01 and sinjarite 300.78 degC. Nearby the fits' values stand.
+// antarcticite 74.01 and sinjarite 300.78 degC; antarcticite 73.88 at
+// 0 / 99.9, 40.5 at 5.933 / 54.033, 40.78 at 39.973 / 0.013 and 49.13 at
+// 2 / 70. Nearby the fits' values stand.
 TEST_F(TempH2ONaClCaCl2Test, NoHydrateAboveItsCeilingAndNoTemperatureWithoutWater) {
     using T = TempH2ONaClCaCl2;
     const std::vector<Field> cases{
@@ -221,7 +223,13 @@ TEST_F(TempH2ONaClCaCl2Test, NoHydrateAboveItsCeilingAndNoTemperatureWithoutWate
         {"0", "100", &T::field7, {"error", "", "-"}},
         {"0", "100", &T::field1, {"error", "error", "error"}},
         {"50", "50", &T::field1, {"error", "error", "error"}},
-        {"0", "99.9", &T::field5, {"73.88 ˚C  (Zadide et al., 2011)", "", "-"}},
+        // Antarcticite melts whole at +31.40 degC, its fit's own value for
+        // CaCl2.6H2O: no brine dissolves it above that.
+        {"0", "99.9", &T::field5, {"error", "", "-"}},
+        {"5.933", "54.033", &T::field5, {"error", "", "-"}},
+        {"39.973", "0.013", &T::field5, {"error", "", "-"}},
+        {"2", "70", &T::field5, {"error", "", "-"}},
+        {"0", "50.5", &T::field5, {"31.22 ˚C  (Zadide et al., 2011)", "", "-"}},
     };
     for (const Field& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.cacl2);

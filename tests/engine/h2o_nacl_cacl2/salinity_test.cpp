@@ -175,7 +175,7 @@ TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
         {"9, halite first", 9, 2, {kUnread, 50.0, 0}, 316.85, -1},
         {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 300.95, +1},
         {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 316.85, -1},
-        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 300.95, +1},
+        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 250.75, +1},
         {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 448.65, -1},
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 316.85, +1},
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 448.65, -1},
@@ -265,7 +265,8 @@ TEST(NaClCaCl2Salinity, ThePairTurnsAtItsPeritecticToTheLastStep) {
 }
 
 // Each last solid's maximum: a final temperature on it passes (strictly
-// below it for sinjarite in code 5), the next double above fails and names it.
+// below it for sinjarite in code 5), and so does one above it by round-off,
+// as typed degrees miss it; beyond round-off it fails and names it.
 TEST(NaClCaCl2Salinity, FinalTemperatureAboveTheLastSolidsMaximumIsAnError) {
     // Where each solid dissolves in a liquid of its line end's composition.
     constexpr double kAntarcticite = 304.5501795599469;
@@ -298,13 +299,13 @@ TEST(NaClCaCl2Salinity, FinalTemperatureAboveTheLastSolidsMaximumIsAnError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const double Tf : {c.maximum, std::nextafter(c.maximum, 2000.0)}) {
+        for (const double Tf : {c.maximum, std::nextafter(c.maximum, 2000.0), c.maximum + 2e-9}) {
             Entries typed = c.others;
             std::optional<double>* entries[] = {&typed.first, &typed.second, &typed.third};
             *entries[c.entry] = typedFor(Tf);
             const SalinityOutcome got = Salinity(c.code, typed);
             EXPECT_TRUE(got.cotectic.has_value());
-            if (Tf == c.maximum && !c.strict) {
+            if (Tf < c.maximum + 1e-9 && !c.strict) {
                 EXPECT_NE(got.message, Message::MaximumTemperature) << "on the maximum";
             } else {
                 EXPECT_EQ(got.message, Message::MaximumTemperature) << "at " << ::testing::PrintToString(Tf);
@@ -498,14 +499,134 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
     EXPECT_FALSE(cotectic.cotectic.has_value());
     EXPECT_FALSE(cotectic.final.has_value());
 
-    // Sinjarite after a halite reading far below the halite + tetrahydrate
-    // line, both within their rows: the extrapolated cotectic is found, the
-    // sinjarite liquidus along its line is not. The cotectic is still shown.
-    const SalinityOutcome final = Salinity(10, {kUnread, 43.7, -22.4});
-    EXPECT_EQ(final.message, Message::NoSolution);
-    ASSERT_TRUE(final.cotectic.has_value());
-    expectPair(*final.cotectic, {0.12904261789469856, 85.701535103572766});
-    EXPECT_FALSE(final.final.has_value());
+}
+
+// Halite that dissolves below the antarcticite to tetrahydrate peritectic
+// dissolves beside antarcticite, whatever forms from antarcticite later:
+// code 10 takes the halite + antarcticite line there as code 9 does, with
+// the same cotectic and the same message about it, and turns to halite +
+// tetrahydrate at +27.8 and to halite + sinjarite at +43.7 degC.
+TEST(NaClCaCl2Salinity, HaliteBelowTheTetrahydratePeritecticDissolvesBesideAntarcticiteOnEveryCode) {
+    for (const double halite : {-22.4, -10.0, 0.0, 12.0, 27.79}) {
+        SCOPED_TRACE(halite);
+        const SalinityOutcome nine = Salinity(9, {kUnread, 35.0, halite});
+        const SalinityOutcome ten = Salinity(10, {kUnread, 60.0, halite});
+        ASSERT_TRUE(nine.cotectic && ten.cotectic);
+        expectPair(*ten.cotectic, {nine.cotectic->nacl, nine.cotectic->cacl2});
+        EXPECT_EQ(ten.cotecticOutOfRange, nine.cotecticOutOfRange);
+    }
+    // At 12 degC, on the halite + antarcticite surfaces.
+    const SalinityOutcome at12 = Salinity(10, {kUnread, 60.0, 12.0});
+    ASSERT_TRUE(at12.cotectic);
+    expectPair(*at12.cotectic, {1.0631935187160437, 38.91261390857688});
+    EXPECT_EQ(at12.message, Message::None);
+    EXPECT_TRUE(at12.final.has_value());
+    // On the line's own range the pair is that of its turns.
+    const SalinityOutcome at30 = Salinity(10, {kUnread, 60.0, 30.0});
+    const SalinityOutcome nineAt30 = Salinity(9, {kUnread, 40.0, 30.0});
+    ASSERT_TRUE(at30.cotectic && nineAt30.cotectic);
+    expectPair(*at30.cotectic, {nineAt30.cotectic->nacl, nineAt30.cotectic->cacl2});
+}
+
+// A cotectic exists only where both of its solids can: above the ceiling of
+// either (hydrohalite +0.15, antarcticite +31.40, tetrahydrate +45.1,
+// sinjarite +175.5, halite 801 degC) there is none, whichever reading gave
+// Tc, and the error names that solid's maximum; a floor error beside it
+// does not bring the cotectic back.
+TEST(NaClCaCl2Salinity, NoCotecticAboveTheCeilingOfEitherOfItsSolids) {
+    const double antarcticite = 304.55017955994691;
+    const struct {
+        const char* what;
+        std::int64_t code;
+        Entries typed;
+        double maximum;  // K
+    } cases[] = {
+        {"9: halite 50 is Tc, tetrahydrate gone", 9, {kUnread, 60.0, 50.0}, K(45.1)},
+        {"9: halite 100, tetrahydrate below its floor", 9, {kUnread, 25.0, 100.0}, K(45.1)},
+        {"10: halite 250, sinjarite gone", 10, {kUnread, 300.0, 250.0}, K(175.5)},
+        {"10: halite 190, sinjarite 200", 10, {kUnread, 200.0, 190.0}, K(175.5)},
+        {"7: antarcticite 35 as Tc", 7, {35.0, kUnread, 100.0}, antarcticite},
+        {"7: halite 31.5 as Tc, antarcticite 40", 7, {40.0, kUnread, 31.5}, antarcticite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SalinityOutcome o = Salinity(c.code, c.typed);
+        EXPECT_EQ(o.message, Message::MaximumTemperature);
+        EXPECT_EQ(o.maximumTemperature, c.maximum);
+        EXPECT_FALSE(o.cotectic.has_value());
+        EXPECT_FALSE(o.final.has_value());
+        const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(o);
+        for (const engine::Cell& cell : cells.cotectic) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
+    }
+    // At the ceiling, a number.
+    EXPECT_TRUE(Salinity(9, {kUnread, 45.1, 45.1}).cotectic.has_value());
+    EXPECT_TRUE(Salinity(7, {31.40, kUnread, 100.0}).cotectic.has_value());
+}
+
+// From where the 2011 ice and hydrohalite surfaces part at pure NaCl
+// (-21.188 degC) up to the line's labelled end (-21.18 degC), the cotectic
+// is the end's own liquid: NaCl alone on its ice liquidus at the reading,
+// with the warning, and the final brine from it as usual. Just below the
+// parting the surfaces' own cotectic stands, close to it; just above the
+// end there is none.
+TEST(NaClCaCl2Salinity, TheLabelledEndOfTheIceHydrohaliteLineIsOnTheLine) {
+    const SalinityOutcome end = Salinity(1, {-21.18, -10.0, kUnread});
+    ASSERT_TRUE(end.cotectic && end.final);
+    EXPECT_TRUE(Near(end.cotectic->nacl, 23.307311992036666));
+    EXPECT_EQ(end.cotectic->cacl2, 0);
+    EXPECT_EQ(end.message, Message::CotecticOutOfRange);
+    EXPECT_TRUE(Near(end.final->mass.nacl, 25.131394723513065));
+    EXPECT_EQ(end.final->mass.cacl2, 0);
+    const SalinityOutcome halite = Salinity(2, {-21.185, kUnread, 20.0});
+    ASSERT_TRUE(halite.cotectic && halite.final);
+    EXPECT_EQ(halite.cotectic->cacl2, 0);
+    const SalinityOutcome below = Salinity(1, {-21.19, -10.0, kUnread});
+    ASSERT_TRUE(below.cotectic);
+    EXPECT_NEAR(below.cotectic->nacl, end.cotectic->nacl, 0.01);
+    EXPECT_NEAR(below.cotectic->cacl2, 0, 0.01);
+    EXPECT_EQ(Salinity(1, {-21.17, -10.0, kUnread}).message, Message::NoSolution);
+}
+
+// Below the ternary eutectic an ice + salt line's extension holds, with
+// its warning, only as far as it continues the line: where its total
+// salinity turns back as Tc falls (ice + hydrohalite -52.222, ice +
+// antarcticite -52.814 degC) there is no solution. Found independently: the
+// total salinity, read along each line every 0.01 K, is highest there.
+TEST(NaClCaCl2Salinity, AnExtensionBelowTheEutecticEndsWhereItsSalinityTurnsBack) {
+    const struct {
+        std::int64_t code;
+        Entries at;
+        int iceEntry;
+    } lines[] = {{1, {0, -10.0, kUnread}, 0}, {3, {0, 10.0, kUnread}, 0}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.code);
+        // The highest total salinity along the line, read every 0.01 K
+        // from the eutectic down until the cotectic is gone.
+        double top = -1, at = 0;
+        std::optional<double> last;
+        for (double c = -51.77; c > -60; c -= 0.01) {
+            Entries typed = line.at;
+            typed.first = c;
+            const SalinityOutcome o = Salinity(line.code, typed);
+            if (!o.cotectic) break;
+            EXPECT_EQ(o.message, Message::CotecticOutOfRange) << c;
+            const double W = o.cotectic->nacl + o.cotectic->cacl2;
+            if (W > top) top = W, at = c;
+            last = c;
+        }
+        ASSERT_TRUE(last);
+        // The last reading with a cotectic lies within a step of the top.
+        EXPECT_LE(at - *last, 0.0100001);
+        Entries past = line.at;
+        past.first = *last - 0.01;
+        EXPECT_EQ(Salinity(line.code, past).message, Message::NoSolution);
+    }
+    // The examples: ice -57 on code 1 (a brine whose ice melts at -12 degC).
+    EXPECT_EQ(Salinity(1, {-57.0, -10.0, kUnread}).message, Message::NoSolution);
+    EXPECT_EQ(Salinity(1, {-52.3, -10.0, kUnread}).message, Message::NoSolution);
+    EXPECT_TRUE(Salinity(1, {-52.1, -10.0, kUnread}).final.has_value());
+    EXPECT_EQ(Salinity(3, {-52.9, 10.0, kUnread}).message, Message::NoSolution);
+    EXPECT_TRUE(Salinity(3, {-52.7, 10.0, kUnread}).final.has_value());
 }
 
 // An ice + salt cotectic ends at the salt's binary eutectic with water,
@@ -513,7 +634,8 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
 // above it no liquid holds ice and that salt on any code with the pair,
 // whatever the search returns, and whichever reading is the cotectic one.
 // The 2011 ice and hydrohalite surfaces themselves meet at pure NaCl at
-// -21.188 degC, short of the label: from there up the search finds nothing.
+// -21.188 degC, short of the label: from there up the end's own liquid
+// stands for theirs.
 TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
     const struct {
         const char* what;
@@ -527,7 +649,7 @@ TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
         {"1: ice -13.5", 1, {-13.5, 0.1, kUnread}, false},
         {"1: ice -10", 1, {-10.0, 0.1, kUnread}, false},
         {"1: ice -2", 1, {-2.0, 0.1, kUnread}, false},
-        {"1: ice -21.18, at the label", 1, {-21.18, 0.1, kUnread}, false},
+        {"1: ice -21.17, above the label", 1, {-21.17, 0.1, kUnread}, false},
         {"1: hydrohalite -20, ice -5", 1, {-5.0, -20.0, kUnread}, false},
         {"2: ice -15, halite 20", 2, {-15.0, kUnread, 20.0}, false},
         {"3: ice -50, antarcticite 10", 3, {-50.0, 10.0, kUnread}, false},
@@ -538,8 +660,9 @@ TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
         {"2: ice -21.19, halite 20", 2, {-21.19, kUnread, 20.0}, true},
         {"3: ice -50.14, at the label", 3, {-50.14, 10.0, kUnread}, true},
         {"4: ice -50.14, tetrahydrate 30", 4, {-50.14, kUnread, 30.0}, true},
-        {"3: ice -53, below the eutectic", 3, {-53.0, -40.0, kUnread}, true},
-        {"1: ice -53, below the eutectic", 1, {-53.0, -30.0, kUnread}, true},
+        {"3: ice -52.5, below the eutectic", 3, {-52.5, -40.0, kUnread}, true},
+        {"1: ice -52, below the eutectic", 1, {-52.0, -30.0, kUnread}, true},
+        {"1: ice -21.18, at the label", 1, {-21.18, 0.1, kUnread}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -171,9 +171,10 @@ TEST(NaClKClSalinity, ChoicesWithoutARoadComputeNothing) {
     }
 }
 
-// Each final step's limit: a final temperature exactly on it passes (near
-// their limits the solid-solution searches find no liquid, a later error),
-// the next double above it fails and names it.
+// Each final step's limit: a final temperature on it, or above it by
+// round-off, passes (near their limits the solid-solution searches find no
+// liquid, a later error); beyond round-off it fails and names it. Ice at
+// 273.15 + 5e-10 K is at the ice point here as in the temperature windows.
 TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
     struct Case {
         const char* step;
@@ -195,12 +196,12 @@ TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        for (const double Tf : {c.limit, std::nextafter(c.limit, 2000.0)}) {
+        for (const double Tf : {c.limit, std::nextafter(c.limit, 2000.0), c.limit + 2e-9}) {
             std::array<double, 3> T{c.T1, c.T2, c.T3};
             T[std::size_t(c.final)] = Tf;
             const Outcome o = Salinity(c.solids, c.peritecticChange, T[0], T[1], T[2]);
             EXPECT_TRUE(o.cotectic.has_value());
-            if (Tf == c.limit) {
+            if (Tf < c.limit + 1e-9) {
                 EXPECT_NE(o.message, Message::MaximumTemperature);
             } else {
                 EXPECT_EQ(o.message, Message::MaximumTemperature);
@@ -546,7 +547,7 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
     // salt, and so does the halite + sylvite cotectic far above its own.
     for (const Outcome& o : {Salinity(IHH, false, K(-52), K(0), kNoNumber),
                              Salinity(HHS, true, kNoNumber, K(770), K(780)),
-                             Salinity(HHS, true, kNoNumber, K(790), K(790))}) {
+                             Salinity(HHS, true, kNoNumber, K(772), K(772))}) {
         EXPECT_EQ(o.message, Message::CotecticNoBrine);
         EXPECT_FALSE(o.cotectic.has_value());
         EXPECT_FALSE(o.final.has_value());

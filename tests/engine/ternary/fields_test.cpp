@@ -197,12 +197,14 @@ TEST(TernaryFields, SaltsWithoutWaterHaveNoTemperatureNorDensity) {
             EXPECT_EQ(r.density, phase == 1 ? kError : kNoDensity) << phase;
         }
     }
-    // A little water: halite and the salts' own solids melt again.
-    struct Kept { std::int64_t kclPhase, cacl2Phase; double nacl, second; };
-    for (const Kept& c : {Kept{3, 3, 99.9, 0}, Kept{4, 5, 0, 99.9}, Kept{3, 3, 100 - 2e-9, 0}}) {
+    // A little water: halite and sylvite melt again. No CaCl2 solid does:
+    // each is gone far below what its fit gives for such a melt.
+    struct Kept { std::int64_t kclPhase, cacl2Phase; double nacl, second; bool cacl2Melts; };
+    for (const Kept& c : {Kept{3, 3, 99.9, 0, true}, Kept{4, 5, 0, 99.9, false}, Kept{3, 3, 100 - 2e-9, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
         EXPECT_EQ(engine::ternary::NaClKClDissolution(c.kclPhase, c.nacl, c.second).kind, Cell::Kind::Celsius);
-        EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(c.cacl2Phase, c.nacl, c.second).zadide.kind, Cell::Kind::Celsius);
+        EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(c.cacl2Phase, c.nacl, c.second).zadide.kind,
+                  c.cacl2Melts ? Cell::Kind::Celsius : Cell::Kind::Text);
     }
 }
 

@@ -49,7 +49,6 @@ std::optional<double> finalRatio(std::int64_t, double, double, double, double, d
 
 constexpr PairOfSolids kPairs[] = {{1, kIce, kHydrohalite}};
 constexpr SolidLimits kLimits[] = {
-    {.solid = kIce, .ceiling = 273.15},
     {.solid = kHalite, .floor = 260},
 };
 const System kSystem{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, kPairs, kLimits, 2};
@@ -117,9 +116,12 @@ TEST_F(Walker, ASolidsLimitsHoldToRoundOff) {
         {kHaliteAfterIce, {245, std::nullopt, 260}, Message::None},
         {kHaliteAfterIce, {245, std::nullopt, std::nextafter(260.0, 0.0)}, Message::None},
         {kHaliteAfterIce, {245, std::nullopt, 260 - 1e-8}, Message::BelowPeritectic},
-        {kIceHydrohalite, {std::nextafter(273.15, 300.0), 280, std::nullopt}, Message::None},
+        {kIceHydrohalite, {std::nextafter(273.15, 300.0), 273.2, std::nullopt}, Message::None},
         {kIceHydrohalite, {273.15 + 1e-8, 245, std::nullopt}, Message::MaximumTemperature},  // ice above 0 degC
-        {kIceHydrohalite, {273.15 + 1e-8, 280, std::nullopt}, Message::MaximumTemperature},  // as the cotectic one
+        {kIceHydrohalite, {273.15 + 1e-8, 273.2, std::nullopt}, Message::MaximumTemperature},  // as the cotectic one
+        // Hydrohalite read last above its ceiling (+0.15 degC), whatever its
+        // step allows.
+        {kIceHydrohalite, {245, 273.3 + 1e-8, std::nullopt}, Message::MaximumTemperature},
     };
     for (const auto& c : cases) {
         const auto w = Walk(kSystem, c.road, c.T);
@@ -133,7 +135,7 @@ TEST_F(Walker, ASolidsLimitsHoldToRoundOff) {
             EXPECT_TRUE(w.cotectic);  // beside the error
         }
     }
-    const auto ice = Walk(kSystem, kIceHydrohalite, Entries{273.15 + 1e-8, 280, std::nullopt});
+    const auto ice = Walk(kSystem, kIceHydrohalite, Entries{273.15 + 1e-8, 273.2, std::nullopt});
     EXPECT_EQ(ice.report.message, Message::MaximumTemperature);
     EXPECT_EQ(ice.report.maximumTemperature, 273.15);
 }
