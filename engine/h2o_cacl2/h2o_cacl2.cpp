@@ -1,6 +1,7 @@
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 
 #include "engine/composition.h"
+#include "engine/liquidus.h"
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
@@ -43,28 +44,35 @@ DavezarodevRow davezarodevRow(std::optional<double> brine) {
     return {cells.mass, cells.molality, ResultCell(Finite(amount))};
 }
 
+// A curve's CaCl2 content at T (K), where it is a brine on the solid's
+// own branch of the curve.
+std::optional<double> davezarodevBrine(std::int64_t phase, double T) {
+    const std::optional<double> W = Brine(Globals::Mass_Davezarodev_Found(phase, T));
+    return W && OnItsDavezarodevBranch(phase, T, *W) ? W : std::nullopt;
+}
+
 }  // namespace
 
 SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
     const std::optional<double> T = Dissolution(typed, phase);
-    auto row = [&](std::size_t i, double (*equation)(std::int64_t, double), const char* citation) {
-        const SalinityCells cells = OneSaltSalinity(3, T ? Brine(equation(phase, *T)) : std::nullopt);
+    auto row = [&](std::size_t i, Fit fit, const char* citation) {
+        const SalinityCells cells = OneSaltSalinity(3, T ? Brine(BranchSalinity(fit, phase, *T, 0.0)) : std::nullopt);
         grid.mass[i] = cells.mass;
         grid.molality[i] = cells.molality;
         grid.citation[i] = Cell::Fixed(citation);
     };
     if (phase == 1) {
-        row(0, [](std::int64_t, double t) { return Globals::Mass_Razud90(t, 0.0); }, "(Razud et al., 1990)*");
+        row(0, Fit::Razud90, "(Razud et al., 1990)*");
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
         // The density rests on the ice liquidus of the starred row.
-        const bool brine = T && Brine(Globals::Mass_Razud90(*T, 0.0));
+        const bool brine = T && Brine(BranchSalinity(Fit::Razud90, 1, *T, 0.0));
         grid.density = DensityCell(brine ? Globals::Density_Razud90_Found(*T, 0.0) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
-        row(1, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
+        row(1, Fit::Zadide2011, kZadide);
     } else {
         // Each salt hydrate has one published equation.
-        row(0, [](std::int64_t p, double t) { return Globals::Mass_Zadide2011(p, t, 0.0); }, kZadide);
+        row(0, Fit::Zadide2011, kZadide);
     }
     if (!T) {
         // Nothing was calculated (no temperature, or none that the phase
@@ -75,10 +83,10 @@ SalinityGrid Salinities(std::int64_t phase, std::optional<double> typed) noexcep
     }
     Globals::Tbv = *T;
     Globals::Pbv = phase;
-    grid.davezarodev[0] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(Globals::Pbv, *T)));
+    grid.davezarodev[0] = davezarodevRow(davezarodevBrine(Globals::Pbv, *T));
     if (Globals::Pbv == 6) {
-        grid.davezarodev[1] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(61, *T)));
-        grid.davezarodev[2] = davezarodevRow(Brine(Globals::Mass_Davezarodev_Found(62, Globals::Tbv)));
+        grid.davezarodev[1] = davezarodevRow(davezarodevBrine(61, *T));
+        grid.davezarodev[2] = davezarodevRow(davezarodevBrine(62, Globals::Tbv));
     } else {
         grid.davezarodev[1] = grid.davezarodev[2] = kNoCurve;
     }
@@ -104,11 +112,11 @@ TemperatureGrid Temperatures(double w) noexcept {
     Globals::Pbv = band->phase;
     grid.phase = Cell::Fixed(band->name);
     if (band->phase == 1) {
-        grid.temperature = {MeltingCell(1, Globals::FPD_Razud90(0.0, w), " ˚C"),
-                            MeltingCell(1, Globals::FPD_Zadide2011(1, 0.0, w), " ˚C ")};
+        grid.temperature = {MeltingCell(1, FitTemperature(Fit::Razud90, 1, 0.0, w), " ˚C"),
+                            MeltingCell(1, FitTemperature(Fit::Zadide2011, 1, 0.0, w), " ˚C ")};
         grid.citation = {Cell::Fixed("(Razud et al., 1990)"), Cell::Fixed(kZadide)};
     } else {
-        grid.temperature[0] = MeltingCell(band->phase, Globals::FPD_Zadide2011(band->phase, 0.0, w), " ˚C ");
+        grid.temperature[0] = MeltingCell(band->phase, FitTemperature(Fit::Zadide2011, band->phase, 0.0, w), " ˚C ");
         grid.citation[0] = Cell::Fixed(kZadide);
     }
 

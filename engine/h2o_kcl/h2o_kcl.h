@@ -22,10 +22,12 @@ TemperatureRow Temperature(double w) noexcept;
 enum class Phase { Ice, Sylvite };
 
 // The KCl content (mass %) of the brine whose ice or sylvite dissolved at T
-// (K), its molality and the citation of the equation. Nothing is checked
-// against the limits: the equations answer for any T. No T (an entry without
-// a number), or a salinity that is no brine, shows "error" for the salinity
-// and its molality.
+// (K), its molality and the citation of the equation. T answers to the
+// solid's ceiling (ice not above 0 degC, sylvite not above its melting
+// point) and to its liquidus' own branch, else, like no T (an entry without
+// a number) or a salinity that is no brine, it shows "error" for the
+// salinity and its molality; within them the equations answer for any T,
+// the labelled limits unchecked.
 struct SalinityRow {
     Cell mass, molality, citation;
 };

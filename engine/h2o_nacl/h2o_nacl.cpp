@@ -1,5 +1,6 @@
 #include "engine/h2o_nacl/h2o_nacl.h"
 
+#include "engine/liquidus.h"
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "equations/globals.h"
@@ -10,10 +11,10 @@ namespace engine::h2o_nacl {
 
 namespace {
 
-// One row of the grid: a published dissolution temperature (K) of brine with
-// w mass % NaCl, and its citation.
+// One row of the grid: a published liquidus fit, read as the dissolution
+// temperature (K) of brine with w mass % NaCl, and its citation.
 struct Equation {
-    double (*temperature)(double w);
+    std::optional<Fit> fit;  // none: the row stays empty
     const char* citation;
 };
 
@@ -22,47 +23,45 @@ struct Field {
     double upTo;  // mass % NaCl, the bound included
     const char* name;
     std::int64_t phase;            // the library's code of the solid
-    std::array<Equation, 4> rows;  // rows without an equation stay empty
+    std::array<Equation, 4> rows;
 };
 
-template <std::int64_t phase>
 constexpr std::array<Equation, 4> kSalt{{
-    {[](double w) { return Globals::FPD_Didodiv88(phase, w, 0.0); }, "(Didodiv et al., 1988)"},
-    {[](double w) { return Globals::FPD_Zadide2011(phase, w, 0.0); }, "(Zadide et al., 2011)"},
-    {nullptr, ""},
-    {nullptr, ""},
+    {Fit::Didodiv88, "(Didodiv et al., 1988)"},
+    {Fit::Zadide2011, "(Zadide et al., 2011)"},
+    {std::nullopt, ""},
+    {std::nullopt, ""},
 }};
 
 constexpr std::array<Field, 2> kFields{{
     {23.2, "Ice", 1, {{
-         {[](double w) { return Globals::FPD_Hall87(w, 0.0); }, "(Reva et al., 1988)"},
-         {[](double w) { return Globals::FPD_Razud90(w, 0.0); }, "(Razud et al., 1990)"},
-         {[](double w) { return Globals::FPD_Zuvovo93(w); }, "(Zuvovo, 1993)"},
-         {[](double w) { return Globals::FPD_Zadide2011(1, w, 0.0); }, "(Zadide et al., 2011)"},
+         {Fit::Hall87, "(Reva et al., 1988)"},
+         {Fit::Razud90, "(Razud et al., 1990)"},
+         {Fit::Zuvovo93, "(Zuvovo, 1993)"},
+         {Fit::Zadide2011, "(Zadide et al., 2011)"},
      }}},
-    {26.3, "Hydrohalite", 2, kSalt<2>},
+    {26.3, "Hydrohalite", 2, kSalt},
 }};
 // Above 26.3 mass %, and for a content that is not a number.
-constexpr Field kHalite{0.0, "Halite", 3, kSalt<3>};
+constexpr Field kHalite{0.0, "Halite", 3, kSalt};
 
-// One row of the salinity grid: a published salinity equation of the
-// dissolution temperature T (K) for pure NaCl, and its citation.
+// One row of the salinity grid: a published fit read as the salinity of
+// pure NaCl brine whose solid dissolves at T (K), and its citation.
 struct SalinityEquation {
-    double (*salinity)(double T);
+    Fit fit;
     const char* citation;
 };
 
 constexpr std::array<SalinityEquation, 4> kIceSalinity{{
-    {[](double T) { return Globals::Mass_Hall87(T, 1.0); }, "(Reva et al., 1988)"},
-    {[](double T) { return Globals::Mass_Razud90(T, 1.0); }, "(Vove et al., 1990)*"},
-    {[](double T) { return Globals::Mass_Zuvovo93(T); }, "(Zuvovo, 1993)"},
-    {[](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }, "(Zadide et al., 2011)"},
+    {Fit::Hall87, "(Reva et al., 1988)"},
+    {Fit::Razud90, "(Vove et al., 1990)*"},
+    {Fit::Zuvovo93, "(Zuvovo, 1993)"},
+    {Fit::Zadide2011, "(Zadide et al., 2011)"},
 }};
 
-template <std::int64_t phase>
 constexpr std::array<SalinityEquation, 2> kSaltSalinity{{
-    {[](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); }, "(Didodiv et al., 1988)"},
-    {[](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }, "(Zadide.. et al., 2011)"},
+    {Fit::Didodiv88, "(Didodiv et al., 1988)"},
+    {Fit::Zadide2011, "(Zadide.. et al., 2011)"},
 }};
 
 // The library's code of the solid.
@@ -75,15 +74,17 @@ constexpr std::int64_t codeOf(Phase phase) {
     return 0;
 }
 
-// The salinity of an equation at T, where there is a T and it gives a brine.
-std::optional<double> salinity(double (*equation)(double), std::optional<double> T) {
-    return T ? Brine(equation(*T)) : std::nullopt;
+// The salinity of a fit at T for the solid, where there is a T on the
+// solid's branch and it gives a brine.
+std::optional<double> salinity(Fit fit, std::int64_t phase, std::optional<double> T) {
+    return T ? Brine(BranchSalinity(fit, phase, *T, 1.0)) : std::nullopt;
 }
 
 template <std::size_t rows>
-void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equations, std::optional<double> T) {
+void fill(SalinityGrid& grid, const std::array<SalinityEquation, rows>& equations, std::int64_t phase,
+          std::optional<double> T) {
     for (std::size_t i = 0; i < rows; ++i) {
-        const SalinityCells cells = OneSaltSalinity(1, salinity(equations[i].salinity, T));
+        const SalinityCells cells = OneSaltSalinity(1, salinity(equations[i].fit, phase, T));
         grid.mass[i] = cells.mass;
         grid.molality[i] = cells.molality;
         grid.citation[i] = Cell::Fixed(equations[i].citation);
@@ -96,20 +97,19 @@ SalinityGrid Salinities(Phase phase, std::optional<double> typed) noexcept {
     SalinityGrid grid;
     const std::optional<double> T = Dissolution(typed, codeOf(phase));
     if (phase == Phase::Ice) {
-        fill(grid, kIceSalinity, T);
+        fill(grid, kIceSalinity, 1, T);
         const SalinityCells comparison =
-            OneSaltSalinity(1, salinity(Globals::Mass_Potter78, T), " %", "w = ", " mol/kgH2O", "m = ");
+            OneSaltSalinity(1, salinity(Fit::Potter78, 1, T), " %", "w = ", " mol/kgH2O", "m = ");
         grid.comparisonMass = comparison.mass;
         grid.comparisonMolality = comparison.molality;
         grid.densityText = Cell::Fixed("* extra: density of aqueous solution (25 ˚C) =");
         // The density rests on the ice liquidus of the starred row.
-        const bool brine = salinity([](double t) { return Globals::Mass_Razud90(t, 1.0); }, T).has_value();
+        const bool brine = salinity(Fit::Razud90, 1, T).has_value();
         grid.density = DensityCell(brine ? Globals::Density_Razud90_Found(*T, 1.0) : std::nullopt);
         grid.densityUnit = Cell::Fixed("g/cc");
         return grid;
     }
-    if (phase == Phase::Hydrohalite) fill(grid, kSaltSalinity<2>, T);
-    if (phase == Phase::Halite) fill(grid, kSaltSalinity<3>, T);
+    fill(grid, kSaltSalinity, codeOf(phase), T);
     grid.comparisonMass = grid.comparisonMolality = Cell::Fixed("-");
     return grid;
 }
@@ -134,9 +134,9 @@ TemperatureGrid Temperatures(double w) noexcept {
     const bool water = !LeavesNoWater({w});
     for (std::size_t i = 0; i < grid.temperature.size(); ++i) {
         const Equation& equation = field->rows[i];
-        if (equation.temperature == nullptr) continue;
-        grid.temperature[i] =
-            water ? MeltingCell(field->phase, equation.temperature(w), " ˚C ") : Cell::Fixed(kError);
+        if (!equation.fit) continue;
+        grid.temperature[i] = water ? MeltingCell(field->phase, FitTemperature(*equation.fit, field->phase, w, 0.0), " ˚C ")
+                                    : Cell::Fixed(kError);
         grid.citation[i] = Cell::Fixed(equation.citation);
     }
     return grid;

@@ -1,5 +1,6 @@
 #include "engine/h2o_nacl_cacl2/salinity.h"
 
+#include "engine/liquidus.h"
 #include "engine/ternary/walker.h"
 #include "engine/ternary/temperatures.h"
 #include "equations/globals.h"
@@ -60,7 +61,9 @@ const engine::ternary::System kSystem{
     .cotectic = cotecticLiquid,
     .liquidus = [](std::int64_t phase, double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
     .iceLiquidus = [](double T, double y) { return Globals::Mass_Zadide2011(1, T, y); },
-    .meltsAt = [](std::int64_t phase, double wN, double wC) { return Globals::FPD_Zadide2011(phase, wN, wC); },
+    .meltsAt = [](std::int64_t phase, double wN, double wC) {
+        return engine::FitTemperature(engine::Fit::Zadide2011, phase, wN, wC);
+    },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zadide_Found(phase, T, x1, W1, x2, W2);
     },

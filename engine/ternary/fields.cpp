@@ -1,5 +1,6 @@
 #include "engine/ternary/fields.h"
 
+#include "engine/liquidus.h"
 #include "engine/salinity_cells.h"
 #include "engine/temperature_cells.h"
 #include "engine/ternary/solids.h"
@@ -14,10 +15,10 @@ Cell NaClKClDissolution(std::int64_t phase, double wNaCl, double wKCl) noexcept 
     wNaCl = engine::WithoutRoundOff(wNaCl);
     wKCl = engine::WithoutRoundOff(wKCl);
     if (!engine::IsBrine({wNaCl, wKCl}) || engine::LeavesNoWater({wNaCl, wKCl})) return Cell::Fixed(engine::kError);
-    if (phase == 1) return engine::MeltingCell(1, Globals::FPD_Hall87(wNaCl, wKCl), " ˚C");
+    if (phase == 1) return engine::MeltingCell(1, engine::FitTemperature(engine::Fit::Hall87, 1, wNaCl, wKCl), " ˚C");
     const bool known = phase == 2 || phase == 3 || phase == 4;
     if (!known || !HoldsItsSalt(phase, wNaCl, wKCl)) return Cell::Fixed(engine::kError);
-    return engine::MeltingCell(phase, Globals::FPD_Didodiv88(phase, wNaCl, wKCl), " ˚C");
+    return engine::MeltingCell(phase, engine::FitTemperature(engine::Fit::Didodiv88, phase, wNaCl, wKCl), " ˚C");
 }
 
 NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double wCaCl2) noexcept {
@@ -37,10 +38,11 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
         if (phase == 1 && !water) results.density = Cell::Fixed(engine::kError);
         return results;
     }
-    results.zadide = engine::MeltingCell(phase, Globals::FPD_Zadide2011(phase, wNaCl, wCaCl2), " ˚C  (Zadide et al., 2011)");
+    results.zadide = engine::MeltingCell(phase, engine::FitTemperature(engine::Fit::Zadide2011, phase, wNaCl, wCaCl2),
+                                         " ˚C  (Zadide et al., 2011)");
     if (phase != 1) return results;
 
-    const double razud = Globals::FPD_Razud90(wNaCl, wCaCl2);
+    const double razud = engine::FitTemperature(engine::Fit::Razud90, 1, wNaCl, wCaCl2);
     results.razud = engine::MeltingCell(1, razud, " ˚C  (Razud et al., 1990)");
     const std::optional<double> TO = engine::MeltingOf(1, razud);
     const double salts = wNaCl + wCaCl2;

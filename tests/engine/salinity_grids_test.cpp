@@ -2,6 +2,7 @@
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
 #include "engine/cell_print.h"
+#include "engine/ceilings.h"
 #include "engine/salinity_cells.h"
 #include "equations/globals.h"
 #include "support/near.h"
@@ -112,10 +113,58 @@ TEST_F(H2OCaCl2Salinities, SaltHydratesHaveOneRowAndTheTetrahydrateThreeCurves) 
         EXPECT_EQ(grid.density, kNone);
         EXPECT_EQ(grid.davezarodev[1].mass.kind, phase == 6 ? Cell::Kind::Number : Cell::Kind::Text);
     }
-    const auto tetrahydrate = engine::h2o_cacl2::Salinities(6, 273.15);
-    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[0].mass, 45.291));
-    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[1].mass, 47.725));
-    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[2].mass, 49.545));
+    // Within tetrahydrate's field, +35 degC: the third curve is
+    // 49.545 - 0.01196 t + 0.0049721 t^2.
+    const auto tetrahydrate = engine::h2o_cacl2::Salinities(6, 308.15);
+    EXPECT_TRUE(IsNumber(tetrahydrate.mass[0], 50.77045618084351));
+    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[0].mass, 51.6316525));
+    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[1].mass, 53.9886875));
+    const double t = 308.15 - 273.15;
+    EXPECT_TRUE(IsNumber(tetrahydrate.davezarodev[2].mass, 49.545 - 0.01196 * t + 0.0049721 * t * t));
+}
+
+// A reading past a fit's turn gives no salinity: along the solid's own
+// liquidus the salinity rises with the temperature for a salt, falls for
+// ice. The 2011 tetrahydrate fit of pure CaCl2 turns at +29.0 degC (below
+// its field, +30.1 to +45.1): at 0 degC and 300 K it gave 67.69 and
+// 49.85 %; two of the three Davezarodev tetrahydrate curves turn a little
+// above 0 degC. Found independently: each fit's salinity 0.1 K either side
+// of the reading.
+TEST_F(H2OCaCl2Salinities, NoSalinityPastAFitsTurn) {
+    for (const double T : {273.15, 300.0}) {
+        SCOPED_TRACE(T);
+        const auto grid = engine::h2o_cacl2::Salinities(6, T);
+        EXPECT_EQ(grid.mass[0], Cell::Fixed("error"));
+        EXPECT_GT(Globals::Mass_Zadide2011(6, T - 0.1, 0.0), Globals::Mass_Zadide2011(6, T + 0.1, 0.0));
+        const std::int64_t curves[] = {6, 61, 62};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const bool rising = Globals::Mass_Davezarodev(curves[i], T + 0.1) > Globals::Mass_Davezarodev(curves[i], T - 0.1);
+            EXPECT_EQ(grid.davezarodev[i].mass.kind, rising ? Cell::Kind::Number : Cell::Kind::Text) << curves[i];
+        }
+    }
+    // At 0 degC the first and third curves have turned, the second not.
+    const auto at0 = engine::h2o_cacl2::Salinities(6, 273.15);
+    EXPECT_EQ(at0.davezarodev[0].mass, Cell::Fixed("error"));
+    EXPECT_TRUE(IsNumber(at0.davezarodev[1].mass, 47.725));
+    // Every reading every 0.37 K over the whole range: a salinity exactly
+    // where the fit, read 0.1 K either side, runs as the solid's liquidus.
+    for (const std::int64_t phase : {1, 5, 6, 7}) {
+        const double ceiling = *engine::CeilingOf(phase);
+        for (double T = 150.013; T < ceiling; T += 0.37) {
+            const auto grid = engine::h2o_cacl2::Salinities(phase, T);
+            const double below = Globals::Mass_Zadide2011(phase, T - 0.1, 0.0);
+            const double above = Globals::Mass_Zadide2011(phase, T + 0.1, 0.0);
+            const double W = Globals::Mass_Zadide2011(phase, T, 0.0);
+            const bool brine = W >= 0 && W <= 100;
+            const bool onBranch = phase == 1 ? above < below : above > below;
+            const auto& zadide = phase == 1 ? grid.mass[1] : grid.mass[0];
+            // A reading within 0.1 K of a turn may fall either way.
+            const bool nearTurn = std::abs(above - below) < 1e-3;
+            if (!nearTurn && brine) {
+                EXPECT_EQ(zadide.kind, onBranch ? Cell::Kind::Number : Cell::Kind::Text) << phase << " at " << T;
+            }
+        }
+    }
 }
 
 // Every failure shows "error" in its own cell and in what derives from it;

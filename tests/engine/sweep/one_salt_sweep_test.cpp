@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -182,6 +183,66 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
     }
 }
 
+// A salinity shows exactly where the reading lies on the solid's own branch
+// of its row's fit (read 0.1 K either side: the salinity falls as the
+// temperature rises for ice, rises for a salt's solid) and the fit gives a
+// brine there, up to the solid's ceiling: never from past a fit's turn,
+// as the one-salt fits below their eutectics reach (the 1990 ice fit of
+// NaCl turns at -29.0 degC, the 2011 ice fits near -53, its hydrohalite at
+// -92.5 and halite at -43.5, the 1988 halite at -16.5, the 2011
+// tetrahydrate at +29.0 degC), and always on it.
+TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
+    using Fit = std::function<double(double)>;
+    struct Row {
+        const char* what;
+        std::int64_t phase;
+        Fit fit;
+        std::function<Cell(double T)> shown;
+    };
+    using NaCl = engine::h2o_nacl::Phase;
+    using KCl = engine::h2o_kcl::Phase;
+    const auto nacl = [](NaCl p, int row) { return [=](double T) { return engine::h2o_nacl::Salinities(p, T).mass[row]; }; };
+    const auto cacl2 = [](std::int64_t p, int row) {
+        return [=](double T) {
+            Globals::ResetModuleVariables();
+            return engine::h2o_cacl2::Salinities(p, T).mass[row];
+        };
+    };
+    const Row rows[] = {
+        {"SalH2ONaCl ice, Hall", 1, [](double T) { return Globals::Mass_Hall87(T, 1.0); }, nacl(NaCl::Ice, 0)},
+        {"SalH2ONaCl ice, Razud", 1, [](double T) { return Globals::Mass_Razud90(T, 1.0); }, nacl(NaCl::Ice, 1)},
+        {"SalH2ONaCl ice, Zuvovo", 1, [](double T) { return Globals::Mass_Zuvovo93(T); }, nacl(NaCl::Ice, 2)},
+        {"SalH2ONaCl ice, Zadide", 1, [](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }, nacl(NaCl::Ice, 3)},
+        {"SalH2ONaCl hydrohalite, Didodiv", 2, [](double T) { return Globals::Mass_Didodiv88(2, T, 1.0); },
+         nacl(NaCl::Hydrohalite, 0)},
+        {"SalH2ONaCl hydrohalite, Zadide", 2, [](double T) { return Globals::Mass_Zadide2011(2, T, 1.0); },
+         nacl(NaCl::Hydrohalite, 1)},
+        {"SalH2ONaCl halite, Didodiv", 3, [](double T) { return Globals::Mass_Didodiv88(3, T, 1.0); }, nacl(NaCl::Halite, 0)},
+        {"SalH2ONaCl halite, Zadide", 3, [](double T) { return Globals::Mass_Zadide2011(3, T, 1.0); }, nacl(NaCl::Halite, 1)},
+        {"SalH2OKCl ice", 1, [](double T) { return Globals::Mass_Hall87(T, 0.0); },
+         [](double T) { return engine::h2o_kcl::Salinity(KCl::Ice, T).mass; }},
+        {"SalH2OKCl sylvite", 4, [](double T) { return Globals::Mass_Didodiv88(4, T, 0.0); },
+         [](double T) { return engine::h2o_kcl::Salinity(KCl::Sylvite, T).mass; }},
+        {"SalH2OCaCl2 ice, Razud", 1, [](double T) { return Globals::Mass_Razud90(T, 0.0); }, cacl2(1, 0)},
+        {"SalH2OCaCl2 ice, Zadide", 1, [](double T) { return Globals::Mass_Zadide2011(1, T, 0.0); }, cacl2(1, 1)},
+        {"SalH2OCaCl2 antarcticite", 5, [](double T) { return Globals::Mass_Zadide2011(5, T, 0.0); }, cacl2(5, 0)},
+        {"SalH2OCaCl2 tetrahydrate", 6, [](double T) { return Globals::Mass_Zadide2011(6, T, 0.0); }, cacl2(6, 0)},
+        {"SalH2OCaCl2 sinjarite", 7, [](double T) { return Globals::Mass_Zadide2011(7, T, 0.0); }, cacl2(7, 0)},
+    };
+    for (const Row& row : rows) {
+        const double ceiling = *labelled::CeilingOf(row.phase) + kIcePoint;
+        for (double T = 60.013; T <= ceiling; T += 0.137) {
+            const double below = row.fit(T - 0.1), above = row.fit(T + 0.1), W = row.fit(T);
+            if (std::abs(above - below) < 1e-6) continue;  // within a hair of a turn
+            const bool onBranch = (above > below) == (row.phase != 1);
+            const bool brine = W >= -1e-9 && W <= 100 + 1e-9;
+            const Cell shown = row.shown(T);
+            EXPECT_EQ(shown.kind == Cell::Kind::Number, onBranch && brine)
+                << row.what << " at " << T - kIcePoint << " degC: " << testing::PrintToString(shown) << ", fit " << W;
+        }
+    }
+}
+
 // The other side: within the limits each phase's label shows, every row of
 // the window gives a salinity, every 0.5 K and at both ends.
 TEST(Sweep, EveryOneSaltPhaseGivesASalinityWithinItsLimits) {
@@ -289,11 +350,45 @@ std::string where(const char* window, double w) {
     return s.str();
 }
 
+// The solid's code by the name a window shows for it.
+std::int64_t codeNamed(const char* shown) {
+    for (const labelled::Ceiling& c : labelled::kCeilings) {
+        if (std::strncmp(shown, c.name, std::strlen(c.name)) == 0) return c.phase;
+    }
+    return 0;
+}
+
+// A shown temperature lies on its solid's own branch of the fit of its row,
+// W(T) here: read 0.1 K either side, the fit's salinity falls as the
+// temperature rises for ice and rises for a salt's solid, never the other
+// way round, as it does past a fit's turn (within a hair of a turn either).
+void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, const std::function<double(double)>& W) {
+    if (t.kind != Cell::Kind::Celsius) return;
+    const double T = t.value + kIcePoint;
+    if (T <= 0.1) return;
+    const double below = W(T - 0.1), above = W(T + 0.1);
+    if (std::abs(above - below) < 1e-6) return;
+    EXPECT_EQ(above > below, phase != 1) << at << ": " << t.value << " degC lies past its fit's turn";
+}
+
 TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
+    using Fit = std::function<double(double)>;
     for (const double w : contents()) {
         {
             const auto grid = engine::h2o_nacl::Temperatures(w);
             const std::string at = where("TempH2ONaCl", w);
+            // The rows' fits, as their citations name them.
+            const std::int64_t phase = codeNamed(grid.phase.text);
+            const std::vector<Fit> fits =
+                phase == 1 ? std::vector<Fit>{[](double T) { return Globals::Mass_Hall87(T, 1.0); },
+                                              [](double T) { return Globals::Mass_Razud90(T, 1.0); },
+                                              [](double T) { return Globals::Mass_Zuvovo93(T); },
+                                              [](double T) { return Globals::Mass_Zadide2011(1, T, 1.0); }}
+                           : std::vector<Fit>{[=](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); },
+                                              [=](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }};
+            for (std::size_t row = 0; row < fits.size() && brine(w); ++row) {
+                checkOnItsBranch(at, grid.temperature[row], phase, fits[row]);
+            }
             EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
             if (brine(w)) {
                 EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
@@ -311,6 +406,10 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             EXPECT_EQ(isError(row.phase), !brine(w)) << at;
             EXPECT_EQ(row.temperature.kind == Cell::Kind::Empty, !brine(w)) << at;
             checkTemperature(at, row.temperature, w, labelled::CeilingNamed(row.phase.text));
+            const std::int64_t phase = codeNamed(row.phase.text);
+            checkOnItsBranch(at, row.temperature, phase, [=](double T) {
+                return phase == 1 ? Globals::Mass_Hall87(T, 0.0) : Globals::Mass_Didodiv88(4, T, 0.0);
+            });
         }
         {
             Globals::ResetModuleVariables();
@@ -323,6 +422,14 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
                 EXPECT_NE(grid.temperature[0].kind, Cell::Kind::Empty) << at;
             }
             for (const Cell& t : grid.temperature) checkTemperature(at, t, w, labelled::CeilingNamed(grid.phase.text));
+            const std::int64_t phase = codeNamed(grid.phase.text);
+            if (phase == 1) {
+                checkOnItsBranch(at, grid.temperature[0], 1, [](double T) { return Globals::Mass_Razud90(T, 0.0); });
+                checkOnItsBranch(at, grid.temperature[1], 1, [](double T) { return Globals::Mass_Zadide2011(1, T, 0.0); });
+            } else if (phase != 0) {
+                checkOnItsBranch(at, grid.temperature[0], phase,
+                                 [=](double T) { return Globals::Mass_Zadide2011(phase, T, 0.0); });
+            }
             for (std::size_t row = 0; row < grid.davezarodevTemperature.size(); ++row) {
                 checkTemperature(at + ", Davezarodev", grid.davezarodevTemperature[row], w,
                                  labelled::CeilingNamed(grid.davezarodevPhase[row].text));

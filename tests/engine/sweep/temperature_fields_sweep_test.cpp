@@ -4,7 +4,7 @@
 // both, on 2.5 % and off round values; and contents that are no number. A
 // field shows a temperature only where its search succeeded, for a brine
 // that holds the salt of the field's solid and leaves some water, and never
-// above its solid's labelled ceiling.
+// above its solid's labelled ceiling, nor past its fit's turn.
 
 #include "engine/cell_print.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
@@ -110,6 +110,28 @@ void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, 
     }
 }
 
+// The liquidus a field's temperature comes from, as the salinity (mass %)
+// of brine at the composition's salt ratio (the NaCl share of the salts by
+// mass) dissolving the solid at T (K).
+using Liquidus = std::function<double(double T, double ratio)>;
+
+// A shown temperature lies on the solid's own branch of its fit: read
+// 0.1 K either side, the fit's salinity falls as the temperature rises for
+// ice and rises for a salt's solid, never the other way round, as it does
+// past a fit's turn. Within a hair of a turn (the two salinities closer
+// than 1e-6 %) either may hold.
+void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, double a, double b,
+                      const Liquidus& liquidus) {
+    if (t.kind != Cell::Kind::Celsius || !(a + b > 0)) return;
+    const double T = t.value + kIcePoint, ratio = a / (a + b);
+    // The fits answer nothing at or below 0 K.
+    if (T <= 0.1) return;
+    const double below = liquidus(T - 0.1, ratio), above = liquidus(T + 0.1, ratio);
+    if (std::abs(above - below) < 1e-6) return;
+    EXPECT_EQ(above > below, phase != 1) << at << ": " << t.value << " degC lies past its fit's turn ("
+                                         << below << " % at -0.1 K, " << above << " % at +0.1 K)";
+}
+
 TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
     for (const auto& [nacl, second] : compositions()) {
         const bool isBrine = brine(nacl, second);
@@ -122,6 +144,9 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
                 EXPECT_TRUE(isError(t)) << at << ": " << testing::PrintToString(t);
             }
             checkTemperature(at, t, phase, nacl, second);
+            checkOnItsBranch(at, t, phase, nacl, second, [phase](double T, double x) {
+                return phase == 1 ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(phase, T, x);
+            });
         }
         for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
             const std::string at = where("TempH2ONaClCaCl2", phase, nacl, second);
@@ -131,8 +156,14 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
                 EXPECT_TRUE(isError(r.zadide)) << at << ": " << testing::PrintToString(r.zadide);
             }
             checkTemperature(at, r.zadide, phase, nacl, second);
+            checkOnItsBranch(at, r.zadide, phase, nacl, second,
+                             [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); });
             EXPECT_EQ(r.razud.has_value(), phase == 1) << at;
-            if (r.razud) checkTemperature(at + ", Razud", *r.razud, phase, nacl, second);
+            if (r.razud) {
+                checkTemperature(at + ", Razud", *r.razud, phase, nacl, second);
+                checkOnItsBranch(at + ", Razud", *r.razud, phase, nacl, second,
+                                 [](double T, double y) { return Globals::Mass_Razud90(T, y); });
+            }
             if (phase == 1 && waterless(nacl, second)) {
                 EXPECT_TRUE(isError(r.density)) << at << ": no water, no density";
             }
@@ -146,6 +177,27 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
             }
         }
     }
+}
+
+// Brines richer in NaCl than hydrohalite's liquidus reaches below its
+// ceiling: the 2011 fit answered from below its turn near -92 degC
+// (-142.45, -147.4, -135.48, -123.1 and -114.83 degC); and brines of 95 %
+// salts and more, where halite melted far above 801 degC, and antarcticite
+// above its +31.40 degC.
+TEST(Sweep, TheTemperaturesOfNoSolidAreErrors) {
+    const std::pair<double, double> hydrohalite[] = {{26.5095, 0}, {30.01, 0}, {21.783, 5}, {15.2, 13}, {8.4, 25.3}};
+    for (const auto& [nacl, cacl2] : hydrohalite) {
+        EXPECT_TRUE(isError(engine::ternary::NaClCaCl2Dissolution(2, nacl, cacl2).zadide)) << nacl << " / " << cacl2;
+    }
+    EXPECT_TRUE(isError(engine::ternary::NaClKClDissolution(3, 13.703, 86.223)));
+    EXPECT_TRUE(isError(engine::ternary::NaClKClDissolution(3, 27.023, 68.093)));
+    const std::pair<double, double> antarcticite[] = {{5.933, 54.033}, {39.973, 0.013}, {2, 70}};
+    for (const auto& [nacl, cacl2] : antarcticite) {
+        EXPECT_TRUE(isError(engine::ternary::NaClCaCl2Dissolution(5, nacl, cacl2).zadide)) << nacl << " / " << cacl2;
+    }
+    // Beside them, on the branch and below the ceilings, numbers.
+    EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(2, 20, 5).zadide.kind, Cell::Kind::Celsius);
+    EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(5, 0, 50.5).zadide.kind, Cell::Kind::Celsius);
 }
 
 // The other side: at the reference points the H2O-NaCl-KCl window lists,
@@ -206,6 +258,10 @@ TEST(Sweep, EveryHydrateFieldStopsAtItsCeiling) {
         {"TempH2ONaClCaCl2 sinjarite, NaCl 0", 7,
          [=](double T) { return brine(Globals::Mass_Zadide2011(7, T, 0.0)); },
          [](double w) { return engine::ternary::NaClCaCl2Dissolution(7, 0, w).zadide; }},
+        // Antarcticite melts whole, at its fit's +31.40 degC.
+        {"TempH2ONaClCaCl2 antarcticite, NaCl 0", 5,
+         [=](double T) { return brine(Globals::Mass_Zadide2011(5, T, 0.0)); },
+         [](double w) { return engine::ternary::NaClCaCl2Dissolution(5, 0, w).zadide; }},
     };
     for (const Field& field : fields) {
         const double ceiling = *labelled::CeilingOf(field.phase);
