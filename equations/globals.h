@@ -16,8 +16,10 @@
 // gives not-a-number for such a code); 273.15 K from the temperature
 // functions for a salinity of zero or less. Where 0.0 could also be an
 // answer, a *_Found form tells failure apart: none where the function fails,
-// else its value to the last bit. No function reads or writes the module
-// variables but ResetModuleVariables.
+// else its value to the last bit; a search's form also none where its
+// equation does not hold at the answer, as at the one-salt end that the
+// plain cotectic ratio answers past the binary eutectic. No function reads
+// or writes the module variables but ResetModuleVariables.
 
 #include <array>
 #include <cstdint>

@@ -116,6 +116,10 @@ constexpr FinalRow kFinals8[] = {kHydrohaliteT1, kTetrahydrateT3};
 constexpr FinalRow kFinals9[] = {kTetrahydrateT2, kHaliteT3};
 constexpr FinalRow kFinals10[] = {kSinjariteT2, kHaliteT3};
 
+// The warning's ranges are the ones the equations were fitted over, each
+// ice line's end (the pair's upTo, as labelled) 0.01 K beside it: above the
+// ice + hydrohalite range the end's liquid still shows with the warning,
+// above the ice + antarcticite end it is the error that shows.
 constexpr CotecticLine kIceHydrohaliteLine[] = {
     // slot         lo      hi      pair
     {std::nullopt, 221.39, 251.96, 10},

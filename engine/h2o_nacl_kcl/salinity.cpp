@@ -105,6 +105,9 @@ constexpr FinalRow kThroughThePeritecticFinals[] = {
     {Slot::T2, 5,          4,     kSylviteBesideHaliteMaximum, kSolidSolution},
 };
 
+// The warning's ranges are the ones the equations were fitted over; the
+// ice lines' own ends (the pairs' upTo, as labelled) lie 0.01 K below them,
+// so above an ice line's end it is the error that shows, not the warning.
 constexpr CotecticLine kIceHydrohaliteLine[] = {{std::nullopt, 250.24, 251.96, 1}};
 constexpr CotecticLine kIceSylviteLine[] = {{std::nullopt, 250.24, 262.46, 2}};
 constexpr CotecticLine kHydrohaliteSylviteLine[] = {{std::nullopt, 250.24, 270.86, 3}};

@@ -167,7 +167,8 @@ struct System {
 enum class Message {
     None,
     CotecticOutOfRange,       // a warning: the results stand
-    MaximumTemperature,       // a reading above its solid's limit, `maximumTemperature`
+    MaximumTemperature,       // a reading above its solid's limit, `maximumTemperature`: a
+                              // ceiling of the cotectic pair, or the last step's maximum
     MassOver100,              // the final salinity went above 100 % on a capped cotectic
     NoSolidsChosen,           // H2O-NaCl-KCl: no pair of solids chosen
     NoPeritecticWithSylvite,  // H2O-NaCl-KCl: ice + sylvite has no hydrohalite to change
