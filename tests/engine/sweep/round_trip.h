@@ -46,17 +46,26 @@ inline bool theOtherRoot(const Road& r, Phase solid, const Salts& w, double T, d
     return onIt && turns;
 }
 
+// How far a dissolution may lie from its reading, back - T (K), signed:
+// from lo to hi.
+struct Band {
+    double lo, hi;
+};
+constexpr Band kSearchTolerance{-kLiquidusRoundTrip, kLiquidusRoundTrip};
+
 // Whether the temperature window puts the dissolution of this solid in the
-// brine at T (K), within the allowance or as the other root.
+// brine at T (K), within the band or as the other root.
 inline ::testing::AssertionResult givesBack(const Road& r, Phase solid, const Salts& w, double T,
-                                            double allowance = kLiquidusRoundTrip) {
+                                            Band band = kSearchTolerance) {
     const std::optional<double> back = r.dissolution(solid, w);
     if (!back) return ::testing::AssertionFailure() << "no temperature for " << w[0] << " / " << w[1];
-    if (std::abs(*back - T) <= allowance || theOtherRoot(r, solid, w, T, *back)) {
+    const double off = *back - T;
+    if ((off >= band.lo && off <= band.hi) || theOtherRoot(r, solid, w, T, *back)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "solid " << solid << " in " << w[0] << " / " << w[1] << " dissolves at "
-                                         << *back << " K, " << *back - T << " K from the reading";
+                                         << *back << " K, " << off << " K from the reading, outside " << band.lo
+                                         << " to " << band.hi << " K";
 }
 
 // Readings (degC) within the ranges their rows show.
