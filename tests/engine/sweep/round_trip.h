@@ -301,4 +301,27 @@ inline ::testing::AssertionResult finalGivesBack(const Road& r, double a, double
     return givesBack(r, *last.solid, F, Tf);
 }
 
+// The H2O-NaCl-KCl window shows, beside the final liquid, the mass
+// fractions of the solid left at Tc: the solid toward which the last one's
+// line runs (ice leaves none); where both solids go at one reading, that of
+// either.
+inline ::testing::AssertionResult showsTheSolidLeft(const Road& r, double a, double b, const Seen& s,
+                                                     const AtTc& tc) {
+    if (s.final.size() != 4) return ::testing::AssertionFailure() << "no solid fractions beside the final liquid";
+    const Salts& shown = s.final[3];
+    const Last last = lastOf(r, a, b);
+    std::vector<Phase> left{tc.pair.begin(), tc.pair.end()};
+    if (last.solid) left = {*last.solid};
+    for (const Phase solid : left) {
+        const bool read = solid == r.cotectic.solid || solid == r.other.solid;
+        const std::optional<Salts> end = solid == Ice ? kNoSalt
+                                         : read       ? tc.lineEnd[placeOf(r, solid)]
+                                                      : lineEndOf(r, solid, tc.celsius);
+        if (end && std::abs(shown[0] - (*end)[0] / 100) <= 1e-12 && std::abs(shown[1] - (*end)[1] / 100) <= 1e-12) {
+            return ::testing::AssertionSuccess();
+        }
+    }
+    return ::testing::AssertionFailure() << "the solid left at Tc shows " << shown[0] << " / " << shown[1];
+}
+
 }  // namespace ternary_roads

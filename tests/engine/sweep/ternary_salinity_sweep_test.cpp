@@ -47,6 +47,7 @@ using ternary_roads::Road;
 using ternary_roads::roads;
 using ternary_roads::Salts;
 using ternary_roads::Seen;
+using ternary_roads::showsTheSolidLeft;
 using ternary_roads::withinRows;
 
 ::testing::AssertionResult sound(const Seen& s) {
@@ -63,16 +64,28 @@ using ternary_roads::withinRows;
         if (i < 2 && !salts(w)) return ::testing::AssertionFailure() << "final salts out of 0 to 100 % (unit " << i << ")";
         if (w[0] < -1e-9 || w[1] < -1e-9) return ::testing::AssertionFailure() << "a negative result (unit " << i << ")";
     }
+    // A cell shows its value (a salt content within round-off of zero as
+    // 0), or " - " for each value an error left unknown.
     const engine::Cell none = engine::Cell::Fixed(engine::kNoValue);
+    const auto shows = [](const engine::Cell& cell, double value) {
+        return cell.kind == engine::Cell::Kind::Number && std::abs(cell.value - value) <= 1e-9;
+    };
+    if (!s.final.empty() && s.finalCells.size() != 2 * s.final.size()) {
+        return ::testing::AssertionFailure() << s.finalCells.size() << " final cells for " << s.final.size()
+                                             << " units of the outcome";
+    }
     for (std::size_t i = 0; i < s.finalCells.size(); ++i) {
-        const bool number = s.finalCells[i].kind == engine::Cell::Kind::Number;
-        if (s.final.empty() ? !(s.finalCells[i] == none) : !number) {
+        if (s.final.empty() ? !(s.finalCells[i] == none) : !shows(s.finalCells[i], s.final[i / 2][i % 2])) {
             return ::testing::AssertionFailure() << "final cell " << i << " does not match the outcome";
         }
     }
-    for (const engine::Cell& cell : s.cotecticCells) {
-        if ((cell.kind == engine::Cell::Kind::Number) != s.cotectic.has_value()) {
-            return ::testing::AssertionFailure() << "a cotectic cell does not match the outcome";
+    // The cotectic's two labels, NaCl and the other salt.
+    if (s.cotecticCells.size() != 2) {
+        return ::testing::AssertionFailure() << s.cotecticCells.size() << " cotectic cells, not the two labels";
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (s.cotectic ? !shows(s.cotecticCells[i], (*s.cotectic)[i]) : !(s.cotecticCells[i] == none)) {
+            return ::testing::AssertionFailure() << "cotectic cell " << i << " does not match the outcome";
         }
     }
     return ::testing::AssertionSuccess();
@@ -82,8 +95,9 @@ using ternary_roads::withinRows;
 class TernaryRoad : public ::testing::TestWithParam<Road> {};
 
 // Every reading pair of a road, each walked once for all its checks: the
-// text rules; an error for readings against the road's rules; within the
-// rows, the final brine's round trip; and the control set: wherever every
+// text rules; an error for readings against the road's rules; the solid
+// left at Tc beside an H2O-NaCl-KCl final liquid; within the rows, the
+// final brine's round trip; and the control set: wherever every
 // reading lies within its row, the cotectic reading within its line and
 // the readings keep the road's rules, a number appears.
 TEST_P(TernaryRoad, EveryReadingPair) {
@@ -100,12 +114,15 @@ TEST_P(TernaryRoad, EveryReadingPair) {
             if (against) {
                 EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
             }
-            // Beyond the rows the fits are extrapolated: they need not
-            // invert each other there.
-            if (!withinRows(r, a, b)) continue;
             // The readings are sorted: the cotectic one is the lower where
             // the road does not fix it.
             const AtTc& tc = at[r.otherFormsAfter || i <= j ? i : j];
+            if (r.choice.kcl && s.finalMass()) {
+                EXPECT_TRUE(showsTheSolidLeft(r, a, b, s, tc)) << describe(r, a, b);
+            }
+            // Beyond the rows the fits are extrapolated: they need not
+            // invert each other there.
+            if (!withinRows(r, a, b)) continue;
             if (s.finalMass()) {
                 ++brines;
                 EXPECT_TRUE(finalGivesBack(r, a, b, s, tc)) << describe(r, a, b);
