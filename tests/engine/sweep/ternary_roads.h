@@ -264,17 +264,31 @@ inline std::vector<double> boundsOf(const Road& r) {
     return bounds;
 }
 
-// Whole degrees from 10 below the line to 10 above it, then every 5 up past
-// the highest row; and off that grid, every degree 0.37 past it across the
-// line and each labelled bound 0.01 and 0.3 to either side, where a bound
+// From 10 below the line to 10 above it, whole degrees and every degree
+// 0.37 past them; inside the line, more than 10 from every labelled bound,
+// only every 5 (on and 2.37 past a multiple of 5): the pairs of a long line
+// grow with its square, its fits run smoothly away from its bounds, and the
+// readings beside every bound stay. Then every 5 up past the highest row;
+// and each labelled bound 0.01 and 0.3 to either side, where a bound
 // shifted by a fraction of a degree shows.
 inline std::vector<double> readings(const Road& r) {
+    const std::vector<double> bounds = boundsOf(r);
+    // A reading c past the whole degree k, kept away from the bounds where
+    // k is `at` past a multiple of 5.
+    const auto kept = [&](double c, long k, long at) {
+        const bool inside = c > r.lineLo && c < r.lineHi;
+        const bool beside = std::any_of(bounds.begin(), bounds.end(), [&](double b) { return std::abs(c - b) <= 10; });
+        return !inside || beside || ((k - at) % 5 + 5) % 5 == 0;
+    };
     std::vector<double> celsius;
     const double from = std::floor(r.lineLo) - 10, upTo = std::ceil(r.lineHi) + 10;
-    for (double c = from; c <= upTo; c += 1) celsius.push_back(c);
+    for (long k = long(from); k <= long(upTo); ++k) {
+        const double c = double(k);
+        if (kept(c, k, 0)) celsius.push_back(c);
+        if (c + 0.37 <= upTo && kept(c + 0.37, k, 2)) celsius.push_back(c + 0.37);
+    }
     for (double c = upTo + 5; c <= std::max(r.cotectic.hi, r.other.hi) + 15; c += 5) celsius.push_back(c);
-    for (double c = from + 0.37; c <= upTo; c += 1) celsius.push_back(c);
-    for (const double bound : boundsOf(r)) {
+    for (const double bound : bounds) {
         for (const double d : {-0.3, -0.01, 0.01, 0.3}) celsius.push_back(bound + d);
     }
     std::sort(celsius.begin(), celsius.end());

@@ -1,38 +1,54 @@
 // Every road of the two ternary salinity calculations over reading pairs
-// every 1 K across and beyond its cotectic line, on whole degrees and off
-// them, beside every labelled bound, and beyond that every 5 K up past its
-// last solids' limits; equal readings and readings 0.01, 0.05 and 0.1 K
-// apart; rows without a number. Whatever the readings, an outcome
+// across and beyond its cotectic line (every 1 K beside every labelled
+// bound, every 5 K inside a long line away from them), on whole degrees and
+// off them, just beside every labelled bound, and beyond that every 5 K up
+// past its last solids' limits; equal readings and readings 0.01, 0.05 and
+// 0.1 K apart; rows without a number. Whatever the readings, an outcome
 // shows a number only where every step behind it succeeded, never a salt
 // outside 0 to 100 % nor a NaN or INF, gives an error for readings against
-// the road's order, and moves continuously from equal readings to nearly
-// equal ones.
+// the road's order, gives back its readings through the temperature
+// windows (round_trip.h), gives a number within the labelled limits, and
+// moves continuously from equal readings to nearly equal ones.
 
+#include "round_trip.h"
 #include "ternary_roads.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace ternary_roads {
+// A road in a test's name and failures: its name, not its bytes.
+inline void PrintTo(const Road& r, std::ostream* out) { *out << r.name; }
+}  // namespace ternary_roads
 
 namespace {
 
 using engine::ternary::IsError;
 using engine::ternary::Message;
 using ternary_roads::againstTheRules;
+using ternary_roads::answers;
+using ternary_roads::AtTc;
+using ternary_roads::atEveryTc;
 using ternary_roads::describe;
 using ternary_roads::Entries;
+using ternary_roads::finalGivesBack;
 using ternary_roads::pair;
 using ternary_roads::readings;
 using ternary_roads::Road;
 using ternary_roads::roads;
 using ternary_roads::Salts;
 using ternary_roads::Seen;
+using ternary_roads::showsTheSolidLeft;
+using ternary_roads::withinRows;
 
 ::testing::AssertionResult sound(const Seen& s) {
     const auto salts = [](const Salts& w) {
@@ -48,35 +64,80 @@ using ternary_roads::Seen;
         if (i < 2 && !salts(w)) return ::testing::AssertionFailure() << "final salts out of 0 to 100 % (unit " << i << ")";
         if (w[0] < -1e-9 || w[1] < -1e-9) return ::testing::AssertionFailure() << "a negative result (unit " << i << ")";
     }
+    // A cell shows its value (a salt content within round-off of zero as
+    // 0), or " - " for each value an error left unknown.
     const engine::Cell none = engine::Cell::Fixed(engine::kNoValue);
+    const auto shows = [](const engine::Cell& cell, double value) {
+        return cell.kind == engine::Cell::Kind::Number && std::abs(cell.value - value) <= 1e-9;
+    };
+    if (!s.final.empty() && s.finalCells.size() != 2 * s.final.size()) {
+        return ::testing::AssertionFailure() << s.finalCells.size() << " final cells for " << s.final.size()
+                                             << " units of the outcome";
+    }
     for (std::size_t i = 0; i < s.finalCells.size(); ++i) {
-        const bool number = s.finalCells[i].kind == engine::Cell::Kind::Number;
-        if (s.final.empty() ? !(s.finalCells[i] == none) : !number) {
+        if (s.final.empty() ? !(s.finalCells[i] == none) : !shows(s.finalCells[i], s.final[i / 2][i % 2])) {
             return ::testing::AssertionFailure() << "final cell " << i << " does not match the outcome";
         }
     }
-    for (const engine::Cell& cell : s.cotecticCells) {
-        if ((cell.kind == engine::Cell::Kind::Number) != s.cotectic.has_value()) {
-            return ::testing::AssertionFailure() << "a cotectic cell does not match the outcome";
+    // The cotectic's two labels, NaCl and the other salt.
+    if (s.cotecticCells.size() != 2) {
+        return ::testing::AssertionFailure() << s.cotecticCells.size() << " cotectic cells, not the two labels";
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (s.cotectic ? !shows(s.cotecticCells[i], (*s.cotectic)[i]) : !(s.cotecticCells[i] == none)) {
+            return ::testing::AssertionFailure() << "cotectic cell " << i << " does not match the outcome";
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-TEST(TernarySalinitySweep, EveryRoadOverEveryReadingPair) {
-    for (const Road& r : roads()) {
-        SCOPED_TRACE(r.name);
-        const std::vector<double> T = readings(r);
-        for (const double a : T) {
-            for (const double b : T) {
-                const Seen s = r.run(pair(r, a, b));
-                EXPECT_TRUE(sound(s)) << describe(r, a, b);
-                if (againstTheRules(r, a, b)) {
-                    EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
-                }
+// A test per road, so that the shards share the roads.
+class TernaryRoad : public ::testing::TestWithParam<Road> {};
+
+// Every reading pair of a road, each walked once for all its checks: the
+// text rules; an error for readings against the road's rules; the solid
+// left at Tc beside an H2O-NaCl-KCl final liquid; within the rows, the
+// final brine's round trip; and the control set: wherever every
+// reading lies within its row, the cotectic reading within its line and
+// the readings keep the road's rules, a number appears.
+TEST_P(TernaryRoad, EveryReadingPair) {
+    const Road& r = GetParam();
+    const std::vector<double> T = readings(r);
+    const std::vector<AtTc> at = atEveryTc(r, T);
+    std::size_t brines = 0, controls = 0;
+    for (std::size_t i = 0; i < T.size(); ++i) {
+        for (std::size_t j = 0; j < T.size(); ++j) {
+            const double a = T[i], b = T[j];
+            const Seen s = r.run(pair(r, a, b));
+            EXPECT_TRUE(sound(s)) << describe(r, a, b);
+            const bool against = againstTheRules(r, a, b);
+            if (against) {
+                EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
+            }
+            // The readings are sorted: the cotectic one is the lower where
+            // the road does not fix it.
+            const AtTc& tc = at[r.otherFormsAfter || i <= j ? i : j];
+            if (r.choice.kcl && s.finalMass()) {
+                EXPECT_TRUE(showsTheSolidLeft(r, a, b, s, tc)) << describe(r, a, b);
+            }
+            // Beyond the rows the fits are extrapolated: they need not
+            // invert each other there.
+            if (!withinRows(r, a, b)) continue;
+            if (s.finalMass()) {
+                ++brines;
+                EXPECT_TRUE(finalGivesBack(r, a, b, s, tc)) << describe(r, a, b);
+            }
+            if (tc.withinReach && !against && answers(r, a, b, tc)) {
+                ++controls;
+                EXPECT_FALSE(s.error()) << "within the limits: " << describe(r, a, b);
+                EXPECT_TRUE(s.finalMass().has_value()) << "within the limits: " << describe(r, a, b);
             }
         }
     }
+    // A road that never shows a brine, or that no control reaches, proves
+    // nothing.
+    EXPECT_GT(brines, 0u);
+    EXPECT_GT(controls, 0u);
 }
 
 // Equal readings leave the cotectic liquid; a last reading 0.01 K above
@@ -133,33 +194,38 @@ double continuityBound(const Road& r, double equal) {
     return 0.15;
 }
 
-TEST(TernarySalinitySweep, NearlyEqualReadingsAreContinuousWithEqualOnes) {
-    for (const Road& r : roads()) {
-        SCOPED_TRACE(r.name);
-        for (const double c : fineReadings(r)) {
-            const Seen equal = r.run(pair(r, c, c));
-            EXPECT_TRUE(sound(equal)) << describe(r, c, c);
-            for (const double d : {0.01, 0.05, 0.1}) {
-                // As typed, to the hundredth.
-                const double apart = std::round((c + d) * 100) / 100;
-                for (const auto& [a, b] : {std::pair{c, apart}, std::pair{apart, c}}) {
-                    const Seen near = r.run(pair(r, a, b));
-                    EXPECT_TRUE(sound(near)) << describe(r, a, b);
-                    if (againstTheRules(r, a, b)) {
-                        EXPECT_TRUE(IsError(near.message)) << "against the road's rules: " << describe(r, a, b);
-                        continue;
-                    }
-                    if (d != 0.01 || equal.final.empty() || near.final.empty()) continue;
-                    const double bound = continuityBound(r, c);
-                    for (int salt = 0; salt < 2; ++salt) {
-                        EXPECT_LE(std::abs(near.final[0][salt] - equal.final[0][salt]), bound)
-                            << describe(r, a, b) << " against equal readings " << c << " degC";
-                    }
+TEST_P(TernaryRoad, NearlyEqualReadingsAreContinuousWithEqualOnes) {
+    const Road& r = GetParam();
+    for (const double c : fineReadings(r)) {
+        const Seen equal = r.run(pair(r, c, c));
+        EXPECT_TRUE(sound(equal)) << describe(r, c, c);
+        for (const double d : {0.01, 0.05, 0.1}) {
+            // As typed, to the hundredth.
+            const double apart = std::round((c + d) * 100) / 100;
+            for (const auto& [a, b] : {std::pair{c, apart}, std::pair{apart, c}}) {
+                const Seen near = r.run(pair(r, a, b));
+                EXPECT_TRUE(sound(near)) << describe(r, a, b);
+                if (againstTheRules(r, a, b)) {
+                    EXPECT_TRUE(IsError(near.message)) << "against the road's rules: " << describe(r, a, b);
+                    continue;
+                }
+                if (d != 0.01 || equal.final.empty() || near.final.empty()) continue;
+                const double bound = continuityBound(r, c);
+                for (int salt = 0; salt < 2; ++salt) {
+                    EXPECT_LE(std::abs(near.final[0][salt] - equal.final[0][salt]), bound)
+                        << describe(r, a, b) << " against equal readings " << c << " degC";
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, TernaryRoad, ::testing::ValuesIn(roads()),
+                         [](const ::testing::TestParamInfo<Road>& info) {
+                             std::string name = std::to_string(info.index) + "_";
+                             for (const char c : info.param.name) name += std::isalnum((unsigned char)c) ? c : '_';
+                             return name;
+                         });
 
 TEST(TernarySalinitySweep, ARowWithoutANumberGivesNoResult) {
     for (const Road& r : roads()) {
