@@ -160,6 +160,15 @@ inline bool aboveItsCeiling(Phase solid, double celsius) {
     return ceiling && celsius > *ceiling;
 }
 
+// Whether either solid of the cotectic at Tc (degC) stands above its
+// ceiling there: no liquid holds both.
+inline bool cotecticPastACeiling(const Road& r, double Tc) {
+    for (const Phase solid : r.pairAt(Tc)) {
+        if (aboveItsCeiling(solid, Tc)) return true;
+    }
+    return false;
+}
+
 // Readings (degC, as typed) that no inclusion can give on this road: a
 // solid formed after the cotectic one dissolving below it, a solid formed at
 // a peritectic dissolving below it, ice melting above 0 degC, a hydrate
@@ -170,9 +179,7 @@ inline bool againstTheRules(const Road& r, double cotecticC, double otherC) {
     if (cotecticC < floorOf(r, r.cotectic.solid) || otherC < floorOf(r, r.other.solid)) return true;
     if ((r.cotectic.solid == Ice && cotecticC > 0) || (r.other.solid == Ice && otherC > 0)) return true;
     const double Tc = cotecticOf(r, cotecticC, otherC);
-    for (const auto& [solid, reading] : {std::pair{r.cotectic.solid, cotecticC}, std::pair{r.other.solid, otherC}}) {
-        if (reading == Tc && aboveItsCeiling(solid, reading)) return true;
-    }
+    if (cotecticPastACeiling(r, Tc)) return true;
     return endsAtItsBinaryEutectic(r, Tc) && Tc > r.lineHi;
 }
 
@@ -232,8 +239,11 @@ inline std::vector<Road> roads() {
           fixedPair(Hydrohalite, Antarcticite));
     cacl2(9, {2, Halite, -22.4, 800}, {1, Tetrahydrate, 27.8, 44.81}, false, -22.4, 43.7,
           turnsAt(kTetrahydrate, Halite, Antarcticite, Tetrahydrate));
-    cacl2(10, {2, Halite, -22.4, 800}, {1, Sinjarite, 43.7, 175.5}, false, 27.8, 43.7,
-          turnsAt(kSinjarite, Halite, Tetrahydrate, Sinjarite));
+    // Halite that dissolves below +27.8 degC dissolves beside antarcticite.
+    cacl2(10, {2, Halite, -22.4, 800}, {1, Sinjarite, 43.7, 175.5}, false, 27.8, 43.7, [](double Tc) {
+        if (Tc < kTetrahydrate) return std::array<Phase, 2>{Halite, Antarcticite};
+        return Tc < kSinjarite ? std::array<Phase, 2>{Halite, Tetrahydrate} : std::array<Phase, 2>{Halite, Sinjarite};
+    });
     return list;
 }
 

@@ -35,6 +35,8 @@ namespace {
 using engine::ternary::IsError;
 using engine::ternary::Message;
 using ternary_roads::againstTheRules;
+using ternary_roads::cotecticOf;
+using ternary_roads::cotecticPastACeiling;
 using ternary_roads::answers;
 using ternary_roads::AtTc;
 using ternary_roads::atEveryTc;
@@ -113,6 +115,10 @@ TEST_P(TernaryRoad, EveryReadingPair) {
             const bool against = againstTheRules(r, a, b);
             if (against) {
                 EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
+            }
+            // No cotectic shows where either of its solids is gone.
+            if (s.cotectic) {
+                EXPECT_FALSE(cotecticPastACeiling(r, cotecticOf(r, a, b))) << "a cotectic above a ceiling: " << describe(r, a, b);
             }
             // The readings are sorted: the cotectic one is the lower where
             // the road does not fix it.
