@@ -299,7 +299,7 @@ TEST(NaClCaCl2Salinity, FinalTemperatureAboveTheLastSolidsMaximumIsAnError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const double Tf : {c.maximum, std::nextafter(c.maximum, 2000.0), c.maximum + 2e-9}) {
+        for (const double Tf : {c.maximum, std::nextafter(c.maximum, 2000.0), c.maximum + 5e-10, c.maximum + 2e-9}) {
             Entries typed = c.others;
             std::optional<double>* entries[] = {&typed.first, &typed.second, &typed.third};
             *entries[c.entry] = typedFor(Tf);

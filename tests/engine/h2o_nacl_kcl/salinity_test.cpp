@@ -196,7 +196,7 @@ TEST(NaClKClSalinity, FinalTemperatureAboveItsStepsLimitIsAnError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        for (const double Tf : {c.limit, std::nextafter(c.limit, 2000.0), c.limit + 2e-9}) {
+        for (const double Tf : {c.limit, std::nextafter(c.limit, 2000.0), c.limit + 5e-10, c.limit + 2e-9}) {
             std::array<double, 3> T{c.T1, c.T2, c.T3};
             T[std::size_t(c.final)] = Tf;
             const Outcome o = Salinity(c.solids, c.peritecticChange, T[0], T[1], T[2]);
