@@ -34,11 +34,14 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
     const double Mb = window.secondMolarMass;
 
     bool hasMass = false, hasAmount = false, hasMolality = false;
+    // Whether this edit computed the water part: one left by another edit,
+    // perhaps of another window, is no part of this composition.
+    bool hasWater = false;
     switch (unit) {
         case engine::Unit::MassPercent: {
             mass[component] = value;
             mass[0] = WaterPart({mass[a], mass[b]});
-            hasMass = true;
+            hasMass = hasWater = true;
             const double n = MolesPer100g(mass[0], {{mass[a], Ma}, {mass[b], Mb}});
             if (n > 0 && (!window.amountFromMassNeedsWater || mass[0] > 0)) {
                 amount[a] = AmountPercentFromMass({mass[a], Ma}, n);
@@ -62,7 +65,7 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
                 mass[a] = MassPercentFromAmount({amount[a], Ma}, g);
                 mass[b] = MassPercentFromAmount({amount[b], Mb}, g);
                 mass[0] = WaterPart({mass[a], mass[b]});
-                hasMass = true;
+                hasMass = hasWater = true;
                 if (mass[0] > 0) {
                     molality[a] = MolalityFromMass({mass[a], Ma}, mass[0]);
                     molality[b] = MolalityFromMass({mass[b], Mb}, mass[0]);
@@ -78,7 +81,10 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
             if (d > 0) {
                 mass[a] = MassPercentFromMolality({molality[a], Ma}, d);
                 mass[b] = MassPercentFromMolality({molality[b], Mb}, d);
-                if (window.molalityStoresWater) mass[0] = WaterPart({mass[a], mass[b]});
+                if (window.molalityStoresWater) {
+                    mass[0] = WaterPart({mass[a], mass[b]});
+                    hasWater = true;
+                }
                 hasMass = true;
             }
             const double e = MolesPerKgWater({molality[a], molality[b]});
@@ -94,11 +100,13 @@ TwoSaltOutcome EnterTwoSalts(const TwoSaltWindow& window, engine::Unit unit, std
     const auto& typed = unit == engine::Unit::MassPercent ? mass : unit == engine::Unit::AmountPercent ? amount : molality;
     const bool brine = engine::IsBrineIn(unit, {typed[a], typed[b]});
     TwoSaltOutcome salts{outcome(a, hasMass, hasAmount, hasMolality), outcome(b, hasMass, hasAmount, hasMolality)};
-    // The water part as stored, also by an earlier edit where this one left it;
-    // a water part that is not a number is not "none".
-    if (window.dashWithoutWater && mass[0] <= 0) {
-        molality[a] = 0;
-        molality[b] = 0;
+    // A water part that is not a number is not "none". Molalities typed stay
+    // stored, to go on with at the next edit, as their entries show them.
+    if (window.dashWithoutWater && hasWater && mass[0] <= 0) {
+        if (unit != engine::Unit::Molality) {
+            molality[a] = 0;
+            molality[b] = 0;
+        }
         for (engine::SaltOutcome& salt : salts) {
             salt.molalityComputed = true;
             salt.molality = kNoWater;

@@ -7,7 +7,8 @@
 //
 // Where a guard fails (no water left, or no positive sum to divide by), the
 // values it guards keep what an earlier edit stored, and their boxes show
-// nothing: a box never shows the conversion of an earlier entry.
+// nothing: a box never shows the conversion of an earlier entry. Nor does a
+// water part that an earlier edit left decide anything for this one.
 
 #include "engine/entry_outcome.h"
 
@@ -28,8 +29,9 @@ struct TwoSaltWindow {
     bool amountFromMassNeedsWater;
     // An entry in molality stores the water part of the mass % as well.
     bool molalityStoresWater;
-    // Brine without water shows " - " for both molalities and stores them as 0;
-    // otherwise its molality boxes keep to the common rule.
+    // Brine that the edit leaves without water shows " - " for both
+    // molalities and, unless they were typed, stores them as 0; otherwise
+    // its molality boxes keep to the common rule.
     bool dashWithoutWater;
 };
 

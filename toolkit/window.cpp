@@ -108,8 +108,10 @@ Window::Window(const Layout& layout) : layout_(layout), content_(new QWidget(thi
     orderTabs();
     focusFirstField();
 
+    // One built beside the open window of its class, as a test's fresh copy,
+    // leaves that one the class's window.
     Window*& slot = openWindows()[objectName()];
-    slot = this;
+    if (!slot) slot = this;
 }
 
 Window::~Window() {

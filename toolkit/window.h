@@ -73,7 +73,8 @@ private:
 };
 
 // The single open window of class W, or a new one, visible at once. Never
-// shows an open window again: callers that open a window call Show().
+// shows an open window again: callers that open a window call Show(). A
+// window of the class built otherwise while one is open stays out of it.
 template <class W>
 W& getWindow() {
     if (Window* open = Window::Open(W::layout().className)) return static_cast<W&>(*open);

@@ -2,6 +2,7 @@
 // classes: a window joins these tests by its line in the registry.
 
 #include "app/window_registry.h"
+#include "calculators/fresh_windows.h"
 #include "equations/globals.h"
 #include "support/ui.h"
 #include "support/walk.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -195,8 +197,9 @@ QString resultWithoutEntries(const fw::Window& w) {
 // windows it opens, opening and closing windows as he goes, no window
 // crashes or hangs, and every label of every open window shows its layout's
 // text or what a window may show: the empty text, a placeholder, an error
-// text or numbers written as the windows write numbers, and "calculate"
-// without a number entered shows no result. NINQ_SOAK_STEPS sets
+// text or numbers written as the windows write numbers, "calculate"
+// without a number entered shows no result, and a calculation gives what
+// its entries give in a fresh window. NINQ_SOAK_STEPS sets
 // a longer walk for a soak run, NINQ_SOAK_SEED another walk.
 TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
     ui::Moves moves;
@@ -206,6 +209,8 @@ TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
         }
     }
     moves.reopen = entry().open;
+    fresh_windows::Check fresh;
+    moves.calculated = std::ref(fresh);
     const unsigned seed = unsigned(std::hash<std::string>()(entry().className)) + fromEnvironment("NINQ_SOAK_SEED", 0);
     const int steps = int(fromEnvironment("NINQ_SOAK_STEPS", 2000));
     int step = 0;
@@ -219,6 +224,7 @@ TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
             EXPECT_TRUE(fault.isEmpty()) << "after step " << step << ": " << fault.toStdString();
         }
     }, moves);
+    EXPECT_EQ(fresh.differing, 0) << "of " << fresh.calculations << " calculations";
     // Whatever the walk opened is a window of the registry.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* other = dynamic_cast<fw::Window*>(top)) {

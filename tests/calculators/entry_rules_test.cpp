@@ -367,6 +367,99 @@ TEST_F(EntryRulesTest, CalculateTakesUpTheSaltAnotherWindowStoredInAnEmptiedEntr
     EXPECT_EQ(label(ternary, "Result1").Text(), u8("-16.36 ˚C"));
 }
 
+// Mass % of a salt in a brine of two salts given in mol/kg H2O:
+// 100 M m / (1000 + M1 m1 + M2 m2).
+double massFromMolalities(double molality, double molarMass, double nacl, double kcl) {
+    return 100 * molarMass * molality / (1000 + 58.462468 * nacl + 74.57143 * kcl);
+}
+
+// Other windows may leave the store with no water (salts of 110 %) and a
+// molality that no brine beside a new one has (KCl -50 mol/kg). A molality
+// pasted here beside it still stands: the entries that the user then
+// completes give what they give in a program just started, and the boxes
+// show that brine.
+TEST_F(EntryRulesTest, AMolalityTypedStandsWhateverTheStoreLeftWithoutWater) {
+    struct Case {
+        const char* field;
+        const char* nacl;  // pasted, in one edit
+        const char* kcl;   // typed
+        QString result;
+    };
+    // 20 and 2 mol/kg: 50.43363 % NaCl and 6.43303 % KCl, whose ice melts
+    // at -128.07 degC. NaCl below zero is no brine.
+    const double nacl = massFromMolalities(20, 58.462468, 20, 2), kcl = massFromMolalities(2, 74.57143, 20, 2);
+    ASSERT_TRUE(support::Near(nacl, 50.43363, 1e-6));
+    ASSERT_TRUE(support::ShowsCelsius(u8("-128.07 ˚C"), iceNaClKCl(nacl, kcl), u8(" ˚C")));
+    const std::vector<Case> cases{
+        {"field1", "20", "2", u8("-128.07 ˚C")},
+        {"field4", "-5", "5.8", "error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field << " " << c.nacl << " " << c.kcl);
+        SetUp();
+        fw::Window& kclWindow = open("TempH2OKCl");
+        click(kclWindow, "Molality");
+        ui::type(field(kclWindow, "dataEntry1"), "-50");
+        fw::Window& cacl2 = open("TempH2ONaClCaCl2");
+        ui::type(field(cacl2, "dataEntry1"), "60");
+        ui::type(field(cacl2, "dataEntry2"), "50");
+
+        fw::Window& ternary = open("TempH2ONaClKCl");
+        click(ternary, "Molality");
+        ui::paste(field(ternary, "dataEntry1"), u8(c.nacl));
+        // No brine yet, beside the KCl of the other window: in molality
+        // alone, and no water part of another composition says " - ".
+        EXPECT_EQ(field(ternary, "dataEntry2").Text(), "-50");
+        EXPECT_EQ(label(ternary, "molNaCl").Text(), u8(c.nacl));
+        EXPECT_EQ(label(ternary, "molKCl").Text(), "-50");
+        EXPECT_EQ(label(ternary, "massNaCl").Text(), "");
+        ui::type(field(ternary, "dataEntry2"), u8(c.kcl));
+        click(ternary, c.field);
+        click(ternary, "calculate");
+        EXPECT_EQ(field(ternary, "dataEntry1").Text(), u8(c.nacl));
+        EXPECT_EQ(field(ternary, "dataEntry2").Text(), u8(c.kcl));
+        EXPECT_EQ(label(ternary, "Result1").Text(), c.result);
+        EXPECT_EQ(label(ternary, "molNaCl").Text(), u8(c.nacl));
+        EXPECT_EQ(label(ternary, "molKCl").Text(), u8(c.kcl));
+        if (c.result != "error") {
+            EXPECT_TRUE(support::Shows(label(ternary, "massNaCl").Text(), nacl));
+            EXPECT_TRUE(support::Shows(label(ternary, "massKCl").Text(), kcl));
+        }
+        const std::vector<QString> shown = labelTexts(ternary);
+
+        // The same entries in a program just started.
+        SetUp();
+        fw::Window& fresh = open("TempH2ONaClKCl");
+        click(fresh, "Molality");
+        ui::paste(field(fresh, "dataEntry1"), u8(c.nacl));
+        ui::type(field(fresh, "dataEntry2"), u8(c.kcl));
+        click(fresh, c.field);
+        click(fresh, "calculate");
+        EXPECT_EQ(labelTexts(fresh), shown);
+    }
+}
+
+// A molality so large that it leaves no water to round-off has no molality
+// to show, but the other salt's typed one stays: the next edit goes on with
+// what both entries show.
+TEST_F(EntryRulesTest, AMolalityBeyondAnyWaterLeavesTheOtherOneStanding) {
+    fw::Window& ternary = open("TempH2ONaClKCl");
+    click(ternary, "Molality");
+    ui::type(field(ternary, "dataEntry1"), "1");
+    ui::type(field(ternary, "dataEntry2"), "1");
+    ui::paste(field(ternary, "dataEntry1"), "1e39");
+    EXPECT_EQ(label(ternary, "molNaCl").Text(), " - ");
+    EXPECT_EQ(label(ternary, "molKCl").Text(), " - ");
+    ui::type(field(ternary, "dataEntry1"), "5");
+    click(ternary, "calculate");
+    EXPECT_EQ(field(ternary, "dataEntry2").Text(), "1");
+    EXPECT_EQ(label(ternary, "molKCl").Text(), "1");
+    // 5 and 1 mol/kg: 21.38531 % NaCl and 5.455579 % KCl.
+    const double nacl = massFromMolalities(5, 58.462468, 5, 1), kcl = massFromMolalities(1, 74.57143, 5, 1);
+    EXPECT_TRUE(support::Shows(label(ternary, "massKCl").Text(), kcl));
+    EXPECT_TRUE(support::ShowsCelsius(label(ternary, "Result1").Text(), iceNaClKCl(nacl, kcl), u8(" ˚C")));
+}
+
 // The same entry gives the same screen whatever an earlier calculation of
 // either H2O-CaCl2 window left.
 TEST_F(EntryRulesTest, TheSameEntryGivesTheSameScreenWhateverCameBefore) {

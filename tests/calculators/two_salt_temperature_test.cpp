@@ -350,9 +350,10 @@ TYPED_TEST(TwoSaltTemperatureTest, ABoxWhoseConversionDidNotRunIsEmpty) {
     const std::vector<NoConversion> cases{
         // No positive grams in 100 mol: no mass %, and no molality.
         {Unit::Mole, "-50", {"", "", "-50", "0", "", ""}, {"", "", "-50", "0", "", ""}},
-        // No positive grams per kilogram of water: no mass %.
-        {Unit::Molality, "-20", {"", "", "", "", " - ", " - "}, {"", "", "", "", "-20", "0"}},
-        {Unit::Molality, "-60", {"", "", "", "", " - ", " - "}, {"", "", "", "", "-60", "0"}},
+        // No positive grams per kilogram of water: no mass %, and no water
+        // part of this brine to take the molality away.
+        {Unit::Molality, "-20", {"", "", "", "", "-20", "0"}, {"", "", "", "", "-20", "0"}},
+        {Unit::Molality, "-60", {"", "", "", "", "-60", "0"}, {"", "", "", "", "-60", "0"}},
         // All salt: the mass % still follow from the as %.
         {Unit::Mole, "100", {"100", "0", "100", "0", " - ", " - "}, {"100", "0", "100", "0", "", ""}},
         {Unit::Mass, "100", {"100", "0", "100", "0", " - ", " - "}, {"100", "0", "", "", "", ""}},

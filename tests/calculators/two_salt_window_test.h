@@ -157,16 +157,26 @@ inline bool isShownValue(const QString& text, const std::vector<QString>& suffix
 }
 
 // Types and clicks at random over the window's text fields and buttons, the
-// same walk every run, checking the given labels after every step.
+// same walk every run, checking the given labels after every step, and
+// every calculation against the same entries in a fresh window.
 template <class W>
 void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labels, int steps = 600) {
     W& window = fw::getWindow<W>();
-    ui::RandomWalk(window, seed, steps, [&] {
-        for (const auto& [name, suffixes] : labels) {
-            const QString shown = window.template control<fw::Label>(name.c_str()).Text();
-            EXPECT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
-        }
-    });
+    bool differed = false;  // the first tells
+    ui::RandomWalk(
+        window, seed, steps,
+        [&] {
+            for (const auto& [name, suffixes] : labels) {
+                const QString shown = window.template control<fw::Label>(name.c_str()).Text();
+                EXPECT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
+            }
+        },
+        [&](fw::Window& calculated) {
+            if (differed) return;
+            const QString fault = support::DiffersFromAFreshWindow<W>(calculated);
+            differed = !fault.isEmpty();
+            EXPECT_EQ(fault.toStdString(), "");
+        });
 }
 
 }  // namespace two_salt_test

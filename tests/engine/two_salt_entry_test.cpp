@@ -91,6 +91,15 @@ TEST(TwoSaltEntry, NaClKCl) {
     // A large negative NaCl and positive KCl: water left, but no positive moles.
     const double nNegative = (100 / W + -1e4 / N) + 1e4 / K;
     ASSERT_LE(nNegative, 0);
+    // 20 mol/kg NaCl and 2 mol/kg KCl: grams of brine per kilogram of water.
+    const double d20 = (1000 + 20 * N) + 2 * K;
+    ASSERT_LE((1000 + 20 * N) + -50 * K, 0);
+    ASSERT_LE((150 * W + -50 * N) + 0 * K, 0);
+    // 1e39 mol/kg NaCl beside 1 mol/kg KCl: water, NaCl, KCl.
+    const double dHuge = (1000 + 1e39 * N) + 1 * K;
+    const Arrays huge{100 - 5846.2468 * 1e39 / dHuge - 7457.143000000001 * 1 / dHuge, 5846.2468 * 1e39 / dHuge,
+                      7457.143000000001 * 1 / dHuge, 0};
+    ASSERT_LE(huge[0], 0);
     // 100 as % NaCl: all salt, to the last bit of the division.
     const double all = 100 * 100.0 * N / ((0 * W + 100 * N) + 0 * K);
 
@@ -124,12 +133,35 @@ TEST(TwoSaltEntry, NaClKCl) {
           5846.2468 * 2 / ((1000 + 2 * N) + K), 7457.143000000001 * 1 / ((1000 + 2 * N) + K), 44},
          {51, 100 * 2 / ((2 + 1.0) + kWaterMoles), 100 * 1 / ((2 + 1.0) + kWaterMoles), 54}, {61, 2, 1, 64}, "VVVVVV"},
         // No positive grams per kilogram of water: the mass % keep theirs,
-        // and the water part they left decides the " - ".
+        // and so does the water part, which belongs to another composition
+        // and takes no typed molality away, with water or without.
         {"-20 mol/kg NaCl, water left", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -20,
          kMassSeen, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, -20, 0, 64}, "EEEEVV"},
         {"-20 mol/kg NaCl, no water left", &kNaClKCl, {0, 100, 0, 44}, kAmountSeen, {61, 0, 0, 64},
-         Unit::Molality, 1, -20, {0, 100, 0, 44}, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, 0, 0, 64},
-         "EEEEDD"},
+         Unit::Molality, 1, -20, {0, 100, 0, 44}, {51, 100 * -20 / (-20 + kWaterMoles), 0, 54}, {61, -20, 0, 64},
+         "EEEEVV"},
+        // Salts of 110 % left by the H2O-NaCl-CaCl2 window and KCl -50 mol/kg
+        // by the H2O-KCl one: 20 mol/kg NaCl pasted here stands, and with
+        // 2 mol/kg KCl typed next the brine is 20 and 2 mol/kg.
+        {"20 mol/kg NaCl beside -50 KCl, no water left", &kNaClKCl, {-10, 60, 0, 50}, kAmountSeen,
+         {61, 62, -50, 64}, Unit::Molality, 1, 20, {-10, 60, 0, 50},
+         {51, 100 * 20 / ((20 + -50.0) + kWaterMoles), 100 * -50 / ((20 + -50.0) + kWaterMoles), 54},
+         {61, 20, -50, 64}, "EEEEVV"},
+        {"then 2 mol/kg KCl", &kNaClKCl, {-10, 60, 0, 50}, kAmountSeen, {61, 20, -50, 64}, Unit::Molality, 2, 2,
+         {100 - 5846.2468 * 20 / d20 - 7457.143000000001 * 2 / d20, 5846.2468 * 20 / d20,
+          7457.143000000001 * 2 / d20, 50},
+         {51, 100 * 20 / ((20 + 2.0) + kWaterMoles), 100 * 2 / ((20 + 2.0) + kWaterMoles), 54}, {61, 20, 2, 64},
+         "VVVVVV"},
+        // A molality so large that no water is left to round-off: no
+        // molality shows, but both typed stay stored, to go on with.
+        {"1e39 mol/kg NaCl beside 1 stored", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 1, 64}, Unit::Molality,
+         1, 1e39, {huge[0], huge[1], huge[2], 44},
+         {51, 100 * 1e39 / ((1e39 + 1) + kWaterMoles), 100 * 1 / ((1e39 + 1) + kWaterMoles), 54}, {61, 1e39, 1, 64},
+         "VVVVDD"},
+        // Nor does it in as %: without positive grams no molality follows,
+        // and the stored ones stay.
+        {"-50 as % NaCl, no water left", &kNaClKCl, {-10, 60, 50, 44}, {51, 0, 0, 54}, kMolalitySeen,
+         Unit::AmountPercent, 1, -50, {-10, 60, 50, 44}, {150, -50, 0, 54}, kMolalitySeen, "EEVVEE"},
         {"-60 mol/kg NaCl", &kNaClKCl, kMassSeen, kAmountSeen, {61, 0, 0, 64}, Unit::Molality, 1, -60,
          kMassSeen, kAmountSeen, {61, -60, 0, 64}, "EEEEVV"},
     };

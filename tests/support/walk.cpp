@@ -1,6 +1,7 @@
 #include "support/walk.h"
 
 #include "support/ui.h"
+#include "toolkit/convert.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace ui {
@@ -52,12 +54,13 @@ std::vector<QString> AnyTexts() {
 namespace {
 
 struct Controls {
+    fw::Window* window;
     std::vector<fw::TextField*> fields;
     std::vector<QAbstractButton*> buttons;
 };
 
-Controls controlsOf(const fw::Window& window) {
-    Controls controls;
+Controls controlsOf(fw::Window& window) {
+    Controls controls{&window, {}, {}};
     for (const fw::Control& row : window.WindowLayout().controls) {
         QWidget* widget = window.find(row.name, row.index);
         if (auto* field = dynamic_cast<fw::TextField*>(widget)) controls.fields.push_back(field);
@@ -70,22 +73,29 @@ bool hasControlCharacter(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
-// Types a short text key by key; a long one, or one with characters that no
-// key types, is pasted.
-void enter(fw::TextField& field, const QString& text) {
-    if (text.size() < 30 && !hasControlCharacter(text)) type(field, text);
+// Types a short text key by key, or now and then pastes it, as one edit
+// without the shorter texts that typing passes through; a long one, or one
+// with characters that no key types, is pasted.
+void enter(fw::TextField& field, const QString& text, std::mt19937& random) {
+    if (text.size() < 30 && !hasControlCharacter(text) && random() % 4 != 0) type(field, text);
     else paste(field, text);
 }
 
 // One step in the window: a text into a field or a click on a button.
 // Returns false when the window has neither.
-bool act(const Controls& controls, std::mt19937& random, const std::vector<QString>& corpus) {
+bool act(const Controls& controls, std::mt19937& random, const std::vector<QString>& corpus,
+         const Calculated& calculated) {
     if (controls.fields.empty() && controls.buttons.empty()) return false;
     if (!controls.fields.empty() && (controls.buttons.empty() || random() % 2 == 0)) {
         fw::TextField& field = *controls.fields[random() % controls.fields.size()];
-        enter(field, corpus[random() % corpus.size()]);
+        enter(field, corpus[random() % corpus.size()], random);
     } else {
-        click(*controls.buttons[random() % controls.buttons.size()]);
+        QAbstractButton* button = controls.buttons[random() % controls.buttons.size()];
+        // A press can close the window.
+        const QPointer<fw::Window> window(controls.window);
+        const bool calculates = button == window->DefaultButton();
+        click(*button);
+        if (calculates && calculated && window) calculated(*window);
     }
     return true;
 }
@@ -118,12 +128,13 @@ std::vector<fw::Window*> OpenWindows() {
     return open;
 }
 
-void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep) {
+void RandomWalk(fw::Window& window, unsigned seed, int steps, const std::function<void()>& afterStep,
+                const Calculated& calculated) {
     const Controls controls = controlsOf(window);
     const std::vector<QString> corpus = AnyTexts();
     std::mt19937 random(seed);
     for (int step = 0; step < steps; ++step) {
-        if (!act(controls, random, corpus)) return;
+        if (!act(controls, random, corpus, calculated)) return;
         if (afterStep) afterStep();
     }
 }
@@ -147,12 +158,149 @@ void RandomWalk(fw::Window& start, unsigned seed, int steps, const std::function
             press(*window, moves.opens[random() % moves.opens.size()]);
         } else if (move < 16) {
             const std::vector<fw::Window*> open = OpenWindows();
-            act(controlsOf(*open[random() % open.size()]), random, corpus);
+            act(controlsOf(*open[random() % open.size()]), random, corpus, moves.calculated);
         } else {
-            act(controlsOf(*window), random, corpus);
+            act(controlsOf(*window), random, corpus, moves.calculated);
         }
         if (afterStep) afterStep();
     }
+}
+
+void RandomWalk(const std::vector<fw::Window& (*)()>& windows, unsigned seed, int steps,
+                const Calculated& calculated, const std::vector<QString>& corpus) {
+    std::mt19937 random(seed);
+    for (int step = 0; step < steps; ++step) {
+        fw::Window& window = windows[random() % windows.size()]();
+        if (random() % 100 < 2) {
+            window.close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            act(controlsOf(window), random, corpus, calculated);
+        }
+    }
+}
+
+namespace {
+
+// A window's results, in layout order.
+std::vector<QString> resultsOf(const fw::Window& window) {
+    std::vector<QString> results;
+    for (const fw::Control& row : window.WindowLayout().controls) {
+        if (row.isResult) results.push_back(static_cast<fw::Label*>(window.find(row.name, row.index))->Text());
+    }
+    return results;
+}
+
+// Gives `fresh` the choices of `window` and the entries' texts, and
+// calculates.
+void calculateAsIn(const fw::Window& window, fw::Window& fresh, const std::vector<QString>& texts) {
+    // Choices first: a unit chosen empties the entries.
+    for (const fw::Control& row : window.WindowLayout().controls) {
+        auto* chosen = dynamic_cast<QAbstractButton*>(window.find(row.name, row.index));
+        auto* button = dynamic_cast<QAbstractButton*>(fresh.find(row.name, row.index));
+        if (!chosen || !button || !chosen->isCheckable()) continue;
+        if (chosen->isChecked() != button->isChecked() && (!button->autoExclusive() || chosen->isChecked())) {
+            click(*button);
+        }
+    }
+    std::vector<fw::TextField*> fields;
+    for (const fw::Control& row : fresh.WindowLayout().controls) {
+        if (auto* field = dynamic_cast<fw::TextField*>(fresh.find(row.name, row.index))) fields.push_back(field);
+    }
+    // An edit fills another entry that shows nothing; once more, and each
+    // shows its text.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (texts[i].isEmpty()) {
+                // Emptied by the user, not merely left empty: an entry left
+                // empty takes the stored content at a calculation.
+                if (pass == 0 || !fields[i]->Text().isEmpty()) {
+                    type(*fields[i], QStringLiteral("x"));
+                    clear(*fields[i]);
+                }
+            } else if (fields[i]->Text() != texts[i]) {
+                paste(*fields[i], texts[i]);
+            }
+        }
+    }
+    if (fresh.DefaultButton()) click(*fresh.DefaultButton());
+}
+
+// Two results alike: the same text, or the same number with the same words
+// around it, to one in the last digit shown.
+bool alike(const QString& a, const QString& b) {
+    if (a == b) return true;
+    NumberSlot x, y;
+    if (!AsNumberSlot(a, x) || !AsNumberSlot(b, y) || x.prefix != y.prefix || x.suffix != y.suffix) return false;
+    auto number = [](const QString& text, const NumberSlot& slot) {
+        return text.mid(slot.prefix.size(), text.size() - slot.prefix.size() - slot.suffix.size()).toDouble();
+    };
+    const double u = number(a, x), v = number(b, y);
+    // Two decimals, or seven significant digits.
+    return std::abs(u - v) <= 0.01 + 1e-6 * std::max(std::abs(u), std::abs(v));
+}
+
+bool alike(const std::vector<QString>& a, const std::vector<QString>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const QString& x, const QString& y) { return alike(x, y); });
+}
+
+// What an entry may have stood for: its text, and where the program wrote it
+// (seven significant digits of a number), the numbers half a digit either side.
+std::vector<QString> readings(const QString& text) {
+    std::vector<QString> ways{text};
+    const std::optional<double> x = fw::Number(text);
+    if (!x || *x == 0 || !std::isfinite(*x) || fw::Str(*x) != text) return ways;
+    const double half = 0.5 * std::pow(10.0, std::floor(std::log10(std::abs(*x))) - 6);
+    for (double y : {*x - half, *x + half}) ways.push_back(QString::number(y, 'g', 17));
+    return ways;
+}
+
+}  // namespace
+
+QString DiffersFromAFreshWindow(const fw::Window& window, const FreshWindow& fresh) {
+    std::vector<QString> texts;
+    QString entries;
+    for (const fw::Control& row : window.WindowLayout().controls) {
+        QWidget* widget = window.find(row.name, row.index);
+        if (auto* field = dynamic_cast<fw::TextField*>(widget)) {
+            texts.push_back(field->Text());
+            entries += QLatin1Char(' ') + QLatin1String(row.name) + QStringLiteral(" \"") + field->Text().left(40) +
+                       QLatin1Char('"');
+        } else if (auto* button = dynamic_cast<QAbstractButton*>(widget); button && button->isChecked()) {
+            entries += QLatin1Char(' ') + QLatin1String(row.name);
+        }
+    }
+    const std::vector<QString> shown = resultsOf(window);
+    auto resultsFor = [&](const std::vector<QString>& given) {
+        std::vector<QString> results;
+        fresh([&](fw::Window& w) {
+            calculateAsIn(window, w, given);
+            results = resultsOf(w);
+        });
+        return results;
+    };
+    const std::vector<QString> afresh = resultsFor(texts);
+    if (alike(shown, afresh)) return QString();
+    // Where the result changes within the last digit an entry shows, some
+    // brine that the entries show gives it.
+    std::vector<std::vector<QString>> ways;
+    for (const QString& text : texts) ways.push_back(readings(text));
+    std::vector<std::size_t> way(texts.size(), 0);
+    while (true) {
+        std::size_t i = 0;
+        while (i < way.size() && ++way[i] == ways[i].size()) way[i++] = 0;
+        if (i == way.size()) break;
+        std::vector<QString> given;
+        for (std::size_t k = 0; k < texts.size(); ++k) given.push_back(ways[k][way[k]]);
+        if (alike(shown, resultsFor(given))) return QString();
+    }
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (alike(shown[k], afresh[k])) continue;
+        return window.objectName() + QStringLiteral(": shows \"") + shown[k] + QStringLiteral("\", a fresh window \"") +
+               afresh[k] + QStringLiteral("\" with") + entries;
+    }
+    return QString();
 }
 
 namespace {

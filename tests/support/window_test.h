@@ -1,13 +1,18 @@
 #pragma once
 // What every window test shares: a program state as at start for each test,
-// texts written in UTF-8, and the units that windows offer.
+// texts written in UTF-8, the units that windows offer, and a fresh window
+// to hold a calculation against.
 
 #include "equations/globals.h"
 #include "support/ui.h"
+#include "support/walk.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+
+#include <cstdint>
+#include <functional>
 
 namespace support {
 
@@ -33,6 +38,30 @@ enum class TemperatureUnit { Celsius, Kelvin };
 }  // namespace support
 
 namespace support {
+
+// The fresh-window check (ui::DiffersFromAFreshWindow) of a window of class
+// W: each fresh window is built, given the entries and dropped in the state
+// of a program just started, module variables zero, and the walk goes on
+// from its own state.
+template <class W>
+QString DiffersFromAFreshWindow(const fw::Window& window) {
+    return ui::DiffersFromAFreshWindow(window, [](const std::function<void(fw::Window&)>& use) {
+        const auto mass = Globals::MASSnumber, amount = Globals::ASnumber, molality = Globals::Mnumber;
+        const double tbv = Globals::Tbv;
+        const std::int64_t pbv = Globals::Pbv, systeem = Globals::Systeem;
+        Globals::ResetModuleVariables();
+        {
+            W fresh;
+            use(fresh);
+        }
+        Globals::MASSnumber = mass;
+        Globals::ASnumber = amount;
+        Globals::Mnumber = molality;
+        Globals::Tbv = tbv;
+        Globals::Pbv = pbv;
+        Globals::Systeem = systeem;
+    });
+}
 
 // Types a short text key by key and pastes a long one, as a user does with a
 // text that would take thousands of key presses to type.

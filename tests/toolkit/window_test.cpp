@@ -222,6 +222,18 @@ TEST_F(WindowTest, GetterKeepsOneWindowAndBuildsAFreshOneAfterClose) {
     EXPECT_TRUE(second.isVisible());
 }
 
+TEST_F(WindowTest, AWindowBuiltBesideTheOpenOneLeavesThatOneTheOpenWindow) {
+    Demo& open = demo();
+    ui::type(open.entry(), "7");
+    {
+        Demo beside;
+        EXPECT_EQ(fw::Window::Open("Demo"), &open);
+        EXPECT_EQ(beside.entry().Text(), "0");
+    }
+    EXPECT_EQ(&demo(), &open);
+    EXPECT_EQ(open.entry().Text(), "7");
+}
+
 TEST_F(WindowTest, ShowBringsAnOpenWindowForwardUnchanged) {
     Demo& w = demo();
     ui::type(w.entry(), "3");
