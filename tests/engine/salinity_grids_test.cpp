@@ -1,6 +1,7 @@
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/h2o_kcl/h2o_kcl.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
+#include "engine/branch_oracle.h"
 #include "engine/cell_print.h"
 #include "engine/ceilings.h"
 #include "engine/salinity_cells.h"
@@ -138,8 +139,10 @@ TEST_F(H2OCaCl2Salinities, NoSalinityPastAFitsTurn) {
         EXPECT_GT(Globals::Mass_Zadide2011(6, T - 0.1, 0.0), Globals::Mass_Zadide2011(6, T + 0.1, 0.0));
         const std::int64_t curves[] = {6, 61, 62};
         for (std::size_t i = 0; i < 3; ++i) {
-            const bool rising = Globals::Mass_Davezarodev(curves[i], T + 0.1) > Globals::Mass_Davezarodev(curves[i], T - 0.1);
-            EXPECT_EQ(grid.davezarodev[i].mass.kind, rising ? Cell::Kind::Number : Cell::Kind::Text) << curves[i];
+            const std::optional<bool> rising =
+                branch::RunsAsItsLiquidus(6, [&](double t) { return Globals::Mass_Davezarodev(curves[i], t); }, T);
+            ASSERT_TRUE(rising.has_value());
+            EXPECT_EQ(grid.davezarodev[i].mass.kind, *rising ? Cell::Kind::Number : Cell::Kind::Text) << curves[i];
         }
     }
     // At 0 degC the first and third curves have turned, the second not.
@@ -150,18 +153,16 @@ TEST_F(H2OCaCl2Salinities, NoSalinityPastAFitsTurn) {
     // where the fit, read 0.1 K either side, runs as the solid's liquidus.
     for (const std::int64_t phase : {1, 5, 6, 7}) {
         const double ceiling = *engine::CeilingOf(phase);
+        const auto fit = [phase](double T) { return Globals::Mass_Zadide2011(phase, T, 0.0); };
         for (double T = 150.013; T < ceiling; T += 0.37) {
             const auto grid = engine::h2o_cacl2::Salinities(phase, T);
-            const double below = Globals::Mass_Zadide2011(phase, T - 0.1, 0.0);
-            const double above = Globals::Mass_Zadide2011(phase, T + 0.1, 0.0);
-            const double W = Globals::Mass_Zadide2011(phase, T, 0.0);
+            const double W = fit(T);
             const bool brine = W >= 0 && W <= 100;
-            const bool onBranch = phase == 1 ? above < below : above > below;
             const auto& zadide = phase == 1 ? grid.mass[1] : grid.mass[0];
-            // A reading within 0.1 K of a turn may fall either way.
-            const bool nearTurn = std::abs(above - below) < 1e-3;
-            if (!nearTurn && brine) {
-                EXPECT_EQ(zadide.kind, onBranch ? Cell::Kind::Number : Cell::Kind::Text) << phase << " at " << T;
+            // A reading within a hair of a turn may fall either way.
+            const std::optional<bool> onBranch = branch::RunsAsItsLiquidus(phase, fit, T);
+            if (onBranch && brine) {
+                EXPECT_EQ(zadide.kind, *onBranch ? Cell::Kind::Number : Cell::Kind::Text) << phase << " at " << T;
             }
         }
     }

@@ -6,6 +6,7 @@
 // possible one: no solid above its labelled ceiling, nothing dissolving in
 // salts without water.
 
+#include "engine/branch_oracle.h"
 #include "engine/cell_print.h"
 #include "engine/labelled_ceilings.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
@@ -232,12 +233,12 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
     for (const Row& row : rows) {
         const double ceiling = *labelled::CeilingOf(row.phase) + kIcePoint;
         for (double T = 60.013; T <= ceiling; T += 0.137) {
-            const double below = row.fit(T - 0.1), above = row.fit(T + 0.1), W = row.fit(T);
-            if (std::abs(above - below) < 1e-6) continue;  // within a hair of a turn
-            const bool onBranch = (above > below) == (row.phase != 1);
+            const std::optional<bool> onBranch = branch::RunsAsItsLiquidus(row.phase, row.fit, T);
+            if (!onBranch) continue;  // within a hair of a turn
+            const double W = row.fit(T);
             const bool brine = W >= -1e-9 && W <= 100 + 1e-9;
             const Cell shown = row.shown(T);
-            EXPECT_EQ(shown.kind == Cell::Kind::Number, onBranch && brine)
+            EXPECT_EQ(shown.kind == Cell::Kind::Number, *onBranch && brine)
                 << row.what << " at " << T - kIcePoint << " degC: " << testing::PrintToString(shown) << ", fit " << W;
         }
     }
@@ -359,16 +360,11 @@ std::int64_t codeNamed(const char* shown) {
 }
 
 // A shown temperature lies on its solid's own branch of the fit of its row,
-// W(T) here: read 0.1 K either side, the fit's salinity falls as the
-// temperature rises for ice and rises for a salt's solid, never the other
-// way round, as it does past a fit's turn (within a hair of a turn either).
+// W(T) here, never past the fit's turn.
 void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, const std::function<double(double)>& W) {
     if (t.kind != Cell::Kind::Celsius) return;
-    const double T = t.value + kIcePoint;
-    if (T <= 0.1) return;
-    const double below = W(T - 0.1), above = W(T + 0.1);
-    if (std::abs(above - below) < 1e-6) return;
-    EXPECT_EQ(above > below, phase != 1) << at << ": " << t.value << " degC lies past its fit's turn";
+    EXPECT_NE(branch::RunsAsItsLiquidus(phase, W, t.value + kIcePoint), std::optional(false))
+        << at << ": " << t.value << " degC lies past its fit's turn";
 }
 
 TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {

@@ -6,6 +6,7 @@
 // that holds the salt of the field's solid and leaves some water, and never
 // above its solid's labelled ceiling, nor past its fit's turn.
 
+#include "engine/branch_oracle.h"
 #include "engine/cell_print.h"
 #include "engine/h2o_cacl2/h2o_cacl2.h"
 #include "engine/h2o_nacl/h2o_nacl.h"
@@ -115,21 +116,15 @@ void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, 
 // mass) dissolving the solid at T (K).
 using Liquidus = std::function<double(double T, double ratio)>;
 
-// A shown temperature lies on the solid's own branch of its fit: read
-// 0.1 K either side, the fit's salinity falls as the temperature rises for
-// ice and rises for a salt's solid, never the other way round, as it does
-// past a fit's turn. Within a hair of a turn (the two salinities closer
-// than 1e-6 %) either may hold.
+// A shown temperature lies on the solid's own branch of its fit, never past
+// the fit's turn.
 void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, double a, double b,
                       const Liquidus& liquidus) {
     if (t.kind != Cell::Kind::Celsius || !(a + b > 0)) return;
-    const double T = t.value + kIcePoint, ratio = a / (a + b);
-    // The fits answer nothing at or below 0 K.
-    if (T <= 0.1) return;
-    const double below = liquidus(T - 0.1, ratio), above = liquidus(T + 0.1, ratio);
-    if (std::abs(above - below) < 1e-6) return;
-    EXPECT_EQ(above > below, phase != 1) << at << ": " << t.value << " degC lies past its fit's turn ("
-                                         << below << " % at -0.1 K, " << above << " % at +0.1 K)";
+    const double ratio = a / (a + b);
+    const std::optional<bool> runs =
+        branch::RunsAsItsLiquidus(phase, [&](double T) { return liquidus(T, ratio); }, t.value + kIcePoint);
+    EXPECT_NE(runs, std::optional(false)) << at << ": " << t.value << " degC lies past its fit's turn";
 }
 
 TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
