@@ -18,6 +18,35 @@ bool runsAsItsLiquidus(std::int64_t phase, double below, double above) {
     return SalinityRisesAlongLiquidus(phase) ? above > below : above < below;
 }
 
+// The temperature (K) at which the fit reaches the salinity W on the stretch
+// of the solid's branch that runs down from its ceiling: stepping down from
+// the ceiling until the fit crosses W, then halving the step that crossed;
+// 0 K where the fit turns, or reaches 1 K, before it crosses W.
+double rootBelowTheCeiling(Fit fit, std::int64_t phase, double ratio, double W) {
+    constexpr double kStride = 0.5;
+    const std::optional<double> ceiling = CeilingOf(phase);
+    if (!ceiling) return 0.0;
+    const bool rises = SalinityRisesAlongLiquidus(phase);
+    // Down the branch a salt's salinity falls and ice's rises: W must lie
+    // on the far side of the ceiling's salinity.
+    double hi = *ceiling, atHi = FitSalinity(fit, phase, hi, ratio);
+    if (!std::isfinite(atHi) || (rises ? atHi < W : atHi > W)) return 0.0;
+    for (double lo = hi - kStride; lo > 1; hi = lo, lo -= kStride) {
+        const double atLo = FitSalinity(fit, phase, lo, ratio);
+        if (!std::isfinite(atLo) || (rises ? atLo > atHi : atLo < atHi)) return 0.0;  // the fit turns
+        if (rises ? atLo <= W : atLo >= W) {
+            for (int i = 0; i < 80 && hi - lo > 1e-12 * hi; ++i) {
+                const double mid = 0.5 * (lo + hi);
+                const double atMid = FitSalinity(fit, phase, mid, ratio);
+                ((rises ? atMid <= W : atMid >= W) ? lo : hi) = mid;
+            }
+            return 0.5 * (lo + hi);
+        }
+        atHi = atLo;
+    }
+    return 0.0;
+}
+
 }  // namespace
 
 double FitSalinity(Fit fit, std::int64_t phase, double T, double ratio) noexcept {
@@ -46,10 +75,13 @@ double FitTemperature(Fit fit, std::int64_t phase, double wNaCl, double wOther) 
         case Fit::Didodiv88: T = Globals::FPD_Didodiv88(phase, wNaCl, wOther); break;
         case Fit::Zadide2011: T = Globals::FPD_Zadide2011(phase, wNaCl, wOther); break;
     }
-    // Failures (0 K, not a number) stay as the library gives them.
     const double W = wNaCl + wOther;
-    if (!(T > 0) || !std::isfinite(T) || !(W > 0)) return T;
-    return OnItsBranch(fit, phase, T, wNaCl / W) ? T : 0.0;
+    if (!(W > 0)) return T;
+    const double ratio = wNaCl / W;
+    if (T > 0 && std::isfinite(T) && OnItsBranch(fit, phase, T, ratio)) return T;
+    // The search failed, or ended past a turn: the root on the branch, where
+    // there is one.
+    return rootBelowTheCeiling(fit, phase, ratio, W);
 }
 
 std::optional<double> BranchSalinity(Fit fit, std::int64_t phase, double T, double ratio) noexcept {

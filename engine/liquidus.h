@@ -24,7 +24,9 @@ bool OnItsBranch(Fit fit, std::int64_t phase, double T, double ratio) noexcept;
 
 // The temperature (K) at which the fit dissolves the solid in a brine of
 // these salts (mass %): the library's root where it lies on the solid's own
-// branch, else 0 K, the library's value for no temperature.
+// branch; where the search failed or ended past a turn, the root on the
+// stretch of the branch that runs down from the solid's ceiling; else 0 K,
+// the library's value for no temperature.
 double FitTemperature(Fit fit, std::int64_t phase, double wNaCl, double wOther) noexcept;
 
 // The fit's salinity at a reading T (K), where T lies on the solid's own

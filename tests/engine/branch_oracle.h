@@ -26,4 +26,14 @@ inline std::optional<bool> RunsAsItsLiquidus(std::int64_t phase, const std::func
     return (above > below) == (phase != 1);
 }
 
+// The lowest temperature (K) down to which the fit W(T) runs as the solid's
+// liquidus all the way from its ceiling, read every 0.25 K: the stretch of
+// the branch next to the ceiling. A reading on it has a root on the branch
+// whatever a search does.
+inline double BottomOfTheStretch(std::int64_t phase, const std::function<double(double)>& W, double ceiling) {
+    double T = ceiling - kSpan;
+    while (T - 0.25 > kSpan && RunsAsItsLiquidus(phase, W, T - 0.25) != false) T -= 0.25;
+    return T;
+}
+
 }  // namespace branch

@@ -174,6 +174,71 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
     }
 }
 
+// The other side of the turns: the brine a field's own fit gives at a
+// reading on the stretch of the solid's branch that runs down from its
+// ceiling, put into the field, shows a temperature, the reading itself (to
+// the searches' tolerance) or another root on the branch; every 0.37 K from
+// 150 K, at salt ratios every 0.0617 off the round values. (Past a second
+// turn a fit can run the solid's way again, as the 2011 antarcticite does
+// below about -45 degC at NaCl shares of a half and more: a search may end
+// there, but need not.)
+TEST(Sweep, EveryFieldGivesBackAReadingOnItsBranch) {
+    struct Field {
+        const char* window;
+        std::int64_t phase;
+        Liquidus fit;
+        std::function<Cell(double wNaCl, double wOther)> shown;
+    };
+    std::vector<Field> fields;
+    for (const std::int64_t phase : {1, 2, 3, 4}) {
+        fields.push_back({"TempH2ONaClKCl", phase,
+                          [phase](double T, double x) {
+                              return phase == 1 ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(phase, T, x);
+                          },
+                          [phase](double a, double b) { return engine::ternary::NaClKClDissolution(phase, a, b); }});
+    }
+    for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
+        fields.push_back({"TempH2ONaClCaCl2", phase,
+                          [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
+                          [phase](double a, double b) { return engine::ternary::NaClCaCl2Dissolution(phase, a, b).zadide; }});
+    }
+    fields.push_back({"TempH2ONaClCaCl2 Razud", 1, [](double T, double y) { return Globals::Mass_Razud90(T, y); },
+                      [](double a, double b) { return *engine::ternary::NaClCaCl2Dissolution(1, a, b).razud; }});
+    for (const Field& field : fields) {
+        const double ceiling = *labelled::CeilingOf(field.phase) + kIcePoint;
+        int shown = 0;
+        std::vector<double> ratios{0.0, 1.0};
+        for (double ratio = 0.0013; ratio < 1; ratio += 0.0617) ratios.push_back(ratio);
+        for (const double ratio : ratios) {
+            // The binary edges, where the one-salt windows read the same fits,
+            // hold the field's solid only beside its own salt.
+            const bool naclSolid = field.phase == 2 || field.phase == 3;
+            if (field.phase != 1 && ratio == (naclSolid ? 0.0 : 1.0)) continue;
+            const auto fit = [&](double T) { return field.fit(T, ratio); };
+            const double bottom = branch::BottomOfTheStretch(field.phase, fit, ceiling);
+            for (double T = std::max(150.011, bottom + 0.3); T < ceiling - 0.1; T += 0.37) {
+                const double W = fit(T);
+                // Brines that leave water, of the field's salt, off round-off.
+                if (!(W > 0.01 && W < 99.99) || branch::RunsAsItsLiquidus(field.phase, fit, T) != true) continue;
+                const Cell t = field.shown(ratio * W, (1 - ratio) * W);
+                std::ostringstream at;
+                at << field.window << ", field " << field.phase << ", ratio " << ratio << ", " << T - kIcePoint
+                   << " degC, " << W << " %";
+                EXPECT_EQ(t.kind, Cell::Kind::Celsius) << at.str() << ": " << testing::PrintToString(t);
+                if (t.kind != Cell::Kind::Celsius) continue;
+                ++shown;
+                if (std::abs(t.value + kIcePoint - T) > 1e-6) {
+                    // Another root: on the branch too, and the same brine.
+                    EXPECT_EQ(branch::RunsAsItsLiquidus(field.phase, fit, t.value + kIcePoint), std::optional(true))
+                        << at.str() << ": shows " << t.value;
+                    EXPECT_NEAR(fit(t.value + kIcePoint), W, 1e-6 * W) << at.str();
+                }
+            }
+        }
+        EXPECT_GT(shown, 0) << field.window << " " << field.phase;
+    }
+}
+
 // Brines richer in NaCl than hydrohalite's liquidus reaches below its
 // ceiling: the 2011 fit answered from below its turn near -92 degC
 // (-142.45, -147.4, -135.48, -123.1 and -114.83 degC); and brines of 95 %
