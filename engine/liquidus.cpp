@@ -90,11 +90,13 @@ std::optional<double> BranchSalinity(Fit fit, std::int64_t phase, double T, doub
 }
 
 bool OnItsDavezarodevBranch(std::int64_t phase, double T, double W) noexcept {
-    // The three tetrahydrate curves give the content of the temperature;
-    // antarcticite's and sinjarite's the temperature of the content, which
-    // moves with it as the content moves with the temperature.
-    if (phase == 6 || phase == 61 || phase == 62) {
-        return runsAsItsLiquidus(6, Globals::Mass_Davezarodev(phase, T - kStep), Globals::Mass_Davezarodev(phase, T + kStep));
+    // The ice curve and the three tetrahydrate curves give the content of
+    // the temperature; antarcticite's and sinjarite's the temperature of the
+    // content, which moves with it as the content moves with the temperature.
+    if (phase == 1 || phase == 6 || phase == 61 || phase == 62) {
+        const std::int64_t solid = phase == 1 ? 1 : 6;
+        return runsAsItsLiquidus(solid, Globals::Mass_Davezarodev(phase, T - kStep),
+                                 Globals::Mass_Davezarodev(phase, T + kStep));
     }
     return runsAsItsLiquidus(phase, Globals::FPD_Davezarodev(phase, W - kStep), Globals::FPD_Davezarodev(phase, W + kStep));
 }

@@ -30,7 +30,8 @@ using engine::ternary::Turn;
 // The ice + salt pairs end at the salt's binary eutectic with water, as the
 // cotectic line labels it: -21.18 degC for NaCl, -50.14 degC for CaCl2. The
 // ice and hydrohalite surfaces meet at pure NaCl already at -21.188 degC
-// (251.961884 K), below that end. Below the ternary eutectic the total
+// (251.961884 K), below that end; ice and antarcticite meet at pure CaCl2 at
+// -50.136 degC, above theirs. Below the ternary eutectic the total
 // salinity of both ice + salt lines turns back at -52.222 and -52.814 degC;
 // hydrohalite + antarcticite keeps its direction as far as its search
 // reaches.

@@ -24,7 +24,11 @@ using engine::ternary::Slot;
 // Cotectics: 1 ice + hydrohalite, 2 ice + sylvite, 3 hydrohalite + sylvite,
 // 5 halite + sylvite. Phases: 1 ice, 2 hydrohalite, 3 halite, 4 sylvite.
 // The ice + salt cotectics end at the salt's binary eutectic with water, as
-// the rows label it: -21.2 degC for NaCl, -10.7 degC for KCl.
+// the rows label it: -21.2 degC for NaCl, -10.7 degC for KCl; the ratio
+// fits reach both ends (they give out only at -21.189 and -10.689 degC), so
+// no end's own liquid is needed. Below the eutectic each line's total
+// salinity keeps its direction as far as its fits reach (-26.69, -26.55 and
+// -99.1 degC): no line turns back.
 constexpr engine::ternary::PairOfSolids kPairs[] = {
     {1, 1, 2, kIcePoint - 21.2}, {2, 1, 4, kIcePoint - 10.7}, {3, 2, 4}, {5, 3, 4}};
 

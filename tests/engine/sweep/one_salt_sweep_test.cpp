@@ -209,6 +209,17 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
             return engine::h2o_cacl2::Salinities(p, T).mass[row];
         };
     };
+    // A Davezarodev curve's content, none (not a number) where its search
+    // finds none.
+    const auto davezarodev = [](std::int64_t curve) {
+        return [=](double T) { return Globals::Mass_Davezarodev_Found(curve, T).value_or(std::nan("")); };
+    };
+    const auto davezarodevShown = [](std::int64_t p, std::size_t row) {
+        return [=](double T) {
+            Globals::ResetModuleVariables();
+            return engine::h2o_cacl2::Salinities(p, T).davezarodev[row].mass;
+        };
+    };
     const Row rows[] = {
         {"SalH2ONaCl ice, Hall", 1, [](double T) { return Globals::Mass_Hall87(T, 1.0); }, nacl(NaCl::Ice, 0)},
         {"SalH2ONaCl ice, Razud", 1, [](double T) { return Globals::Mass_Razud90(T, 1.0); }, nacl(NaCl::Ice, 1)},
@@ -229,6 +240,12 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
         {"SalH2OCaCl2 antarcticite", 5, [](double T) { return Globals::Mass_Zadide2011(5, T, 0.0); }, cacl2(5, 0)},
         {"SalH2OCaCl2 tetrahydrate", 6, [](double T) { return Globals::Mass_Zadide2011(6, T, 0.0); }, cacl2(6, 0)},
         {"SalH2OCaCl2 sinjarite", 7, [](double T) { return Globals::Mass_Zadide2011(7, T, 0.0); }, cacl2(7, 0)},
+        {"SalH2OCaCl2 ice, Davezarodev", 1, davezarodev(1), davezarodevShown(1, 0)},
+        {"SalH2OCaCl2 antarcticite, Davezarodev", 5, davezarodev(5), davezarodevShown(5, 0)},
+        {"SalH2OCaCl2 tetrahydrate, Davezarodev (a)", 6, davezarodev(6), davezarodevShown(6, 0)},
+        {"SalH2OCaCl2 tetrahydrate, Davezarodev (b)", 6, davezarodev(61), davezarodevShown(6, 1)},
+        {"SalH2OCaCl2 tetrahydrate, Davezarodev (c)", 6, davezarodev(62), davezarodevShown(6, 2)},
+        {"SalH2OCaCl2 sinjarite, Davezarodev", 7, davezarodev(7), davezarodevShown(7, 0)},
     };
     for (const Row& row : rows) {
         const double ceiling = *labelled::CeilingOf(row.phase) + kIcePoint;
