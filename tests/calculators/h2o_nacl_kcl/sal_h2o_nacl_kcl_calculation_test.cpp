@@ -101,8 +101,9 @@ const std::vector<Road> kRoads{
      error("0.9168592", "18.82531", u8(" error: maximum temperature = 770 ˚C"))},
     {"halite solid solution above its limit", HHS, HHH, {nullptr, "300", "801"},
      error("19.67636", "41.92816", u8(" error: maximum temperature = 800.08 ˚C"))},
+    // The limit, 515.318185 degC, named rounded down: typed, it is taken.
     {"halite above the limit of halite from hydrohalite", IHH, HHH, {"-21.5", nullptr, "600"},
-     error("22.75578", "0.8673015", u8(" error: maximum temperature = 515.3182 ˚C"))},
+     error("22.75578", "0.8673015", u8(" error: maximum temperature = 515.3181 ˚C"))},
     {"halite + sylvite cotectic over 100 %", HHS, HHH, {nullptr, "770", "780"},
      error(" - ", " - ", " error: cotectic salinity outside 0 to 100%")},
     {"no liquid found on the halite liquidus", HHS, HHH, {nullptr, "300", "800"},
