@@ -11,6 +11,7 @@
 namespace engine::h2o_nacl_kcl {
 namespace {
 
+using engine::ternary::BinaryEnd;
 using engine::ternary::CotecticLine;
 using engine::ternary::FinalRow;
 using engine::ternary::kHydrohaliteToHaliteWithSylvite;
@@ -30,7 +31,12 @@ using engine::ternary::Slot;
 // salinity keeps its direction as far as its fits reach (-26.69, -26.55 and
 // -99.1 degC): no line turns back.
 constexpr engine::ternary::PairOfSolids kPairs[] = {
-    {1, 1, 2, kIcePoint - 21.2}, {2, 1, 4, kIcePoint - 10.7}, {3, 2, 4}, {5, 3, 4}};
+    {.pair = 1, .first = 1, .second = 2, .binaryEnd = BinaryEnd{kIcePoint - 21.2}},
+    {.pair = 2, .first = 1, .second = 4, .binaryEnd = BinaryEnd{kIcePoint - 10.7}},
+    {.pair = 3, .first = 2, .second = 4},
+    {.pair = 5, .first = 3, .second = 4},
+};
+static_assert(engine::ternary::BinaryEndsAreIceAndASalt(kPairs));
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
     const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
@@ -110,8 +116,9 @@ constexpr FinalRow kThroughThePeritecticFinals[] = {
 };
 
 // The warning's ranges are the ones the equations were fitted over; the
-// ice lines' own ends (the pairs' upTo, as labelled) lie 0.01 K below them,
-// so above an ice line's end it is the error that shows, not the warning.
+// ice lines' own ends (the pairs' binary ends, as labelled) lie 0.01 K
+// below them, so above an ice line's end it is the error that shows, not
+// the warning.
 constexpr CotecticLine kIceHydrohaliteLine[] = {{std::nullopt, 250.24, 251.96, 1}};
 constexpr CotecticLine kIceSylviteLine[] = {{std::nullopt, 250.24, 262.46, 2}};
 constexpr CotecticLine kHydrohaliteSylviteLine[] = {{std::nullopt, 250.24, 270.86, 3}};
