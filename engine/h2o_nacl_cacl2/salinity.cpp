@@ -34,18 +34,29 @@ using engine::ternary::Turn;
 // ice and antarcticite meet at pure CaCl2 at -50.136 degC, above theirs.
 constexpr double kIceHydrohaliteSurfacesMeet = 251.961884194112;  // K, -21.188 degC: the 2011 surfaces at pure NaCl
 
-// Below the ternary eutectic the total salinity of both ice + salt lines
-// turns back, read every 0.01 K: each line ends at its highest total
-// salinity. Hydrohalite + antarcticite keeps its direction as far as its
-// search reaches.
-constexpr double kIceHydrohaliteDownTo = 220.928;   // K, -52.222 degC
-constexpr double kIceAntarcticiteDownTo = 220.336;  // K, -52.814 degC
+// Below the eutectic each line ends where its brine leaves its solids'
+// liquidus: the lowest reading, stepping 0.01 K down from the eutectic
+// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
+// it, by the temperature window's fits, within 0.5 K of the reading, or
+// within the line's own mismatch on its labelled stretch where that is
+// larger, and its total salinity keeps its direction.
+// The 2011 hydrohalite surface turns near -50.5 degC: in the brine of both
+// hydrohalite lines hydrohalite dissolves above the reading, most at the
+// stretch's lowest reading, -51.76 degC, and further off at every step
+// below. So both end there: ice + hydrohalite 2.2237 K off at -51.76 degC,
+// 2.2442 K at -51.77 degC (its salinity would turn back at -52.222 degC);
+// hydrohalite + antarcticite 2.2220 K off at -51.76 degC, 2.2408 K at -51.77.
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 51.76;
+constexpr double kHydrohaliteAntarcticiteDownTo = kIcePoint - 51.76;
+// Ice + antarcticite: at -52.49 degC ice dissolves 0.5060 K above the
+// reading (its salinity would turn back at -52.814 degC).
+constexpr double kIceAntarcticiteDownTo = kIcePoint - 52.48;
 
 constexpr engine::ternary::PairOfSolids kPairs[] = {
     {.pair = 10, .first = 1, .second = 2,
      .binaryEnd = BinaryEnd{kIcePoint - 21.18, kIceHydrohaliteSurfacesMeet}, .downTo = kIceHydrohaliteDownTo},
     {.pair = 11, .first = 1, .second = 5, .binaryEnd = BinaryEnd{kIcePoint - 50.14}, .downTo = kIceAntarcticiteDownTo},
-    {.pair = 13, .first = 2, .second = 5},
+    {.pair = 13, .first = 2, .second = 5, .downTo = kHydrohaliteAntarcticiteDownTo},
     {.pair = 14, .first = 3, .second = 5},
     {.pair = 16, .first = 3, .second = 6},
     {.pair = 18, .first = 3, .second = 7},

@@ -27,13 +27,23 @@ using engine::ternary::Slot;
 // The ice + salt cotectics end at the salt's binary eutectic with water, as
 // the rows label it: -21.2 degC for NaCl, -10.7 degC for KCl; the ratio
 // fits reach both ends (they give out only at -21.189 and -10.689 degC), so
-// no end's own liquid is needed. Below the eutectic each line's total
-// salinity keeps its direction as far as its fits reach (-26.69, -26.55 and
-// -99.1 degC): no line turns back.
+// no end's own liquid is needed.
+//
+// Below the eutectic each line ends where its brine leaves its solids'
+// liquidus: the lowest reading, stepping 0.01 K down from the eutectic
+// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
+// it, by the temperature window's fits, within 0.5 K of the reading (no
+// labelled stretch is further off). Each line's total salinity keeps its
+// direction as far as its fits reach (-26.69, -26.55 and -99.1 degC), well
+// below these ends. At the step below each end:
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 23.70;      // hydrohalite dissolves 0.5015 K below the reading
+constexpr double kIceSylviteDownTo = kIcePoint - 24.11;          // sylvite 0.5109 K below it
+constexpr double kHydrohaliteSylviteDownTo = kIcePoint - 65.49;  // hydrohalite 0.5003 K above it
+
 constexpr engine::ternary::PairOfSolids kPairs[] = {
-    {.pair = 1, .first = 1, .second = 2, .binaryEnd = BinaryEnd{kIcePoint - 21.2}},
-    {.pair = 2, .first = 1, .second = 4, .binaryEnd = BinaryEnd{kIcePoint - 10.7}},
-    {.pair = 3, .first = 2, .second = 4},
+    {.pair = 1, .first = 1, .second = 2, .binaryEnd = BinaryEnd{kIcePoint - 21.2}, .downTo = kIceHydrohaliteDownTo},
+    {.pair = 2, .first = 1, .second = 4, .binaryEnd = BinaryEnd{kIcePoint - 10.7}, .downTo = kIceSylviteDownTo},
+    {.pair = 3, .first = 2, .second = 4, .downTo = kHydrohaliteSylviteDownTo},
     {.pair = 5, .first = 3, .second = 4},
 };
 static_assert(engine::ternary::BinaryEndsAreIceAndASalt(kPairs));

@@ -40,7 +40,7 @@ bool holdsItsSalt(std::int64_t phase, const Liquid& l) {
 }
 
 // No liquid holds both solids above the binary end of their cotectic, nor
-// below where its extension stops continuing the line.
+// below where its extension leaves their liquidus.
 bool pastItsEnds(const PairOfSolids* p, double Tc) {
     if (!p) return false;
     const bool aboveTheBinaryEnd = p->binaryEnd && engine::AboveBeyondRoundOff(Tc, p->binaryEnd->upTo);

@@ -143,9 +143,17 @@ struct BinaryEnd {
 
 // The two solids whose liquidus surfaces meet in a cotectic, by their phase
 // codes; at no Tc above the ceiling of either (engine::CeilingOf) is there a
-// cotectic of theirs. Below the ternary eutectic the line's extension holds
-// only as far as it continues the line: down to `downTo`, where its total
-// salinity turns back.
+// cotectic of theirs.
+//
+// Below the ternary eutectic the line's extension stands, with the
+// warning, only while its brine stays on both solids' liquidus: each solid
+// dissolves in it, by the fits the temperature window reads for it, within
+// 0.5 K of the reading (or the line's own mismatch on its labelled stretch
+// where that is larger, on that side), and its total salinity keeps its
+// direction. Down to `downTo`, where either first fails: measured every
+// 0.01 K from the eutectic and written in the tables, each with why the
+// next step fails. Below it there is no cotectic, however the fits run
+// further down.
 struct PairOfSolids {
     std::int64_t pair, first, second;
     // Ice + salt pairs only: ice first, the salt second.
