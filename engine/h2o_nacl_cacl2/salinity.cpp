@@ -10,6 +10,7 @@
 namespace engine::h2o_nacl_cacl2 {
 namespace {
 
+using engine::ternary::BinaryEnd;
 using engine::ternary::CotecticLine;
 using engine::ternary::FinalRow;
 using engine::ternary::kAntarcticiteToTetrahydrate;
@@ -29,20 +30,38 @@ using engine::ternary::Turn;
 // antarcticite, 6 tetrahydrate, 7 sinjarite.
 // The ice + salt pairs end at the salt's binary eutectic with water, as the
 // cotectic line labels it: -21.18 degC for NaCl, -50.14 degC for CaCl2. The
-// ice and hydrohalite surfaces meet at pure NaCl already at -21.188 degC
-// (251.961884 K), below that end; ice and antarcticite meet at pure CaCl2 at
-// -50.136 degC, above theirs. Below the ternary eutectic the total
-// salinity of both ice + salt lines turns back at -52.222 and -52.814 degC;
-// hydrohalite + antarcticite keeps its direction as far as its search
-// reaches.
+// ice and hydrohalite surfaces meet at pure NaCl already below that end;
+// ice and antarcticite meet at pure CaCl2 at -50.136 degC, above theirs.
+constexpr double kIceHydrohaliteSurfacesMeet = 251.961884194112;  // K, -21.188 degC: the 2011 surfaces at pure NaCl
+
+// Below the eutectic each line ends where its brine leaves its solids'
+// liquidus: the lowest reading, stepping 0.01 K down from the eutectic
+// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
+// it, by the temperature window's fits, within 0.5 K of the reading, or
+// within the line's own mismatch on its labelled stretch where that is
+// larger, and its total salinity keeps its direction.
+// The 2011 hydrohalite surface turns near -50.5 degC: in the brine of both
+// hydrohalite lines hydrohalite dissolves above the reading, most at the
+// stretch's lowest reading, -51.76 degC, and further off at every step
+// below. So both end there: ice + hydrohalite 2.2237 K off at -51.76 degC,
+// 2.2442 K at -51.77 degC (its salinity would turn back at -52.222 degC);
+// hydrohalite + antarcticite 2.2220 K off at -51.76 degC, 2.2408 K at -51.77.
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 51.76;
+constexpr double kHydrohaliteAntarcticiteDownTo = kIcePoint - 51.76;
+// Ice + antarcticite: at -52.49 degC ice dissolves 0.5060 K above the
+// reading (its salinity would turn back at -52.814 degC).
+constexpr double kIceAntarcticiteDownTo = kIcePoint - 52.48;
+
 constexpr engine::ternary::PairOfSolids kPairs[] = {
-    {.pair = 10, .first = 1, .second = 2, .upTo = kIcePoint - 21.18, .partsAt = 251.961884194112, .downTo = 220.928},
-    {.pair = 11, .first = 1, .second = 5, .upTo = kIcePoint - 50.14, .downTo = 220.336},
-    {.pair = 13, .first = 2, .second = 5},
+    {.pair = 10, .first = 1, .second = 2,
+     .binaryEnd = BinaryEnd{kIcePoint - 21.18, kIceHydrohaliteSurfacesMeet}, .downTo = kIceHydrohaliteDownTo},
+    {.pair = 11, .first = 1, .second = 5, .binaryEnd = BinaryEnd{kIcePoint - 50.14}, .downTo = kIceAntarcticiteDownTo},
+    {.pair = 13, .first = 2, .second = 5, .downTo = kHydrohaliteAntarcticiteDownTo},
     {.pair = 14, .first = 3, .second = 5},
     {.pair = 16, .first = 3, .second = 6},
     {.pair = 18, .first = 3, .second = 7},
 };
+static_assert(engine::ternary::BinaryEndsAreIceAndASalt(kPairs));
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road& road, std::int64_t pair, double Tc) {
     const std::optional<double> r = Globals::MassRatioCotectic_Exact_Found(pair, Tc, road.startRatio);
@@ -118,9 +137,9 @@ constexpr FinalRow kFinals9[] = {kTetrahydrateT2, kHaliteT3};
 constexpr FinalRow kFinals10[] = {kSinjariteT2, kHaliteT3};
 
 // The warning's ranges are the ones the equations were fitted over, each
-// ice line's end (the pair's upTo, as labelled) 0.01 K beside it: above the
-// ice + hydrohalite range the end's liquid still shows with the warning,
-// above the ice + antarcticite end it is the error that shows.
+// ice line's end (the pair's binary end, as labelled) 0.01 K beside it:
+// above the ice + hydrohalite range the end's liquid still shows with the
+// warning, above the ice + antarcticite end it is the error that shows.
 constexpr CotecticLine kIceHydrohaliteLine[] = {
     // slot         lo      hi      pair
     {std::nullopt, 221.39, 251.96, 10},

@@ -11,6 +11,7 @@
 namespace engine::h2o_nacl_kcl {
 namespace {
 
+using engine::ternary::BinaryEnd;
 using engine::ternary::CotecticLine;
 using engine::ternary::FinalRow;
 using engine::ternary::kHydrohaliteToHaliteWithSylvite;
@@ -26,11 +27,26 @@ using engine::ternary::Slot;
 // The ice + salt cotectics end at the salt's binary eutectic with water, as
 // the rows label it: -21.2 degC for NaCl, -10.7 degC for KCl; the ratio
 // fits reach both ends (they give out only at -21.189 and -10.689 degC), so
-// no end's own liquid is needed. Below the eutectic each line's total
-// salinity keeps its direction as far as its fits reach (-26.69, -26.55 and
-// -99.1 degC): no line turns back.
+// no end's own liquid is needed.
+//
+// Below the eutectic each line ends where its brine leaves its solids'
+// liquidus: the lowest reading, stepping 0.01 K down from the eutectic
+// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
+// it, by the temperature window's fits, within 0.5 K of the reading (no
+// labelled stretch is further off). Each line's total salinity keeps its
+// direction as far as its fits reach (-26.69, -26.55 and -99.1 degC), well
+// below these ends. At the step below each end:
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 23.70;      // hydrohalite dissolves 0.5015 K below the reading
+constexpr double kIceSylviteDownTo = kIcePoint - 24.11;          // sylvite 0.5109 K below it
+constexpr double kHydrohaliteSylviteDownTo = kIcePoint - 65.49;  // hydrohalite 0.5003 K above it
+
 constexpr engine::ternary::PairOfSolids kPairs[] = {
-    {1, 1, 2, kIcePoint - 21.2}, {2, 1, 4, kIcePoint - 10.7}, {3, 2, 4}, {5, 3, 4}};
+    {.pair = 1, .first = 1, .second = 2, .binaryEnd = BinaryEnd{kIcePoint - 21.2}, .downTo = kIceHydrohaliteDownTo},
+    {.pair = 2, .first = 1, .second = 4, .binaryEnd = BinaryEnd{kIcePoint - 10.7}, .downTo = kIceSylviteDownTo},
+    {.pair = 3, .first = 2, .second = 4, .downTo = kHydrohaliteSylviteDownTo},
+    {.pair = 5, .first = 3, .second = 4},
+};
+static_assert(engine::ternary::BinaryEndsAreIceAndASalt(kPairs));
 
 std::optional<engine::ternary::Liquid> cotecticLiquid(const Road&, std::int64_t pair, double Tc) {
     const double W = Globals::MassCotectic_Zuvovo89(pair, Tc);
@@ -110,8 +126,9 @@ constexpr FinalRow kThroughThePeritecticFinals[] = {
 };
 
 // The warning's ranges are the ones the equations were fitted over; the
-// ice lines' own ends (the pairs' upTo, as labelled) lie 0.01 K below them,
-// so above an ice line's end it is the error that shows, not the warning.
+// ice lines' own ends (the pairs' binary ends, as labelled) lie 0.01 K
+// below them, so above an ice line's end it is the error that shows, not
+// the warning.
 constexpr CotecticLine kIceHydrohaliteLine[] = {{std::nullopt, 250.24, 251.96, 1}};
 constexpr CotecticLine kIceSylviteLine[] = {{std::nullopt, 250.24, 262.46, 2}};
 constexpr CotecticLine kHydrohaliteSylviteLine[] = {{std::nullopt, 250.24, 270.86, 3}};

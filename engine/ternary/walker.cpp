@@ -40,9 +40,12 @@ bool holdsItsSalt(std::int64_t phase, const Liquid& l) {
 }
 
 // No liquid holds both solids above the binary end of their cotectic, nor
-// below where its extension stops continuing the line.
+// below where its extension leaves their liquidus.
 bool pastItsEnds(const PairOfSolids* p, double Tc) {
-    return p && (engine::AboveBeyondRoundOff(Tc, p->upTo) || engine::BelowBeyondRoundOff(Tc, p->downTo));
+    if (!p) return false;
+    const bool aboveTheBinaryEnd = p->binaryEnd && engine::AboveBeyondRoundOff(Tc, p->binaryEnd->upTo);
+    const bool belowTheExtension = p->downTo && engine::BelowBeyondRoundOff(Tc, *p->downTo);
+    return aboveTheBinaryEnd || belowTheExtension;
 }
 
 // The lowest ceiling of the pair's solids that Tc lies above, beyond
@@ -62,9 +65,12 @@ std::optional<Liquid> cotecticAt(const System& system, const Road& road, std::in
                                  const PairOfSolids* solids, double Tc) {
     if (pastItsEnds(solids, Tc)) return std::nullopt;
     // Where the surfaces have parted short of the binary end: the end's own
-    // liquid, the second solid's salt alone.
-    if (solids && Tc > solids->partsAt) {
-        const double ratio = IsNaClSolid(solids->second) ? 1.0 : 0.0;
+    // liquid, the salt alone on its binary ice liquidus. A pair with a
+    // binary end is ice, first, and the salt's solid, second.
+    const std::optional<BinaryEnd> end = solids ? solids->binaryEnd : std::nullopt;
+    if (end && end->partsAt && Tc > *end->partsAt) {
+        const std::int64_t salt = solids->second;
+        const double ratio = IsNaClSolid(salt) ? 1.0 : 0.0;
         return Liquid{ratio, system.iceLiquidus(Tc, ratio)};
     }
     return system.cotectic(road, pair, Tc);

@@ -131,21 +131,48 @@ struct Liquid {
     double ratio, salt;
 };
 
+// The upper end of an ice + salt cotectic: the salt's binary eutectic with
+// water, above which no liquid holds both, whatever a fit gives there.
+// Where the fits' surfaces part below that end, from `partsAt` up to it the
+// cotectic liquid is the end's own, the salt alone on its binary ice
+// liquidus.
+struct BinaryEnd {
+    double upTo;                                   // K, to round-off
+    std::optional<double> partsAt = std::nullopt;  // K
+};
+
 // The two solids whose liquidus surfaces meet in a cotectic, by their phase
 // codes; at no Tc above the ceiling of either (engine::CeilingOf) is there a
-// cotectic of theirs. An ice + salt cotectic runs up to that salt's binary
-// eutectic with water: above it no liquid holds both, whatever a fit gives
-// there. Where the fits' surfaces part below that end, from `partsAt` up to
-// it the cotectic liquid is the end's own, the second solid's salt alone on
-// its binary ice liquidus. Below the ternary eutectic the line's extension
-// holds only as far as it continues the line: down to `downTo`, where its
-// total salinity turns back.
+// cotectic of theirs.
+//
+// Below the ternary eutectic the line's extension stands, with the
+// warning, only while its brine stays on both solids' liquidus: each solid
+// dissolves in it, by the fits the temperature window reads for it, within
+// 0.5 K of the reading (or the line's own mismatch on its labelled stretch
+// where that is larger, on that side), and its total salinity keeps its
+// direction. Down to `downTo`, where either first fails: measured every
+// 0.01 K from the eutectic and written in the tables, each with why the
+// next step fails. Below it there is no cotectic, however the fits run
+// further down.
 struct PairOfSolids {
     std::int64_t pair, first, second;
-    double upTo = std::numeric_limits<double>::infinity();     // K, to round-off
-    double partsAt = std::numeric_limits<double>::infinity();  // K
-    double downTo = -std::numeric_limits<double>::infinity();  // K, to round-off
+    // Ice + salt pairs only: ice first, the salt second.
+    std::optional<BinaryEnd> binaryEnd = std::nullopt;
+    // K, to round-off; none on a line without an extension.
+    std::optional<double> downTo = std::nullopt;
 };
+
+// The phase code of ice, in both systems.
+inline constexpr std::int64_t kIcePhase = 1;
+
+// Whether every pair with a binary end is one of ice, first, and a salt:
+// what the walk takes such a pair to be.
+constexpr bool BinaryEndsAreIceAndASalt(std::span<const PairOfSolids> pairs) {
+    for (const PairOfSolids& p : pairs) {
+        if (p.binaryEnd && (p.first != kIcePhase || p.second == kIcePhase)) return false;
+    }
+    return true;
+}
 
 // A system's equations and its second salt.
 struct System {

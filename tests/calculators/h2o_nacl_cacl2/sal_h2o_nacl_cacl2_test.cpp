@@ -169,9 +169,9 @@ TEST_F(SalNaClCaCl2, AEutecticPairStartsTheAssemblageAfresh) {
     for (const PairRow& pair : pairs) {
         SCOPED_TRACE(pair.code);
         // Results with a warning on show, a box ticked, temperatures typed.
-        Globals::Systeem = 1;
+        Globals::Systeem = 3;
         ui::type(w.dataEntry1(), "-51.8");
-        ui::type(w.dataEntry2(), "-10");
+        ui::type(w.dataEntry2(), "10");
         ui::click(w.calculate());
         ASSERT_EQ(w.Maximum().Text(), "Warning: cotectic temperature out of range");
         ASSERT_FALSE(w.Result1().Text().isEmpty());
@@ -256,7 +256,7 @@ struct Message {
 TEST_F(SalNaClCaCl2, WarnsOfACotecticOutOfRangeAndRejectsATooHotLastSolid) {
     const Message messages[] = {
         {"ice at -51.76", 1, {"-51.76", "-10", ""}, ""},
-        {"ice at -51.77", 1, {"-51.77", "-10", ""}, "Warning: cotectic temperature out of range"},
+        {"ice at -51.77", 3, {"-51.77", "10", ""}, "Warning: cotectic temperature out of range"},
         // Above the line's 251.96 K, below where its surfaces meet at pure
         // NaCl (-21.188 degC); from there on there is no cotectic.
         {"ice at -21.189", 1, {"-21.189", "-10", ""}, "Warning: cotectic temperature out of range"},

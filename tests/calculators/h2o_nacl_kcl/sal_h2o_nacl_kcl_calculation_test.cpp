@@ -65,8 +65,10 @@ const std::vector<Road> kRoads{
      texts({"9.859629", "12.06295", "4.075689", "4.986481", "1.3447", "1.289802", "0.7666185", "0.7353212", "w(NaCl) = 0", "w(KCl) = 0", ""})},
     {"ice + sylvite, no peritectic choice yet", SI, nullptr, {"-15", "-11", nullptr},
      texts({"9.859629", "12.06295", "9.779994", "12.77321", "3.607241", "3.693526", "2.160021", "2.211688", "w(NaCl) = 0", "w(KCl) = 1", ""})},
+    // Below the end of its extension (-24.11 degC), where its brine's
+    // sylvite would dissolve 3.5 K below the reading.
     {"ice + sylvite below the eutectic", SI, none, {"-25", "-11", nullptr},
-     texts({"22.60551", "4.419471", "22.16652", "6.275623", "8.548495", "1.897377", "5.298623", "1.176053", "w(NaCl) = 0", "w(KCl) = 1", kWarning})},
+     error(" - ", " - ", " error: no solution of the equations at these temperatures")},
     {"hydrohalite + sylvite, hydrohalite last", HHS, none, {"-5", "-10", nullptr},
      texts({"21.4918", "6.638156", "22.2224", "6.518044", "8.593979", "1.976174", "5.334218", "1.226597", "w(NaCl) = 0.6186961", "w(KCl) = 0", ""})},
     {"hydrohalite + sylvite, sylvite last", HHS, none, {"-10", "50", nullptr},
@@ -240,7 +242,7 @@ TEST_F(SalWindowTest, HaliteAgainstItsRoadsOrderIsAnError) {
 
 TEST_F(SalWindowTest, ACotecticThatIsNoBrineShowsNoSalinity) {
     SalH2ONaClKCl& w = window();
-    calculate(w, IHH, none, {"-52", "0", nullptr});
+    calculate(w, HHS, HHH, {nullptr, "772", "772"});
     EXPECT_EQ(shown(w), error(" - ", " - ", " error: cotectic salinity outside 0 to 100%"));
     expectFits(w.Maximum());
 }

@@ -587,48 +587,6 @@ TEST(NaClCaCl2Salinity, TheLabelledEndOfTheIceHydrohaliteLineIsOnTheLine) {
     EXPECT_EQ(Salinity(1, {-21.17, -10.0, kUnread}).message, Message::NoSolution);
 }
 
-// Below the ternary eutectic an ice + salt line's extension holds, with
-// its warning, only as far as it continues the line: where its total
-// salinity turns back as Tc falls (ice + hydrohalite -52.222, ice +
-// antarcticite -52.814 degC) there is no solution. Found independently: the
-// total salinity, read along each line every 0.01 K, is highest there.
-TEST(NaClCaCl2Salinity, AnExtensionBelowTheEutecticEndsWhereItsSalinityTurnsBack) {
-    const struct {
-        std::int64_t code;
-        Entries at;
-        int iceEntry;
-    } lines[] = {{1, {0, -10.0, kUnread}, 0}, {3, {0, 10.0, kUnread}, 0}};
-    for (const auto& line : lines) {
-        SCOPED_TRACE(line.code);
-        // The highest total salinity along the line, read every 0.01 K
-        // from the eutectic down until the cotectic is gone.
-        double top = -1, at = 0;
-        std::optional<double> last;
-        for (double c = -51.77; c > -60; c -= 0.01) {
-            Entries typed = line.at;
-            typed.first = c;
-            const SalinityOutcome o = Salinity(line.code, typed);
-            if (!o.cotectic) break;
-            EXPECT_EQ(o.message, Message::CotecticOutOfRange) << c;
-            const double W = o.cotectic->nacl + o.cotectic->cacl2;
-            if (W > top) top = W, at = c;
-            last = c;
-        }
-        ASSERT_TRUE(last);
-        // The last reading with a cotectic lies within a step of the top.
-        EXPECT_LE(at - *last, 0.0100001);
-        Entries past = line.at;
-        past.first = *last - 0.01;
-        EXPECT_EQ(Salinity(line.code, past).message, Message::NoSolution);
-    }
-    // The examples: ice -57 on code 1 (a brine whose ice melts at -12 degC).
-    EXPECT_EQ(Salinity(1, {-57.0, -10.0, kUnread}).message, Message::NoSolution);
-    EXPECT_EQ(Salinity(1, {-52.3, -10.0, kUnread}).message, Message::NoSolution);
-    EXPECT_TRUE(Salinity(1, {-52.1, -10.0, kUnread}).final.has_value());
-    EXPECT_EQ(Salinity(3, {-52.9, 10.0, kUnread}).message, Message::NoSolution);
-    EXPECT_TRUE(Salinity(3, {-52.7, 10.0, kUnread}).final.has_value());
-}
-
 // An ice + salt cotectic ends at the salt's binary eutectic with water,
 // -21.18 degC for NaCl and -50.14 degC for CaCl2 as the lines label them:
 // above it no liquid holds ice and that salt on any code with the pair,
@@ -660,8 +618,8 @@ TEST(NaClCaCl2Salinity, NoIceSaltCotecticAboveItsBinaryEutectic) {
         {"2: ice -21.19, halite 20", 2, {-21.19, kUnread, 20.0}, true},
         {"3: ice -50.14, at the label", 3, {-50.14, 10.0, kUnread}, true},
         {"4: ice -50.14, tetrahydrate 30", 4, {-50.14, kUnread, 30.0}, true},
-        {"3: ice -52.5, below the eutectic", 3, {-52.5, -40.0, kUnread}, true},
-        {"1: ice -52, below the eutectic", 1, {-52.0, -30.0, kUnread}, true},
+        {"3: ice -52.4, below the eutectic", 3, {-52.4, -40.0, kUnread}, true},
+        {"1: ice -51.76, the line's lowest", 1, {-51.76, -30.0, kUnread}, true},
         {"1: ice -21.18, at the label", 1, {-21.18, 0.1, kUnread}, true},
     };
     for (const auto& c : cases) {

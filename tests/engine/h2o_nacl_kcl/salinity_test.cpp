@@ -543,10 +543,10 @@ TEST(NaClKClSalinity, ARowWithoutANumberThatTheRoadReadsGivesNoResult) {
 }
 
 TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
-    // Below its range the ice + hydrohalite cotectic holds more than 100 %
-    // salt, and so does the halite + sylvite cotectic far above its own.
-    for (const Outcome& o : {Salinity(IHH, false, K(-52), K(0), kNoNumber),
-                             Salinity(HHS, true, kNoNumber, K(770), K(780)),
+    // The halite + sylvite cotectic holds more than 100 % salt far above
+    // its range. (So does the ice + hydrohalite cotectic far below its own,
+    // past the end of its extension, where there is none.)
+    for (const Outcome& o : {Salinity(HHS, true, kNoNumber, K(770), K(780)),
                              Salinity(HHS, true, kNoNumber, K(772), K(772))}) {
         EXPECT_EQ(o.message, Message::CotecticNoBrine);
         EXPECT_FALSE(o.cotectic.has_value());
@@ -555,6 +555,7 @@ TEST(NaClKClSalinity, ASalinityThatIsNoBrineIsAnError) {
         EXPECT_EQ(cells.cotectic[1], engine::Cell::Fixed(" - "));
         EXPECT_EQ(cells.solid[0], engine::Cell::Fixed(" - "));
     }
+    EXPECT_EQ(Salinity(IHH, false, K(-52), K(0), kNoNumber).message, Message::NoSolution);
 }
 
 TEST(NaClKClSalinity, RoundOffOfZeroShowsAsZero) {

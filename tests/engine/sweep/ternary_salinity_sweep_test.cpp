@@ -160,14 +160,6 @@ struct Wider {
     double bound;     // mass %
 };
 constexpr Wider kWider[] = {
-    // Below the eutectic the H2O-NaCl-KCl cotectics are extrapolated, and
-    // the liquidus fits of their solids meet them far apart.
-    {"H2O-NaCl-KCl ice + hydrohalite", -27.0, -26.0, 3.3},
-    {"H2O-NaCl-KCl ice + hydrohalite", -26.0, -25.0, 1.75},
-    {"H2O-NaCl-KCl ice + hydrohalite", -25.0, -24.0, 0.6},
-    {"H2O-NaCl-KCl ice + sylvite", -27.0, -26.0, 3.25},
-    {"H2O-NaCl-KCl ice + sylvite", -26.0, -25.0, 1.65},
-    {"H2O-NaCl-KCl ice + sylvite", -25.0, -24.0, 0.36},
     // Halite + sylvite at its top: 0.22 %.
     {"H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite", 483.0, 491.0, 0.225},
     // Where the last solid's liquidus along its line comes near to touching

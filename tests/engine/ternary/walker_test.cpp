@@ -12,6 +12,7 @@
 
 namespace {
 
+using engine::ternary::BinaryEnd;
 using engine::ternary::CotecticLine;
 using engine::ternary::Entries;
 using engine::ternary::FinalRow;
@@ -52,8 +53,10 @@ constexpr SolidLimits kLimits[] = {
     {.solid = kHalite, .floor = 260},
 };
 const System kSystem{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, kPairs, kLimits, 2};
-// The same with its ice + hydrohalite cotectic ending at 255 K.
-constexpr PairOfSolids kEndingPairs[] = {{1, kIce, kHydrohalite, 255}};
+// The same with its ice + hydrohalite cotectic ending at 255 K, and its
+// extension below the line at 235 K.
+constexpr PairOfSolids kEndingPairs[] = {
+    {.pair = 1, .first = kIce, .second = kHydrohalite, .binaryEnd = BinaryEnd{255}, .downTo = 235}};
 const System kEnding{cotectic, liquidus, iceLiquidus, meltsAt, finalRatio, kEndingPairs, kLimits, 2};
 
 constexpr CotecticLine kLine[] = {{std::nullopt, 240, 260, 1}};
@@ -143,8 +146,9 @@ TEST_F(Walker, ASolidsLimitsHoldToRoundOff) {
 // Above the binary end of the ice + hydrohalite cotectic (255 K) no liquid
 // holds both, whatever the fit gives there, on every road with that pair and
 // whichever reading is the cotectic one; the end itself, to round-off, and
-// the extension below the line stand.
-TEST_F(Walker, NoCotecticPastItsBinaryEnd) {
+// the extension below the line (240 K) stand down to where it ends (235 K),
+// to round-off, and no further.
+TEST_F(Walker, NoCotecticPastEitherEndOfItsLine) {
     const struct {
         Road road;
         Entries T;
@@ -156,7 +160,11 @@ TEST_F(Walker, NoCotecticPastItsBinaryEnd) {
         {kIceHydrohalite, {256, 255 + 1e-8, std::nullopt}, false},
         {kIceHydrohalite, {258, 270, std::nullopt}, false},
         {kHaliteAfterIce, {256, std::nullopt, 265}, false},
-        {kIceHydrohalite, {230, 240, std::nullopt}, true},
+        {kIceHydrohalite, {236, 240, std::nullopt}, true},
+        {kIceHydrohalite, {235 - 1e-10, 240, std::nullopt}, true},
+        {kIceHydrohalite, {235 - 1e-8, 240, std::nullopt}, false},
+        {kIceHydrohalite, {245, 235 - 1e-8, std::nullopt}, false},
+        {kHaliteAfterIce, {230, std::nullopt, 265}, false},
     };
     for (const auto& c : cases) {
         const auto w = Walk(kEnding, c.road, c.T);
