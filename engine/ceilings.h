@@ -22,11 +22,6 @@ struct Ceiling {
     double kelvin;  // degrees Celsius + kIcePoint, as a typed reading is summed
 };
 
-// Along its own liquidus, from its field on, a brine's salinity falls as
-// the temperature rises for ice, and rises with it for every salt's solid:
-// the branch of a fit that a dissolution temperature lies on.
-constexpr bool SalinityRisesAlongLiquidus(std::int64_t phase) { return phase != 1; }
-
 inline constexpr std::array<Ceiling, 7> kCeilings{{
     {1, kIcePoint},           // ice: 0 degC
     {2, kIcePoint + 0.15},    // hydrohalite: +0.15 degC

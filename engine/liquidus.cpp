@@ -1,6 +1,7 @@
 #include "engine/liquidus.h"
 
 #include "engine/ceilings.h"
+#include "engine/entry_outcome.h"
 #include "equations/globals.h"
 
 #include <cmath>
@@ -9,42 +10,207 @@ namespace engine {
 
 namespace {
 
-// Half the span over which a branch's direction is read (K, or mass % for
-// the Davezarodev curves): far below any fit's curvature near a turn that
-// matters, far above round-off.
+// Half the span over which the direction at a root or a reading is read (K,
+// or mass % for the curves of the content): far below any fit's curvature
+// near a turn that matters, far above round-off.
 constexpr double kStep = 1e-3;
+// The stride of a walk down a branch (K): fine enough that no turn of a fit
+// that matters falls between two strides, coarse enough that a walk from
+// 801 degC costs a fraction of a millisecond.
+constexpr double kStride = 2.0;
+// The curves of the temperature walk in mass %.
+constexpr double kContentStride = 0.01;
+// No fit answers this close to absolute zero: a search that ends there has
+// found nothing.
+constexpr double kLowest = 1.0;
+// Sinjarite, CaCl2.2H2O (mass % CaCl2).
+constexpr double kSinjariteCaCl2 =
+    100 * Globals::kMolarMassCaCl2 / (Globals::kMolarMassCaCl2 + 2 * Globals::kMolarMassH2O);
 
-bool runsAsItsLiquidus(std::int64_t phase, double below, double above) {
-    return SalinityRisesAlongLiquidus(phase) ? above > below : above < below;
+// A piece of a branch, from `hi` down to `lo`, with the curve's values there.
+struct Stride {
+    double lo, hi, atLo, atHi;
+};
+
+// Where the curve is lowest (highest, for `highest`) between a and b, where
+// it turns once: narrowing by thirds.
+template <class At>
+double turnBetween(const At& at, double a, double b, bool highest) {
+    for (int i = 0; i < 200 && b - a > 1e-12 * std::abs(b); ++i) {
+        const double m1 = a + (b - a) / 3, m2 = b - (b - a) / 3;
+        if ((at(m1) < at(m2)) == highest) {
+            a = m1;
+        } else {
+            b = m2;
+        }
+    }
+    return 0.5 * (a + b);
 }
 
-// The temperature (K) at which the fit reaches the salinity W on the stretch
-// of the solid's branch that runs down from its ceiling: stepping down from
-// the ceiling until the fit crosses W, then halving the step that crossed;
-// 0 K where the fit turns, or reaches 1 K, before it crosses W.
-double rootBelowTheCeiling(Fit fit, std::int64_t phase, double ratio, double W) {
-    constexpr double kStride = 0.5;
-    const std::optional<double> ceiling = CeilingOf(phase);
-    if (!ceiling) return 0.0;
-    const bool rises = SalinityRisesAlongLiquidus(phase);
-    // Down the branch a salt's salinity falls and ice's rises: W must lie
-    // on the far side of the ceiling's salinity.
-    double hi = *ceiling, atHi = FitSalinity(fit, phase, hi, ratio);
-    if (!std::isfinite(atHi) || (rises ? atHi < W : atHi > W)) return 0.0;
-    for (double lo = hi - kStride; lo > 1; hi = lo, lo -= kStride) {
-        const double atLo = FitSalinity(fit, phase, lo, ratio);
-        if (!std::isfinite(atLo) || (rises ? atLo > atHi : atLo < atHi)) return 0.0;  // the fit turns
-        if (rises ? atLo <= W : atLo >= W) {
-            for (int i = 0; i < 80 && hi - lo > 1e-12 * hi; ++i) {
-                const double mid = 0.5 * (lo + hi);
-                const double atMid = FitSalinity(fit, phase, mid, ratio);
-                ((rises ? atMid <= W : atMid >= W) ? lo : hi) = mid;
+// The values a curve's branch can take: a salinity that is a brine.
+struct Range {
+    double low, high;
+    bool holds(double v) const { return v >= low && v <= high; }
+};
+constexpr Range kAnyValue{-HUGE_VAL, HUGE_VAL};
+
+// Walks a curve down from `top` to `lowest` in strides, where `at(x)` rises
+// with x along the solid's branch. The strides above the curve's own top,
+// where it runs the other way, answers nothing or gives no brine, are passed
+// over; the first stride that rises into the range opens the branch (at the
+// curve's own top, found between it and the stride before, where the curve
+// turned there), and the first that does not rise after it, or leaves the
+// range, ends the branch (at the turn, found between it and the stride
+// before). Every liquidus reaches below the ice point, where the solid
+// meets ice: a stretch that comes down into the range from above it, or
+// any stretch where `everyStretchReaches` (a salt that melts whole, whose
+// fits run on to its melting point far outside their field), and that ends
+// above `reachesBelow` is no liquidus, and the walk goes on below it. Answers the first piece of the branch whose lower end
+// `reached` it; none where the branch ends, or the walk reaches `lowest`,
+// first.
+template <class At, class Reached>
+std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, double stride, Range range,
+                                     double reachesBelow, bool everyStretchReaches, const Reached& reached) {
+    bool open = false, fromAbove = false, fell = false;
+    std::optional<Stride> found;  // on a stretch from above, until it has reached below
+    double above = top, hi = top, atHi = at(hi);
+    while (hi > lowest) {
+        const double lo = hi - stride > lowest ? hi - stride : lowest;
+        const double atLo = at(lo);
+        const bool rises = std::isfinite(atLo) && std::isfinite(atHi) && atLo < atHi;
+        if (!open && rises && range.holds(atLo)) {
+            open = true;
+            fromAbove = everyStretchReaches || atHi > range.high;
+            if (fell && std::isfinite(at(above))) {
+                hi = turnBetween(at, lo, above, true);
+                atHi = at(hi);
             }
-            return 0.5 * (lo + hi);
+        } else if (open && (!rises || atLo < range.low)) {
+            // The end of the stretch: a turn, or the curve leaving the range.
+            std::optional<Stride> last;
+            if (!rises && std::isfinite(atLo)) {
+                const double turn = turnBetween(at, lo, above, false);
+                const double end = turn < hi ? hi : above;
+                last = Stride{turn, end, at(turn), at(end)};
+            } else if (rises) {
+                last = Stride{lo, hi, atLo, atHi};
+            }
+            if (fromAbove && (last ? last->lo : hi) > reachesBelow) {
+                open = fromAbove = false;
+                found.reset();
+            } else {
+                if (found) return found;
+                return last && last->atLo < last->atHi && reached(*last) ? last : std::nullopt;
+            }
         }
+        if (open && !found && reached(Stride{lo, hi, atLo, atHi})) found = Stride{lo, hi, atLo, atHi};
+        if (found && (!fromAbove || lo <= reachesBelow)) return found;
+        fell = std::isfinite(atLo) && std::isfinite(atHi) && !rises && range.holds(atLo);
+        above = hi;
+        hi = lo;
         atHi = atLo;
     }
-    return 0.0;
+    return found;
+}
+
+// Where a curve rising on [lo, hi] reaches the value `target`: halving.
+template <class At>
+double reaching(const At& at, Stride s, double target) {
+    for (int i = 0; i < 80 && s.hi - s.lo > 1e-12 * s.hi; ++i) {
+        const double mid = 0.5 * (s.lo + s.hi);
+        (at(mid) <= target ? s.lo : s.hi) = mid;
+    }
+    return 0.5 * (s.lo + s.hi);
+}
+
+// A fit's salinity at a ratio, signed once so that it rises with the
+// temperature along every solid's branch: ice's salinity falls as the
+// temperature rises.
+struct SignedSalinity {
+    Fit fit;
+    std::int64_t phase;
+    double ratio;
+    double sign = SalinityRisesAlongLiquidus(phase) ? 1.0 : -1.0;
+    Range brine = sign > 0 ? Range{0, 100} : Range{-100, 0};
+    bool meltsWhole = phase == 3 || phase == 4;  // halite, sylvite
+
+    double operator()(double T) const { return sign * FitSalinity(fit, phase, T, ratio); }
+    bool risesAt(double T) const { return (*this)(T + kStep) > (*this)(T - kStep); }
+};
+
+// The piece of the solid's branch of the fit, walked down from the solid's
+// ceiling, where its salinity reaches W; none where the branch turns, or
+// tops out below W, first.
+std::optional<Stride> pieceReaching(const SignedSalinity& at, double W) {
+    const std::optional<double> ceiling = CeilingOf(at.phase);
+    if (!ceiling) return std::nullopt;
+    const double target = at.sign * W;
+    const std::optional<Stride> s =
+        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.meltsWhole, [&](const Stride& p) { return p.atLo <= target; });
+    if (!s || s->atHi < target) return std::nullopt;
+    return s;
+}
+
+// The branch of a Davezarodev curve, in the curve's own variable: the
+// temperature (K) for the curves of the content, the content (mass %) for
+// the curves of the temperature.
+struct Stretch {
+    double bottom = 0, top = 0;
+    bool holds(double x) const { return x >= bottom && x <= top; }
+};
+
+// A curve of the content, W(T): its branch runs down from the solid's
+// ceiling, past any part above the curve's own top, to its turn.
+Stretch contentCurveStretch(std::int64_t curve, std::int64_t solid) {
+    const double sign = SalinityRisesAlongLiquidus(solid) ? 1.0 : -1.0;
+    const auto at = [&](double T) { return sign * Globals::Mass_Davezarodev(curve, T); };
+    Stretch s;
+    alongTheBranch(at, *CeilingOf(solid), kLowest, kStride, sign > 0 ? Range{0, 100} : Range{-100, 0},
+                   kIcePoint, false, [&](const Stride& p) {
+        if (s.top == 0) s.top = p.hi;
+        s.bottom = p.lo;
+        return false;
+    });
+    return s;
+}
+
+// A curve of the temperature, t(W), of a salt's solid: its branch runs down
+// from the curve's maximum next to the solid's own composition to the turn
+// below it. Above that maximum, and past either turn, the curve holds no
+// brine of the solid.
+Stretch temperatureCurveStretch(std::int64_t curve, double composition) {
+    const auto at = [&](double W) { return Globals::FPD_Davezarodev(curve, W); };
+    double top = composition;
+    while (top < 100 && at(top + kContentStride) > at(top)) top += kContentStride;
+    while (top > 0 && at(top - kContentStride) > at(top)) top -= kContentStride;
+    top = turnBetween(at, top - kContentStride, top + kContentStride, true);
+    Stretch s{top, top};
+    alongTheBranch(at, top, 0.0, kContentStride, kAnyValue, HUGE_VAL, false, [&](const Stride& p) {
+        s.bottom = p.lo;
+        return false;
+    });
+    return s;
+}
+
+bool ofTheContent(std::int64_t curve) { return curve == 1 || curve == 6 || curve == 61 || curve == 62; }
+
+// The branches of the Davezarodev curves: fixed curves, walked once.
+Stretch davezarodevStretch(std::int64_t curve) {
+    static const Stretch ice = contentCurveStretch(1, 1);
+    static const Stretch alpha = contentCurveStretch(6, 6);
+    static const Stretch beta = contentCurveStretch(61, 6);
+    static const Stretch gamma = contentCurveStretch(62, 6);
+    static const Stretch antarcticite = temperatureCurveStretch(5, Globals::kAntarcticiteCaCl2);
+    static const Stretch sinjarite = temperatureCurveStretch(7, kSinjariteCaCl2);
+    switch (curve) {
+        case 1: return ice;
+        case 6: return alpha;
+        case 61: return beta;
+        case 62: return gamma;
+        case 5: return antarcticite;
+        case 7: return sinjarite;
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -62,26 +228,38 @@ double FitSalinity(Fit fit, std::int64_t phase, double T, double ratio) noexcept
 }
 
 bool OnItsBranch(Fit fit, std::int64_t phase, double T, double ratio) noexcept {
-    return runsAsItsLiquidus(phase, FitSalinity(fit, phase, T - kStep, ratio), FitSalinity(fit, phase, T + kStep, ratio));
+    const std::optional<double> ceiling = CeilingOf(phase);
+    if (!ceiling || !(T >= kLowest) || AboveBeyondRoundOff(T, *ceiling)) return false;
+    // The ceiling itself, to round-off, tops the branch, whichever way the
+    // fit runs past it.
+    if (T >= *ceiling) return true;
+    const SignedSalinity at{fit, phase, ratio};
+    if (!at.risesAt(T)) return false;
+    const std::optional<Stride> piece =
+        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.meltsWhole, [&](const Stride& p) { return p.lo <= T; });
+    return piece && piece->hi >= T;
 }
 
-double FitTemperature(Fit fit, std::int64_t phase, double wNaCl, double wOther) noexcept {
+std::optional<double> FitTemperature(Fit fit, std::int64_t phase, double wNaCl, double wOther) noexcept {
     double T = 0.0;
     switch (fit) {
         case Fit::Hall87: T = Globals::FPD_Hall87(wNaCl, wOther); break;
         case Fit::Razud90: T = Globals::FPD_Razud90(wNaCl, wOther); break;
         case Fit::Zuvovo93: T = Globals::FPD_Zuvovo93(wNaCl + wOther); break;
-        case Fit::Potter78: return 0.0;  // a salinity fit only
+        case Fit::Potter78: return std::nullopt;  // a salinity fit only
         case Fit::Didodiv88: T = Globals::FPD_Didodiv88(phase, wNaCl, wOther); break;
         case Fit::Zadide2011: T = Globals::FPD_Zadide2011(phase, wNaCl, wOther); break;
     }
     const double W = wNaCl + wOther;
-    if (!(W > 0)) return T;
-    const double ratio = wNaCl / W;
-    if (T > 0 && std::isfinite(T) && OnItsBranch(fit, phase, T, ratio)) return T;
-    // The search failed, or ended past a turn: the root on the branch, where
-    // there is one.
-    return rootBelowTheCeiling(fit, phase, ratio, W);
+    // Pure water: the fits' own value, the ice point.
+    if (!(W > 0)) return std::isfinite(T) && T > 0 ? std::optional(T) : std::nullopt;
+    const SignedSalinity at{fit, phase, wNaCl / W};
+    const std::optional<Stride> piece = pieceReaching(at, W);
+    if (!piece) return std::nullopt;
+    // The library's root where it is the branch's; where its search ended
+    // elsewhere (past a turn, at its bound), the branch's own.
+    if (std::isfinite(T) && T >= piece->lo - kStep && T <= piece->hi + kStep && at.risesAt(T)) return T;
+    return reaching(at, *piece, at.sign * W);
 }
 
 std::optional<double> BranchSalinity(Fit fit, std::int64_t phase, double T, double ratio) noexcept {
@@ -89,16 +267,33 @@ std::optional<double> BranchSalinity(Fit fit, std::int64_t phase, double T, doub
     return FitSalinity(fit, phase, T, ratio);
 }
 
-bool OnItsDavezarodevBranch(std::int64_t phase, double T, double W) noexcept {
-    // The ice curve and the three tetrahydrate curves give the content of
-    // the temperature; antarcticite's and sinjarite's the temperature of the
-    // content, which moves with it as the content moves with the temperature.
-    if (phase == 1 || phase == 6 || phase == 61 || phase == 62) {
-        const std::int64_t solid = phase == 1 ? 1 : 6;
-        return runsAsItsLiquidus(solid, Globals::Mass_Davezarodev(phase, T - kStep),
-                                 Globals::Mass_Davezarodev(phase, T + kStep));
+std::optional<double> DavezarodevSalinity(std::int64_t curve, double T) noexcept {
+    const Stretch s = davezarodevStretch(curve);
+    if (ofTheContent(curve)) {
+        if (!s.holds(T) && !(T >= s.top && !AboveBeyondRoundOff(T, s.top))) return std::nullopt;
+        return Globals::Mass_Davezarodev_Found(curve, T);
     }
-    return runsAsItsLiquidus(phase, Globals::FPD_Davezarodev(phase, W - kStep), Globals::FPD_Davezarodev(phase, W + kStep));
+    const double t = T - kIcePoint;
+    const auto at = [&](double W) { return Globals::FPD_Davezarodev(curve, W); };
+    if (!(t >= at(s.bottom) && t <= at(s.top))) return std::nullopt;
+    const std::optional<double> W = Globals::Mass_Davezarodev_Found(curve, T);
+    if (W && s.holds(*W)) return W;
+    return reaching(at, Stride{s.bottom, s.top, at(s.bottom), at(s.top)}, t);
+}
+
+std::optional<double> DavezarodevTemperature(std::int64_t curve, double W) noexcept {
+    const Stretch s = davezarodevStretch(curve);
+    if (!ofTheContent(curve)) {
+        if (!s.holds(W)) return std::nullopt;
+        return Globals::FPD_Davezarodev_Found(curve, W);
+    }
+    const double sign = SalinityRisesAlongLiquidus(curve == 1 ? 1 : 6) ? 1.0 : -1.0;
+    const auto at = [&](double T) { return sign * Globals::Mass_Davezarodev(curve, T); };
+    const double target = sign * W;
+    if (!(target >= at(s.bottom) && target <= at(s.top))) return std::nullopt;
+    const std::optional<double> t = Globals::FPD_Davezarodev_Found(curve, W);
+    if (t && s.holds(*t + kIcePoint)) return t;
+    return reaching(at, Stride{s.bottom, s.top, at(s.bottom), at(s.top)}, target) - kIcePoint;
 }
 
 }  // namespace engine

@@ -26,6 +26,14 @@ std::optional<double> MeltingOf(std::int64_t phase, double T) noexcept {
     return Melting(T);
 }
 
+std::optional<double> MeltingOf(std::int64_t phase, std::optional<double> T) noexcept {
+    return T ? MeltingOf(phase, *T) : std::nullopt;
+}
+
+Cell MeltingCell(std::int64_t phase, std::optional<double> T, const char* suffix) noexcept {
+    return T ? MeltingCell(phase, *T, suffix) : Cell::Fixed(kError);
+}
+
 Cell MeltingCell(std::int64_t phase, double T, const char* suffix) noexcept {
     const std::optional<double> melting = MeltingOf(phase, T);
     return melting ? Cell::Celsius(*melting - kIcePoint, suffix) : Cell::Fixed(kError);

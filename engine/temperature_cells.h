@@ -19,10 +19,12 @@ std::optional<double> Melting(double T) noexcept;
 // exists (a fit's answer there is no result). Ice is phase 1: not above the
 // ice point.
 std::optional<double> MeltingOf(std::int64_t phase, double T) noexcept;
+std::optional<double> MeltingOf(std::int64_t phase, std::optional<double> T) noexcept;
 
 // A dissolution temperature T (K) of the solid with this phase code, shown
 // in degrees Celsius; "error" where it is no MeltingOf temperature.
 Cell MeltingCell(std::int64_t phase, double T, const char* suffix) noexcept;
+Cell MeltingCell(std::int64_t phase, std::optional<double> T, const char* suffix) noexcept;
 
 // A Davezarodev temperature t (degrees Celsius) of the solid with this
 // phase code: "error" where the curve gave none or one that is not finite,

@@ -47,8 +47,7 @@ DavezarodevRow davezarodevRow(std::optional<double> brine) {
 // A curve's CaCl2 content at T (K), where it is a brine on the solid's
 // own branch of the curve.
 std::optional<double> davezarodevBrine(std::int64_t phase, double T) {
-    const std::optional<double> W = Brine(Globals::Mass_Davezarodev_Found(phase, T));
-    return W && OnItsDavezarodevBranch(phase, T, *W) ? W : std::nullopt;
+    return Brine(DavezarodevSalinity(phase, T));
 }
 
 }  // namespace
@@ -124,13 +123,13 @@ TemperatureGrid Temperatures(double w) noexcept {
     if (phase == 1) grid.davezarodevPhase[0] = Cell::Fixed("Ice");
     if (phase == 5) grid.davezarodevPhase[0] = Cell::Fixed("Antarcticite");
     if (phase == 7) grid.davezarodevPhase[0] = Cell::Fixed("Sinjarite");
-    grid.davezarodevTemperature[0] = DavezarodevCell(Globals::FPD_Davezarodev_Found(phase, w), phase, " ˚C");
+    grid.davezarodevTemperature[0] = DavezarodevCell(DavezarodevTemperature(phase, w), phase, " ˚C");
     if (phase == 6) {
         grid.davezarodevPhase = {Cell::Fixed("Tetrahydrate (a)"), Cell::Fixed("Tetrahydrate (b)"),
                                  Cell::Fixed("Tetrahydrate (c)")};
         // Curves b and c are of the same solid, with its ceiling.
-        grid.davezarodevTemperature[1] = DavezarodevCell(Globals::FPD_Davezarodev_Found(61, w), 6, " ˚C");
-        grid.davezarodevTemperature[2] = DavezarodevCell(Globals::FPD_Davezarodev_Found(62, w), 6, " ˚C");
+        grid.davezarodevTemperature[1] = DavezarodevCell(DavezarodevTemperature(61, w), 6, " ˚C");
+        grid.davezarodevTemperature[2] = DavezarodevCell(DavezarodevTemperature(62, w), 6, " ˚C");
     }
     return grid;
 }

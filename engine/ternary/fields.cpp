@@ -42,7 +42,7 @@ NaClCaCl2Results NaClCaCl2Dissolution(std::int64_t phase, double wNaCl, double w
                                          " ˚C  (Zadide et al., 2011)");
     if (phase != 1) return results;
 
-    const double razud = engine::FitTemperature(engine::Fit::Razud90, 1, wNaCl, wCaCl2);
+    const std::optional<double> razud = engine::FitTemperature(engine::Fit::Razud90, 1, wNaCl, wCaCl2);
     results.razud = engine::MeltingCell(1, razud, " ˚C  (Razud et al., 1990)");
     const std::optional<double> TO = engine::MeltingOf(1, razud);
     const double salts = wNaCl + wCaCl2;

@@ -21,7 +21,8 @@
 // Temperatures are kelvin, compared exactly as the doubles they are, but for
 // the limits of the system's table (peritectics, the solids' ceilings, the
 // last steps' maxima, the ends of the cotectics), which a typed reading
-// meets to round-off.
+// meets to round-off; a strict maximum, where the surfaces part and the
+// warning's ranges compare exactly.
 
 #include <array>
 #include <cstdint>

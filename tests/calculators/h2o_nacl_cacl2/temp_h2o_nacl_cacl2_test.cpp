@@ -65,7 +65,9 @@ TEST_F(TempH2ONaClCaCl2Test, ANewUserFindsTheFieldAndTheIceTemperatures) {
     ui::click(w.field5());
     EXPECT_EQ(results(w), kNoResults);
     ui::pressReturn(w, w.dataEntry1());
-    EXPECT_TRUE(w.Result1().Text().endsWith(u8(" ˚C  (Zadide et al., 2011)")));
+    // Its antarcticite lies past the 2011 surface's second turn at this
+    // NaCl share (0.61): no dissolution temperature.
+    EXPECT_EQ(w.Result1().Text(), "error");
     EXPECT_TRUE(w.Result11().Text().isEmpty());
     EXPECT_EQ(w.Result2().Text(), "-");
 }
@@ -171,7 +173,10 @@ TEST_F(TempH2ONaClCaCl2Test, EachFieldByItsEquation) {
         // Hydrohalite above its ceiling, +0.15 degC: the fit gives 53.29.
         {"10", "5", &T::field2, {"error", "", "-"}},
         {"10", "20", &T::field3, {"39.26 ˚C  (Zadide et al., 2011)", "", "-"}},
-        {"10", "5", &T::field5, {"-82.84 ˚C  (Zadide et al., 2011)", "", "-"}},
+        // Antarcticite past the 2011 surface's second turn (NaCl share 2/3).
+        {"10", "5", &T::field5, {"error", "", "-"}},
+        // Below the turns, at NaCl share 0.2, the branch runs on unbroken.
+        {"2", "8", &T::field5, {"-78.95 ˚C  (Zadide et al., 2011)", "", "-"}},
         {"10", "5", &T::field7, {"-22.74 ˚C  (Zadide et al., 2011)", "", "-"}},
         {"30", "0", &T::field3, {"153.42 ˚C  (Zadide et al., 2011)", "", "-"}},
         // Failed searches: no hydrohalite without NaCl, no tetrahydrate here,

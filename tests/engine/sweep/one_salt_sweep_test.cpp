@@ -189,8 +189,8 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
 // temperature rises for ice, rises for a salt's solid) and the fit gives a
 // brine there, up to the solid's ceiling: never from past a fit's turn,
 // as the one-salt fits below their eutectics reach (the 1990 ice fit of
-// NaCl turns at -29.0 degC, the 2011 ice fits near -53, its hydrohalite at
-// -92.5 and halite at -43.5, the 1988 halite at -16.5, the 2011
+// NaCl turns at -28.79 degC, the 2011 ice fits near -53, its hydrohalite at
+// -92.5 and halite at -43.5, the 1988 halite at -16.67, the 2011
 // tetrahydrate at +29.0 degC), and always on it.
 TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
     using Fit = std::function<double(double)>;
@@ -247,18 +247,57 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
         {"SalH2OCaCl2 tetrahydrate, Davezarodev (c)", 6, davezarodev(62), davezarodevShown(6, 2)},
         {"SalH2OCaCl2 sinjarite, Davezarodev", 7, davezarodev(7), davezarodevShown(7, 0)},
     };
+    int checked = 0;
     for (const Row& row : rows) {
         const double ceiling = *labelled::CeilingOf(row.phase) + kIcePoint;
+        // Antarcticite's and sinjarite's Davezarodev curves give the
+        // temperature of the content: their branch runs from the curve's
+        // maximum next to the solid's composition (CaCl2.6H2O, CaCl2.2H2O)
+        // down to the turn below it, read here every 1e-4 %.
+        const bool ofTheTemperature = std::string(row.what).find("Davezarodev") != std::string::npos &&
+                                      (row.phase == 5 || row.phase == 7);
+        double tTop = 0, wTop = 0, tBottom = 0;
+        if (ofTheTemperature) {
+            const double composition = row.phase == 5 ? 50.669 : 75.499;
+            for (double w = composition - 3; w < composition + 3; w += 1e-4) {
+                const double t = Globals::FPD_Davezarodev(row.phase, w);
+                if (t > tTop || wTop == 0) tTop = t, wTop = w;
+            }
+            tBottom = tTop;
+            for (double w = wTop; Globals::FPD_Davezarodev(row.phase, w - 1e-4) < Globals::FPD_Davezarodev(row.phase, w);
+                 w -= 1e-4) {
+                tBottom = Globals::FPD_Davezarodev(row.phase, w - 1e-4);
+            }
+        }
+        const std::optional<branch::Stretch> stretch = branch::TheStretch(row.phase, row.fit, ceiling);
         for (double T = 60.013; T <= ceiling; T += 0.137) {
-            const std::optional<bool> onBranch = branch::RunsAsItsLiquidus(row.phase, row.fit, T);
-            if (!onBranch) continue;  // within a hair of a turn
+            const double t = T - kIcePoint;
+            std::optional<bool> onBranch = branch::RunsAsItsLiquidus(row.phase, row.fit, T);
+            if (ofTheTemperature) {
+                // Within a hair of the maximum or the turn either may hold.
+                if (std::abs(t - tTop) < 1e-3 || std::abs(t - tBottom) < 1e-3) continue;
+                onBranch = t < tTop && t > tBottom;
+            } else {
+                if (!onBranch) continue;  // within a hair of a turn
+                // Within a stride of the stretch's ends either may hold.
+                if (stretch && (std::abs(T - stretch->bottom) < 0.5 || std::abs(T - stretch->top) < 0.5)) continue;
+                onBranch = *onBranch && stretch && T >= stretch->bottom && T <= stretch->top;
+            }
             const double W = row.fit(T);
-            const bool brine = W >= -1e-9 && W <= 100 + 1e-9;
+            const bool brine = ofTheTemperature || (W >= -1e-9 && W <= 100 + 1e-9);
             const Cell shown = row.shown(T);
+            ++checked;
             EXPECT_EQ(shown.kind == Cell::Kind::Number, *onBranch && brine)
-                << row.what << " at " << T - kIcePoint << " degC: " << testing::PrintToString(shown) << ", fit " << W;
+                << row.what << " at " << t << " degC: " << testing::PrintToString(shown) << ", fit " << W;
+            // No brine richer than the curve's maximum.
+            if (ofTheTemperature && shown.kind == Cell::Kind::Number) {
+                EXPECT_LE(shown.value, wTop + 1e-3) << row.what << " at " << t;
+            }
         }
     }
+    // Every row is read every 0.137 K from 60 K to its ceiling, over 1,500
+    // readings a row but for the few a hair from a turn.
+    EXPECT_GT(checked, 20000);
 }
 
 // The other side: within the limits each phase's label shows, every row of

@@ -26,7 +26,7 @@ using namespace ternary_roads;
 // sylvite reading, sylvite up to 1.07 K below it). Measured every 0.01 K
 // along each line, by the solids of the cotectic there: each band holds from
 // its cotectic reading (degC) on, reaches 0.01 K past what was measured on
-// either side, and is no wider than 0.25 K, so that a dissolution moved by
+// either side, and is no wider than 0.251 K, so that a dissolution moved by
 // 0.3 K anywhere along a line leaves it. H2O-NaCl-CaCl2's cotectics are
 // where two surfaces meet: they give back their reading to the searches'
 // tolerance.

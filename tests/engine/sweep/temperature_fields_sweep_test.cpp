@@ -215,8 +215,9 @@ TEST(Sweep, EveryFieldGivesBackAReadingOnItsBranch) {
             const bool naclSolid = field.phase == 2 || field.phase == 3;
             if (field.phase != 1 && ratio == (naclSolid ? 0.0 : 1.0)) continue;
             const auto fit = [&](double T) { return field.fit(T, ratio); };
-            const double bottom = branch::BottomOfTheStretch(field.phase, fit, ceiling);
-            for (double T = std::max(150.011, bottom + 0.3); T < ceiling - 0.1; T += 0.37) {
+            const std::optional<branch::Stretch> stretch = branch::TheStretch(field.phase, fit, ceiling);
+            if (!stretch) continue;
+            for (double T = std::max(150.011, stretch->bottom + 0.3); T < stretch->top - 0.3; T += 0.37) {
                 const double W = fit(T);
                 // Brines that leave water, of the field's salt, off round-off.
                 if (!(W > 0.01 && W < 99.99) || branch::RunsAsItsLiquidus(field.phase, fit, T) != true) continue;
