@@ -281,3 +281,43 @@ TEST(TernaryFields, RoundOffOfZeroGivesTheCellsOfNoSalt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field's temperature lies on the stretch of its fit that runs down from
+// the solid's ceiling without a turn. The 2011 antarcticite surface turns
+// twice at NaCl shares of 0.445 and more (near -4 and -45 degC at a half):
+// the brines below whose roots lie past the second turn have none, while on
+// the stretch the library's root stands. Likewise a search that ended near
+// absolute zero found no ice temperature.
+TEST(TernaryFields, NoTemperaturePastASecondTurnOrFromASearchsEnd) {
+    struct Case {
+        std::int64_t phase;
+        double wNaCl, wOther;
+        bool kcl;
+        double celsius;  // NaN: "error"
+    };
+    const double kNone = std::nan("");
+    const Case cases[] = {
+        {5, 20, 10, false, kNone},       {5, 2.013, 2.507, false, kNone}, {5, 1.46, 0.73, false, kNone},
+        {5, 12.3, 7.1, false, kNone},    {5, 1.96, 0.5, false, kNone},    {5, 1.965, 0.5, false, kNone},
+        {5, 1.97, 0.5, false, kNone},    {5, 1.25, 0.75, false, kNone},   {5, 10, 5, false, kNone},
+        // The eutectic brine's own solids, on the metastable part of the
+        // stretch.
+        {5, 1.836635, 29.40482, false, -51.75}, {2, 1.836635, 29.40482, false, -49.55},
+        {1, 4.51, 94.76, true, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phase << " in " << c.wNaCl << " / " << c.wOther);
+        const Cell t = c.kcl ? engine::ternary::NaClKClDissolution(c.phase, c.wNaCl, c.wOther)
+                             : engine::ternary::NaClCaCl2Dissolution(c.phase, c.wNaCl, c.wOther).zadide;
+        if (std::isnan(c.celsius)) {
+            EXPECT_EQ(t, kError);
+        } else {
+            ASSERT_EQ(t.kind, Cell::Kind::Celsius);
+            EXPECT_NEAR(t.value, c.celsius, 0.005);
+        }
+    }
+}
+
+}  // namespace
