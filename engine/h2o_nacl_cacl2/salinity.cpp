@@ -82,7 +82,7 @@ const engine::ternary::System kSystem{
     .liquidus = [](std::int64_t phase, double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
     .iceLiquidus = [](double T, double y) { return Globals::Mass_Zadide2011(1, T, y); },
     .meltsAt = [](std::int64_t phase, double wN, double wC) {
-        return engine::FitTemperature(engine::Fit::Zadide2011, phase, wN, wC).value_or(0.0);
+        return engine::FitTemperature(engine::Fit::Zadide2011, phase, wN, wC);
     },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zadide_Found(phase, T, x1, W1, x2, W2);

@@ -69,7 +69,7 @@ const engine::ternary::System kSystem{
     .iceLiquidus = [](double T, double x) { return Globals::Mass_Hall87(T, x); },
     // Ice by the equation of its liquidus here, Hall's.
     .meltsAt = [](std::int64_t phase, double wN, double wK) {
-        return engine::FitTemperature(phase == 1 ? engine::Fit::Hall87 : engine::Fit::Didodiv88, phase, wN, wK).value_or(0.0);
+        return engine::FitTemperature(phase == 1 ? engine::Fit::Hall87 : engine::Fit::Didodiv88, phase, wN, wK);
     },
     .finalRatio = [](std::int64_t phase, double T, double x1, double W1, double x2, double W2) {
         return Globals::FinalRatio_Zuvovo89_Found(phase, T, x1, W1, x2, W2);

@@ -110,14 +110,14 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
         }
         s.solid = {*ratio, end.salt};
     }
-    s.maximum = row.maximum ? *row.maximum
-                            : system.meltsAt(row.phase, s.solid.ratio * s.solid.salt,
-                                             (1 - s.solid.ratio) * s.solid.salt);
-    // The temperature searches fail at 0 K, no maximum of any solid.
-    if (!(s.maximum > 0)) {
+    const std::optional<double> maximum =
+        row.maximum ? row.maximum
+                    : system.meltsAt(row.phase, s.solid.ratio * s.solid.salt, (1 - s.solid.ratio) * s.solid.salt);
+    if (!maximum) {
         s.error = Message::NoSolution;
         return;
     }
+    s.maximum = *maximum;
     // Whatever the step allows, the solid is gone above its ceiling.
     if (const std::optional<double> ceiling = engine::CeilingOf(row.phase); ceiling && *ceiling < s.maximum) {
         s.maximum = *ceiling;
@@ -133,8 +133,11 @@ void finalStep(const System& system, const FinalRow& row, const Temperatures& t,
     // liquid, where that solid dissolves at the temperature its own equation
     // gives: up to there the cotectic liquid is the final one.
     const bool cotecticSolid = inPair(system, pair, row.phase);
-    if (cotecticSolid &&
-        (Tf == t.Tc || Tf <= system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt))) {
+    const auto meltsInTheCotectic = [&] {
+        const std::optional<double> T = system.meltsAt(row.phase, c.ratio * c.salt, (1 - c.ratio) * c.salt);
+        return T && Tf <= *T;
+    };
+    if (cotecticSolid && (Tf == t.Tc || meltsInTheCotectic())) {
         s.liquid = c;
         return;
     }

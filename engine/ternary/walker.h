@@ -181,8 +181,9 @@ struct System {
     std::optional<Liquid> (*cotectic)(const Road& road, std::int64_t pair, double Tc);
     double (*liquidus)(std::int64_t phase, double T, double ratio);  // salt mass %
     double (*iceLiquidus)(double T, double ratio);                   // salt mass %
-    // K: where a solid dissolves in a brine, as the temperature window says
-    double (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);
+    // K: where a solid dissolves in a brine, as the temperature window's
+    // equation says; none where its liquidus never reaches the brine
+    std::optional<double> (*meltsAt)(std::int64_t phase, double wNaCl, double wOther);
     // None where the search failed.
     std::optional<double> (*finalRatio)(std::int64_t phase, double T, double x1, double W1, double x2, double W2);
     std::span<const PairOfSolids> pairs;

@@ -35,12 +35,14 @@ constexpr int kIce = 1, kHydrohalite = 2, kHalite = 3;
 // liquidus gains 1 % salt per kelvin from 20 % at 250 K, so a brine of W %
 // salt dissolves its solid at 230 + W K. Ice's liquidus loses salt instead.
 double gCotecticRatio = 0.5;
-double gMeltsAtLineEnd = -1;  // K, where not negative: what meltsAt says at the line end
+// K, where not negative: what meltsAt says at the line end; 0: none there
+double gMeltsAtLineEnd = -1;
 
 std::optional<Liquid> cotectic(const Road&, std::int64_t, double) { return Liquid{gCotecticRatio, 20}; }
 double liquidus(std::int64_t, double T, double) { return 20 + (T - 250); }
 double iceLiquidus(double T, double) { return 20 - (T - 250); }
-double meltsAt(std::int64_t, double wNaCl, double wOther) {
+std::optional<double> meltsAt(std::int64_t, double wNaCl, double wOther) {
+    if (gMeltsAtLineEnd == 0 && wNaCl + wOther > 60) return std::nullopt;
     if (gMeltsAtLineEnd >= 0 && wNaCl + wOther > 60) return gMeltsAtLineEnd;
     return 230 + wNaCl + wOther;
 }
