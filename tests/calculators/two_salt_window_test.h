@@ -163,10 +163,11 @@ template <class W>
 void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labels, int steps = 600) {
     W& window = fw::getWindow<W>();
     bool differed = false;  // the first tells
-    int compared = 0;
+    int held = 0, compared = 0;
     ui::RandomWalk(
         window, seed, steps,
         [&] {
+            ++held;
             for (const auto& [name, suffixes] : labels) {
                 const QString shown = window.template control<fw::Label>(name.c_str()).Text();
                 EXPECT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
@@ -179,6 +180,7 @@ void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labe
             differed = !fault.isEmpty();
             EXPECT_EQ(fault.toStdString(), "");
         });
+    EXPECT_EQ(held, steps);  // the labels after every step
     // A walk of 600 steps compares 26 (H2O-NaCl-CaCl2) and 38 (H2O-NaCl-KCl)
     // calculations: fewer than one in fifty steps means the comparison
     // stopped running.
