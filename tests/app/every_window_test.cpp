@@ -121,6 +121,7 @@ TEST_P(EveryWindow, AReopenedWindowStartsAfresh) {
 }
 
 TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
+    int opened = 0;
     for (const registry::Way& way : entry().ways) {
         SCOPED_TRACE(way.opener);
         ui::closeAllWindows();
@@ -134,6 +135,11 @@ TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
         fw::Window* reached = fw::Window::Open(entry().className);
         ASSERT_NE(reached, nullptr) << way.button;
         EXPECT_TRUE(reached->isVisible());
+        ++opened;
+    }
+    // Every window but the one start-up opens is reached some way.
+    if (std::strcmp(entry().className, "StartWindow") != 0) {
+        EXPECT_GT(opened, 0);
     }
 }
 
