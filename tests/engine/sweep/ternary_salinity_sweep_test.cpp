@@ -228,7 +228,7 @@ TEST_P(TernaryRoad, NearlyEqualReadingsAreContinuousWithEqualOnes) {
         }
     }
     // Equal readings within the road's rules are compared with the pairs
-    // 0.01 K apart, in either order, that keep the rules too: 0.45 to 2.0
+    // 0.01 K apart, in either order, that keep the rules too: 0.4 to 2.0
     // comparisons for each (none on the four roads whose rules never let the
     // readings be equal). Fewer than one for four means the comparison
     // stopped running.
