@@ -121,6 +121,7 @@ TEST_P(EveryWindow, AReopenedWindowStartsAfresh) {
 }
 
 TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
+    int opened = 0;
     for (const registry::Way& way : entry().ways) {
         SCOPED_TRACE(way.opener);
         ui::closeAllWindows();
@@ -134,6 +135,11 @@ TEST_P(EveryWindow, IsReachedTheWayTheRegistrySays) {
         fw::Window* reached = fw::Window::Open(entry().className);
         ASSERT_NE(reached, nullptr) << way.button;
         EXPECT_TRUE(reached->isVisible());
+        ++opened;
+    }
+    // Every window but the one start-up opens is reached some way.
+    if (std::strcmp(entry().className, "StartWindow") != 0) {
+        EXPECT_GT(opened, 0);
     }
 }
 
@@ -213,18 +219,30 @@ TEST_P(EveryWindow, AnyInputLeavesSoundTexts) {
     moves.calculated = std::ref(fresh);
     const unsigned seed = unsigned(std::hash<std::string>()(entry().className)) + fromEnvironment("NINQ_SOAK_SEED", 0);
     const int steps = int(fromEnvironment("NINQ_SOAK_STEPS", 2000));
-    int step = 0;
+    int step = 0, held = 0;
     bool failed = false;  // the first fault tells, the walk goes on to find crashes
     ui::RandomWalk(entry().open(), seed, steps, [&] {
         ++step;
         for (const fw::Window* w : ui::OpenWindows()) {
+            ++held;
             QString fault = failed ? QString() : faultInLabels(*w);
             if (fault.isEmpty() && !failed) fault = resultWithoutEntries(*w);
             failed = failed || !fault.isEmpty();
             EXPECT_TRUE(fault.isEmpty()) << "after step " << step << ": " << fault.toStdString();
         }
     }, moves);
-    EXPECT_EQ(fresh.differing, 0) << "of " << fresh.calculations << " calculations";
+    EXPECT_EQ(fresh.differing, 0) << "of " << fresh.compared << " calculations";
+    // A walk of 2000 steps from a temperature window compares 80 to 185 of
+    // its calculations; fewer than one in fifty steps means the comparison
+    // stopped running. (Other windows reach a temperature window seldom or
+    // never.)
+    if (fresh_windows::CheckOf(QString::fromLatin1(entry().className))) {
+        EXPECT_GE(fresh.compared, steps / 50);
+    }
+    // The labels of about one window a step, more where the walk opened
+    // others (1927 to 24864 windows in 2000 steps): fewer than one in two
+    // steps means the check stopped running.
+    EXPECT_GE(held, steps / 2);
     // Whatever the walk opened is a window of the registry.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* other = dynamic_cast<fw::Window*>(top)) {

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_P(NoTextClipped, AtOurFonts) {
     ui::RandomWalk(w, 2024, 1500, [&] {
         for (auto& [label, texts] : seen) texts.insert(label->Text());
     });
+    // In a calculator the walk makes the labels show 22 to 536 texts besides
+    // their layout's: fewer than 10 means the walk stopped showing them
+    // anything to measure. (Windows without a text field show none.)
+    const std::vector<fw::Control>& rows = w.WindowLayout().controls;
+    if (std::any_of(rows.begin(), rows.end(), [](const fw::Control& row) { return row.kind == fw::Kind::TextField; })) {
+        std::size_t walked = 0;
+        for (const auto& [label, texts] : seen) walked += texts.size() - 1;
+        EXPECT_GE(walked, 10u);
+    }
 
     for (const fw::Control& row : w.WindowLayout().controls) {
         QWidget* widget = w.find(row.name, row.index);

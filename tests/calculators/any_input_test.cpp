@@ -29,7 +29,10 @@ TEST(AnyInput, TemperatureWindowsTogether) {
     ui::RandomWalk(fw::getWindow<SalH2OCaCl2>(), 10, 1500, {}, calculated);
     ui::RandomWalk(fw::getWindow<TempH2OCaCl2>(), 11, 1500, {}, calculated);
     EXPECT_TRUE(fw::getWindow<TempH2OCaCl2>().isVisible());
-    EXPECT_EQ(check.differing, 0) << "of " << check.calculations << " calculations";
+    EXPECT_EQ(check.differing, 0) << "of " << check.compared << " calculations";
+    // The four walks in temperature windows compare 577 calculations: fewer
+    // than 250 means the comparison stopped running.
+    EXPECT_GE(check.compared, 250);
     ui::closeAllWindows();
     Globals::ResetModuleVariables();
 }
@@ -52,7 +55,10 @@ TEST(AnyInput, ACalculationGivesWhatItsEntriesGiveInAFreshWindow) {
         Globals::ResetModuleVariables();
         fresh_windows::Check check;
         ui::RandomWalk(fresh_windows::TemperatureWindows(), seed, 5000, std::ref(check), texts);
-        EXPECT_EQ(check.differing, 0) << "of " << check.calculations << " calculations";
+        EXPECT_EQ(check.differing, 0) << "of " << check.compared << " calculations";
+        // A walk compares 379 to 436 calculations: fewer than 180 means the
+        // comparison stopped running.
+        EXPECT_GE(check.compared, 180);
     }
     ui::closeAllWindows();
     Globals::ResetModuleVariables();

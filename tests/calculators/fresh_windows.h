@@ -48,15 +48,16 @@ inline const std::vector<fw::Window& (*)()>& TemperatureWindows() {
 }
 
 // Holds a walk's calculations in temperature windows against fresh
-// windows; the first few that differ tell.
+// windows; the first few that differ tell. `compared` counts the
+// comparisons made, so that a walk can tell that its check ran.
 struct Check {
-    int calculations = 0;
+    int compared = 0;
     int differing = 0;
     void operator()(fw::Window& window) {
         const Differs differs = CheckOf(window.objectName());
         if (!differs) return;
-        ++calculations;
         const QString fault = differs(window);
+        ++compared;
         if (!fault.isEmpty() && ++differing <= 3) ADD_FAILURE() << fault.toStdString();
     }
 };

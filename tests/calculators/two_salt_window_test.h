@@ -163,9 +163,11 @@ template <class W>
 void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labels, int steps = 600) {
     W& window = fw::getWindow<W>();
     bool differed = false;  // the first tells
+    int held = 0, compared = 0;
     ui::RandomWalk(
         window, seed, steps,
         [&] {
+            ++held;
             for (const auto& [name, suffixes] : labels) {
                 const QString shown = window.template control<fw::Label>(name.c_str()).Text();
                 EXPECT_TRUE(isShownValue(shown, suffixes)) << name << " shows \"" << shown.toStdString() << "\"";
@@ -174,9 +176,15 @@ void walk(unsigned seed, const std::map<std::string, std::vector<QString>>& labe
         [&](fw::Window& calculated) {
             if (differed) return;
             const QString fault = support::DiffersFromAFreshWindow<W>(calculated);
+            ++compared;
             differed = !fault.isEmpty();
             EXPECT_EQ(fault.toStdString(), "");
         });
+    EXPECT_EQ(held, steps);  // the labels after every step
+    // A walk of 600 steps compares 26 (H2O-NaCl-CaCl2) and 38 (H2O-NaCl-KCl)
+    // calculations: fewer than one in fifty steps means the comparison
+    // stopped running.
+    EXPECT_GE(compared, steps / 50);
 }
 
 }  // namespace two_salt_test

@@ -154,6 +154,7 @@ TEST_F(H2OCaCl2Salinities, NoSalinityPastAFitsTurn) {
     for (const std::int64_t phase : {1, 5, 6, 7}) {
         const double ceiling = *engine::CeilingOf(phase);
         const auto fit = [phase](double T) { return Globals::Mass_Zadide2011(phase, T, 0.0); };
+        int compared = 0;
         for (double T = 150.013; T < ceiling; T += 0.37) {
             const auto grid = engine::h2o_cacl2::Salinities(phase, T);
             const double W = fit(T);
@@ -163,8 +164,13 @@ TEST_F(H2OCaCl2Salinities, NoSalinityPastAFitsTurn) {
             const std::optional<bool> onBranch = branch::RunsAsItsLiquidus(phase, fit, T);
             if (onBranch && brine) {
                 EXPECT_EQ(zadide.kind, *onBranch ? Cell::Kind::Number : Cell::Kind::Text) << phase << " at " << T;
+                ++compared;
             }
         }
+        // 154 (ice) to 728 (sinjarite) readings of each phase where the fit
+        // gives a brine off a turn: fewer than 75 means the comparison
+        // stopped running.
+        EXPECT_GE(compared, 75) << phase;
     }
 }
 

@@ -12,7 +12,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace sal_nacl_cacl2 {
 
@@ -50,8 +52,10 @@ inline QStringList texts(std::initializer_list<const char*> list) {
     return result;
 }
 
-// Every text of the window, fixed or written, stands whole in its control.
+// Every text of the window, fixed or written, stands whole in its control:
+// every label, button and group box of its layout is measured.
 inline void expectEverythingFits(const SalH2ONaClCaCl2& w) {
+    std::size_t measured = 0;
     for (QWidget* widget : w.centralWidget()->findChildren<QWidget*>()) {
         const std::string name = widget->objectName().toStdString();
         if (auto* label = dynamic_cast<fw::Label*>(widget)) {
@@ -60,8 +64,17 @@ inline void expectEverythingFits(const SalH2ONaClCaCl2& w) {
             EXPECT_LE(button->sizeHint().width(), button->width()) << name;
         } else if (auto* group = dynamic_cast<fw::GroupBox*>(widget)) {
             EXPECT_LT(QFontMetrics(group->font()).horizontalAdvance(group->title()), group->width()) << name;
+        } else {
+            continue;
         }
+        ++measured;
     }
+    const std::vector<fw::Control>& layout = w.WindowLayout().controls;
+    const auto measurable = [](const fw::Control& row) {
+        return row.kind == fw::Kind::Label || row.kind == fw::Kind::PushButton || row.kind == fw::Kind::RadioButton ||
+               row.kind == fw::Kind::CheckBox || row.kind == fw::Kind::GroupBox;
+    };
+    EXPECT_EQ(measured, std::size_t(std::count_if(layout.begin(), layout.end(), measurable)));
 }
 
 }  // namespace sal_nacl_cacl2

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -302,20 +303,31 @@ TEST_F(SalWindowTest, EachFigureButtonShowsOneWindowOfItsOwn) {
 
 TEST_F(SalWindowTest, FixedTextsFitTheirBoxes) {
     SalH2ONaClKCl& w = window();
+    std::size_t measured = 0;
     for (fw::Label* label : w.centralWidget()->findChildren<fw::Label*>()) {
         SCOPED_TRACE(label->objectName().toStdString());
         expectFits(*label);
         EXPECT_TRUE(label->objectName().startsWith("SolvusRatio") || ui::drawsInArial(*label));
+        ++measured;
     }
     for (QAbstractButton* button : w.centralWidget()->findChildren<QAbstractButton*>()) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_TRUE(ui::drawsInArial(*button));
         // The size the style asks for the caption, indicator and margins included.
         EXPECT_LE(button->sizeHint().width(), button->width());
+        ++measured;
     }
     for (fw::GroupBox* group : w.centralWidget()->findChildren<fw::GroupBox*>()) {
         EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(group->Caption()) + 10, group->width());
+        ++measured;
     }
+    // Every label, button and group box of the layout.
+    const std::vector<fw::Control>& layout = w.WindowLayout().controls;
+    const auto measurable = [](const fw::Control& row) {
+        return row.kind == fw::Kind::Label || row.kind == fw::Kind::PushButton || row.kind == fw::Kind::RadioButton ||
+               row.kind == fw::Kind::CheckBox || row.kind == fw::Kind::GroupBox;
+    };
+    EXPECT_EQ(measured, std::size_t(std::count_if(layout.begin(), layout.end(), measurable)));
 }
 
 TEST_F(SalWindowTest, AReopenedWindowStartsAfresh) {

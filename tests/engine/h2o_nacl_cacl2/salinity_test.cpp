@@ -180,6 +180,7 @@ TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 316.85, +1},
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 448.65, -1},
     };
+    int finals = 0;
     for (const Bound& b : bounds) {
         const double inside = std::nextafter(b.bound, b.bound + b.inward);
         const double outside = std::nextafter(b.bound, b.bound - b.inward);
@@ -192,9 +193,13 @@ TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
             EXPECT_EQ(got.cotecticOutOfRange, Tc == outside);
             if (got.final) {
                 EXPECT_EQ(got.message, Tc == outside ? Message::CotecticOutOfRange : Message::None);
+                ++finals;
             }
         }
     }
+    // 42 of the 54 readings give a final brine, whose message is held: fewer
+    // than 21 means that check stopped running.
+    EXPECT_GE(finals, 21);
 }
 
 // Where the cotectic turns from one pair of surfaces to the next, and the

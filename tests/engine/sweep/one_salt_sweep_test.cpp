@@ -135,6 +135,9 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
     using NaCl = engine::h2o_nacl::Phase;
     using KCl = engine::h2o_kcl::Phase;
     struct NaClRoad { NaCl phase; std::int64_t code; const char* name; int rows; };
+    // The salinities and densities held as numbers, by window.
+    int nacl = 0, kcl = 0, cacl2 = 0, densities = 0;
+    const auto number = [](const Cell& c) { return c.kind == Cell::Kind::Number ? 1 : 0; };
     for (const std::optional<double> T : temperatures()) {
         for (const NaClRoad road : {NaClRoad{NaCl::Ice, 1, "ice", 4}, NaClRoad{NaCl::Hydrohalite, 2, "hydrohalite", 2},
                                     NaClRoad{NaCl::Halite, 3, "halite", 2}}) {
@@ -144,16 +147,19 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
             for (int row = 0; row < road.rows; ++row) {
                 checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
                               kNaCl, road.code, T);
+                nacl += number(grid.mass[row]);
             }
             if (ice) {
                 checkSalinity(at + ", comparison", grid.comparisonMass, grid.comparisonMolality, nullptr, kNaCl, 1, T);
                 checkDensity(at, grid.density, grid.mass[1]);
+                densities += number(grid.density);
             }
         }
         for (const KCl phase : {KCl::Ice, KCl::Sylvite}) {
             const auto row = engine::h2o_kcl::Salinity(phase, T);
             checkSalinity(where("SalH2OKCl", phase == KCl::Ice ? "ice" : "sylvite", T), row.mass, row.molality,
                           nullptr, kKCl, phase == KCl::Ice ? 1 : 4, T);
+            kcl += number(row.mass);
         }
         struct CaCl2Road { std::int64_t phase; const char* name; int rows; int curves; };
         for (const CaCl2Road road : {CaCl2Road{1, "ice", 2, 1}, CaCl2Road{5, "antarcticite", 1, 1},
@@ -165,8 +171,12 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
             for (int row = 0; row < road.rows; ++row) {
                 checkSalinity(at + ", row " + std::to_string(row + 1), grid.mass[row], grid.molality[row], nullptr,
                               kCaCl2, road.phase, T);
+                cacl2 += number(grid.mass[row]);
             }
-            if (ice) checkDensity(at, grid.density, grid.mass[0]);
+            if (ice) {
+                checkDensity(at, grid.density, grid.mass[0]);
+                densities += number(grid.density);
+            }
             for (int curve = 0; curve < road.curves; ++curve) {
                 const auto& row = grid.davezarodev[std::size_t(curve)];
                 // The molality cell carries its unit.
@@ -177,11 +187,19 @@ TEST(Sweep, EverySalinityPhaseOfTheOneSaltWindows) {
                 }
                 checkSalinity(at + ", Davezarodev curve " + std::to_string(curve + 1), row.mass, m, &row.amount,
                               kCaCl2, road.phase, T);
+                cacl2 += number(row.mass);
             }
             // Only a calculation hands its phase and temperature on.
             EXPECT_EQ(Globals::Pbv, answers(T, road.phase) ? road.phase : 0) << at;
         }
     }
+    // Measured: 11228 salinities of H2O-NaCl, 4495 of H2O-KCl, 11060 of
+    // H2O-CaCl2 and 852 densities. Half as many means the windows stopped
+    // giving numbers that the checks can hold.
+    EXPECT_GE(nacl, 5600);
+    EXPECT_GE(kcl, 2200);
+    EXPECT_GE(cacl2, 5500);
+    EXPECT_GE(densities, 420);
 }
 
 // A salinity shows exactly where the reading lies on the solid's own branch
@@ -247,7 +265,6 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
         {"SalH2OCaCl2 tetrahydrate, Davezarodev (c)", 6, davezarodev(62), davezarodevShown(6, 2)},
         {"SalH2OCaCl2 sinjarite, Davezarodev", 7, davezarodev(7), davezarodevShown(7, 0)},
     };
-    int checked = 0;
     for (const Row& row : rows) {
         const double ceiling = *labelled::CeilingOf(row.phase) + kIcePoint;
         // Antarcticite's and sinjarite's Davezarodev curves give the
@@ -270,6 +287,7 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
             }
         }
         const std::optional<branch::Stretch> stretch = branch::TheStretch(row.phase, row.fit, ceiling);
+        int compared = 0, numbers = 0;
         for (double T = 60.013; T <= ceiling; T += 0.137) {
             const double t = T - kIcePoint;
             std::optional<bool> onBranch = branch::RunsAsItsLiquidus(row.phase, row.fit, T);
@@ -286,18 +304,21 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
             const double W = row.fit(T);
             const bool brine = ofTheTemperature || (W >= -1e-9 && W <= 100 + 1e-9);
             const Cell shown = row.shown(T);
-            ++checked;
             EXPECT_EQ(shown.kind == Cell::Kind::Number, *onBranch && brine)
                 << row.what << " at " << t << " degC: " << testing::PrintToString(shown) << ", fit " << W;
             // No brine richer than the curve's maximum.
             if (ofTheTemperature && shown.kind == Cell::Kind::Number) {
                 EXPECT_LE(shown.value, wTop + 1e-3) << row.what << " at " << t;
             }
+            ++compared;
+            numbers += shown.kind == Cell::Kind::Number;
         }
+        // Each row compares 590 to 7402 readings, 118 to 6173 of them
+        // numbers (the fewest in the 2011 tetrahydrate row): fewer than half
+        // the fewest means the comparison stopped running.
+        EXPECT_GE(compared, 290) << row.what;
+        EXPECT_GE(numbers, 55) << row.what;
     }
-    // Every row is read every 0.137 K from 60 K to its ceiling, over 1,500
-    // readings a row but for the few a hair from a turn.
-    EXPECT_GT(checked, 20000);
 }
 
 // The other side: within the limits each phase's label shows, every row of
@@ -416,15 +437,19 @@ std::int64_t codeNamed(const char* shown) {
 }
 
 // A shown temperature lies on its solid's own branch of the fit of its row,
-// W(T) here, never past the fit's turn.
-void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, const std::function<double(double)>& W) {
-    if (t.kind != Cell::Kind::Celsius) return;
+// W(T) here, never past the fit's turn. 1 where a temperature was held so.
+int checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, const std::function<double(double)>& W) {
+    if (t.kind != Cell::Kind::Celsius) return 0;
     EXPECT_NE(branch::RunsAsItsLiquidus(phase, W, t.value + kIcePoint), std::optional(false))
         << at << ": " << t.value << " degC lies past its fit's turn";
+    return 1;
 }
 
 TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
     using Fit = std::function<double(double)>;
+    // The temperatures held against their fits' branches, by window, and the
+    // Davezarodev temperatures held against their ceilings.
+    int nacl = 0, kcl = 0, cacl2 = 0, davezarodev = 0;
     for (const double w : contents()) {
         {
             const auto grid = engine::h2o_nacl::Temperatures(w);
@@ -439,7 +464,7 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
                            : std::vector<Fit>{[=](double T) { return Globals::Mass_Didodiv88(phase, T, 1.0); },
                                               [=](double T) { return Globals::Mass_Zadide2011(phase, T, 1.0); }};
             for (std::size_t row = 0; row < fits.size() && brine(w); ++row) {
-                checkOnItsBranch(at, grid.temperature[row], phase, fits[row]);
+                nacl += checkOnItsBranch(at, grid.temperature[row], phase, fits[row]);
             }
             EXPECT_EQ(isError(grid.phase), !brine(w)) << at;
             if (brine(w)) {
@@ -459,7 +484,7 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             EXPECT_EQ(row.temperature.kind == Cell::Kind::Empty, !brine(w)) << at;
             checkTemperature(at, row.temperature, w, labelled::CeilingNamed(row.phase.text));
             const std::int64_t phase = codeNamed(row.phase.text);
-            checkOnItsBranch(at, row.temperature, phase, [=](double T) {
+            kcl += checkOnItsBranch(at, row.temperature, phase, [=](double T) {
                 return phase == 1 ? Globals::Mass_Hall87(T, 0.0) : Globals::Mass_Didodiv88(4, T, 0.0);
             });
         }
@@ -476,21 +501,31 @@ TEST(Sweep, EveryContentOfTheOneSaltTemperatureWindows) {
             for (const Cell& t : grid.temperature) checkTemperature(at, t, w, labelled::CeilingNamed(grid.phase.text));
             const std::int64_t phase = codeNamed(grid.phase.text);
             if (phase == 1) {
-                checkOnItsBranch(at, grid.temperature[0], 1, [](double T) { return Globals::Mass_Razud90(T, 0.0); });
-                checkOnItsBranch(at, grid.temperature[1], 1, [](double T) { return Globals::Mass_Zadide2011(1, T, 0.0); });
+                cacl2 += checkOnItsBranch(at, grid.temperature[0], 1,
+                                          [](double T) { return Globals::Mass_Razud90(T, 0.0); });
+                cacl2 += checkOnItsBranch(at, grid.temperature[1], 1,
+                                          [](double T) { return Globals::Mass_Zadide2011(1, T, 0.0); });
             } else if (phase != 0) {
-                checkOnItsBranch(at, grid.temperature[0], phase,
-                                 [=](double T) { return Globals::Mass_Zadide2011(phase, T, 0.0); });
+                cacl2 += checkOnItsBranch(at, grid.temperature[0], phase,
+                                          [=](double T) { return Globals::Mass_Zadide2011(phase, T, 0.0); });
             }
             for (std::size_t row = 0; row < grid.davezarodevTemperature.size(); ++row) {
                 checkTemperature(at + ", Davezarodev", grid.davezarodevTemperature[row], w,
                                  labelled::CeilingNamed(grid.davezarodevPhase[row].text));
+                davezarodev += grid.davezarodevTemperature[row].kind == Cell::Kind::Celsius;
             }
             if (!brine(w)) {
                 for (const Cell& t : grid.temperature) EXPECT_EQ(t.kind, Cell::Kind::Empty) << at;
             }
         }
     }
+    // Measured: 18503 temperatures of H2O-NaCl, 7510 of H2O-KCl, 7779 of
+    // H2O-CaCl2 and 6508 of the Davezarodev curves. Half as many means the
+    // windows stopped giving temperatures that the checks can hold.
+    EXPECT_GE(nacl, 9200);
+    EXPECT_GE(kcl, 3700);
+    EXPECT_GE(cacl2, 3800);
+    EXPECT_GE(davezarodev, 3200);
 }
 
 // The other side of the ceilings: the brine that the salinity equation of a

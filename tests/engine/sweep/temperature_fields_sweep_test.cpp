@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -117,17 +118,22 @@ void checkTemperature(const std::string& at, const Cell& t, std::int64_t phase, 
 using Liquidus = std::function<double(double T, double ratio)>;
 
 // A shown temperature lies on the solid's own branch of its fit, never past
-// the fit's turn.
-void checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, double a, double b,
-                      const Liquidus& liquidus) {
-    if (t.kind != Cell::Kind::Celsius || !(a + b > 0)) return;
+// the fit's turn. 1 where a temperature was held so.
+int checkOnItsBranch(const std::string& at, const Cell& t, std::int64_t phase, double a, double b,
+                     const Liquidus& liquidus) {
+    if (t.kind != Cell::Kind::Celsius || !(a + b > 0)) return 0;
     const double ratio = a / (a + b);
     const std::optional<bool> runs =
         branch::RunsAsItsLiquidus(phase, [&](double T) { return liquidus(T, ratio); }, t.value + kIcePoint);
     EXPECT_NE(runs, std::optional(false)) << at << ": " << t.value << " degC lies past its fit's turn";
+    return 1;
 }
 
 TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
+    // The temperatures held against their fits' branches, by window and
+    // field, and the densities shown.
+    std::map<std::string, int> held;
+    int densities = 0;
     for (const auto& [nacl, second] : compositions()) {
         const bool isBrine = brine(nacl, second);
         const bool hasNaCl = nacl >= kRoundOff, hasSecond = second >= kRoundOff;
@@ -139,9 +145,10 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
                 EXPECT_TRUE(isError(t)) << at << ": " << testing::PrintToString(t);
             }
             checkTemperature(at, t, phase, nacl, second);
-            checkOnItsBranch(at, t, phase, nacl, second, [phase](double T, double x) {
-                return phase == 1 ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(phase, T, x);
-            });
+            held["TempH2ONaClKCl field " + std::to_string(phase)] +=
+                checkOnItsBranch(at, t, phase, nacl, second, [phase](double T, double x) {
+                    return phase == 1 ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(phase, T, x);
+                });
         }
         for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
             const std::string at = where("TempH2ONaClCaCl2", phase, nacl, second);
@@ -151,13 +158,15 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
                 EXPECT_TRUE(isError(r.zadide)) << at << ": " << testing::PrintToString(r.zadide);
             }
             checkTemperature(at, r.zadide, phase, nacl, second);
-            checkOnItsBranch(at, r.zadide, phase, nacl, second,
-                             [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); });
+            held["TempH2ONaClCaCl2 field " + std::to_string(phase)] +=
+                checkOnItsBranch(at, r.zadide, phase, nacl, second,
+                                 [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); });
             EXPECT_EQ(r.razud.has_value(), phase == 1) << at;
             if (r.razud) {
                 checkTemperature(at + ", Razud", *r.razud, phase, nacl, second);
-                checkOnItsBranch(at + ", Razud", *r.razud, phase, nacl, second,
-                                 [](double T, double y) { return Globals::Mass_Razud90(T, y); });
+                held["TempH2ONaClCaCl2 field 1, Razud"] +=
+                    checkOnItsBranch(at + ", Razud", *r.razud, phase, nacl, second,
+                                     [](double T, double y) { return Globals::Mass_Razud90(T, y); });
             }
             if (phase == 1 && waterless(nacl, second)) {
                 EXPECT_TRUE(isError(r.density)) << at << ": no water, no density";
@@ -167,11 +176,19 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
                 EXPECT_TRUE(std::isfinite(r.density.value) && r.density.value >= kPureWater) << at << ": " << r.density.value;
                 EXPECT_TRUE(r.razud && r.razud->kind == Cell::Kind::Celsius) << at;
                 EXPECT_TRUE(isBrine) << at;
+                ++densities;
             } else if (!isError(r.density)) {
                 EXPECT_EQ(r.density, Cell::Fixed("-")) << at;
             }
         }
     }
+    // Every field of both windows and the 1990 ice row: 580 (tetrahydrate)
+    // to 16845 temperatures each, and 4038 densities. Fewer than half the
+    // fewest means the fields stopped giving temperatures that the checks
+    // can hold.
+    EXPECT_EQ(held.size(), 11u);
+    for (const auto& [field, count] : held) EXPECT_GE(count, 290) << field;
+    EXPECT_GE(densities, 2000);
 }
 
 // The other side of the turns: the brine a field's own fit gives at a

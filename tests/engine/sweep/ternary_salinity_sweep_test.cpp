@@ -194,7 +194,9 @@ double continuityBound(const Road& r, double equal) {
 
 TEST_P(TernaryRoad, NearlyEqualReadingsAreContinuousWithEqualOnes) {
     const Road& r = GetParam();
+    int compared = 0, equalInRules = 0;
     for (const double c : fineReadings(r)) {
+        equalInRules += againstTheRules(r, c, c) ? 0 : 1;
         const Seen equal = r.run(pair(r, c, c));
         EXPECT_TRUE(sound(equal)) << describe(r, c, c);
         for (const double d : {0.01, 0.05, 0.1}) {
@@ -213,9 +215,16 @@ TEST_P(TernaryRoad, NearlyEqualReadingsAreContinuousWithEqualOnes) {
                     EXPECT_LE(std::abs(near.final[0][salt] - equal.final[0][salt]), bound)
                         << describe(r, a, b) << " against equal readings " << c << " degC";
                 }
+                ++compared;
             }
         }
     }
+    // Equal readings within the road's rules are compared with the pairs
+    // 0.01 K apart, in either order, that keep the rules too: 0.4 to 2.0
+    // comparisons for each (none on the four roads whose rules never let the
+    // readings be equal). Fewer than one for four means the comparison
+    // stopped running.
+    EXPECT_GE(compared, equalInRules / 4) << "of " << equalInRules << " equal readings within the rules";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, TernaryRoad, ::testing::ValuesIn(roads()),
