@@ -175,15 +175,15 @@ Stretch contentCurveStretch(std::int64_t curve, std::int64_t solid) {
 }
 
 // A curve of the temperature, t(W), of a salt's solid: its branch runs down
-// from the curve's maximum next to the solid's own composition to the turn
-// below it. Above that maximum, and past either turn, the curve holds no
-// brine of the solid.
+// from the solid's own composition (a brine richer than the solid is not on
+// its liquidus), or from the curve's maximum below it where the curve runs
+// the other way there, to the turn below. Above the branch's top, and past
+// its turn, the curve holds no brine of the solid.
 Stretch temperatureCurveStretch(std::int64_t curve, double composition) {
     const auto at = [&](double W) { return Globals::FPD_Davezarodev(curve, W); };
     double top = composition;
-    while (top < 100 && at(top + kContentStride) > at(top)) top += kContentStride;
     while (top > 0 && at(top - kContentStride) > at(top)) top -= kContentStride;
-    top = turnBetween(at, top - kContentStride, top + kContentStride, true);
+    if (top < composition) top = turnBetween(at, top - kContentStride, std::fmin(top + kContentStride, composition), true);
     Stretch s{top, top};
     alongTheBranch(at, top, 0.0, kContentStride, kAnyValue, HUGE_VAL, false, [&](const Stride& p) {
         s.bottom = p.lo;

@@ -45,8 +45,9 @@ std::optional<double> BranchSalinity(Fit fit, std::int64_t phase, double T, doub
 // curves), read on their solid's branch: the ice and tetrahydrate curves
 // give the content of the temperature, from the solid's ceiling down to
 // their turn; antarcticite's and sinjarite's the temperature of the
-// content, from the curve's maximum next to the solid's composition down to
-// the turn below it. The CaCl2 mass % at a reading T (K), and the
+// content, from the solid's own composition (no brine richer than the solid
+// is on its liquidus) down to the turn below it. The CaCl2 mass % at a
+// reading T (K), and the
 // temperature (degrees Celsius) of a content W; none off the branch.
 std::optional<double> DavezarodevSalinity(std::int64_t curve, double T) noexcept;
 std::optional<double> DavezarodevTemperature(std::int64_t curve, double W) noexcept;

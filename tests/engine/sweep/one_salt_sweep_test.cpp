@@ -368,10 +368,14 @@ TEST(Sweep, EveryOneSaltPhaseGivesASalinityWithinItsLimits) {
                 // The 2011 ice fit for NaCl runs below zero salt above
                 // -0.2 degC (-0.40 % at 0 degC): its own offset, "error".
                 // Both halite fits reach 100 % at about 800.4 degC, short of
-                // the label's 801 (100.10 % there): no brine, "error".
+                // the label's 801 (100.10 % there): no brine, "error". The
+                // Davezarodev sinjarite curve reaches CaCl2.2H2O at
+                // +175.4163 degC, short of the label's +175.5: above it a
+                // brine richer than the solid, "error".
                 const std::string window = p.window, name = p.name;
                 const bool offset = (window == "SalH2ONaCl" && name == "ice" && row == 3 && c > -0.2) ||
-                                    (window == "SalH2ONaCl" && name == "halite" && c > 800.4);
+                                    (window == "SalH2ONaCl" && name == "halite" && c > 800.4) ||
+                                    (window == "SalH2OCaCl2" && name == "sinjarite" && row == 1 && c > 175.4163);
                 if (offset) continue;
                 const std::string at = where(p.window, p.name, c + kIcePoint) + ", row " + std::to_string(row + 1);
                 ASSERT_EQ(rows[row].kind, Cell::Kind::Number) << at << ": " << testing::PrintToString(rows[row]);
