@@ -3,6 +3,7 @@
 #include "engine/ceilings.h"
 #include "engine/entry_outcome.h"
 #include "equations/globals.h"
+#include "equations/liquidus_at_ratio.h"
 
 #include <cmath>
 
@@ -134,7 +135,17 @@ struct SignedSalinity {
     Range brine = sign > 0 ? Range{0, 100} : Range{-100, 0};
     bool meltsWhole = phase == 3 || phase == 4;  // halite, sylvite
 
-    double operator()(double T) const { return sign * FitSalinity(fit, phase, T, ratio); }
+    // The two-salt surfaces at this ratio, worked out once for the walk.
+    std::optional<Globals::detail::DidodivLiquidus> didodiv =
+        fit == Fit::Didodiv88 ? std::optional(Globals::detail::DidodivLiquidus(phase, ratio)) : std::nullopt;
+    std::optional<Globals::detail::ZadideLiquidus> zadide =
+        fit == Fit::Zadide2011 ? std::optional(Globals::detail::ZadideLiquidus(phase, ratio)) : std::nullopt;
+
+    double operator()(double T) const {
+        if (didodiv) return sign * (*didodiv)(T);
+        if (zadide) return sign * (*zadide)(T);
+        return sign * FitSalinity(fit, phase, T, ratio);
+    }
     bool risesAt(double T) const { return (*this)(T + kStep) > (*this)(T - kStep); }
 };
 
