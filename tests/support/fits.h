@@ -3,6 +3,7 @@
 // every test with the fonts the widgets really draw with.
 
 #include "toolkit/controls.h"
+#include "toolkit/layout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,9 +16,21 @@
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace support {
+
+// How many rows of a layout show a text a fit check measures: labels,
+// buttons and group boxes.
+inline std::size_t MeasurableControls(const std::vector<fw::Control>& layout) {
+    return std::size_t(std::count_if(layout.begin(), layout.end(), [](const fw::Control& row) {
+        return row.kind == fw::Kind::Label || row.kind == fw::Kind::PushButton || row.kind == fw::Kind::RadioButton ||
+               row.kind == fw::Kind::CheckBox || row.kind == fw::Kind::GroupBox;
+    }));
+}
 
 // Where the text does not fit the label: the size its box would need, or an
 // empty size. A wrapping label wraps it at its width, where a word wider than

@@ -69,12 +69,7 @@ inline void expectEverythingFits(const SalH2ONaClCaCl2& w) {
         }
         ++measured;
     }
-    const std::vector<fw::Control>& layout = w.WindowLayout().controls;
-    const auto measurable = [](const fw::Control& row) {
-        return row.kind == fw::Kind::Label || row.kind == fw::Kind::PushButton || row.kind == fw::Kind::RadioButton ||
-               row.kind == fw::Kind::CheckBox || row.kind == fw::Kind::GroupBox;
-    };
-    EXPECT_EQ(measured, std::size_t(std::count_if(layout.begin(), layout.end(), measurable)));
+    EXPECT_EQ(measured, support::MeasurableControls(w.WindowLayout().controls));
 }
 
 }  // namespace sal_nacl_cacl2

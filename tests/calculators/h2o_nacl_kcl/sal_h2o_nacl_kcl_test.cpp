@@ -322,12 +322,7 @@ TEST_F(SalWindowTest, FixedTextsFitTheirBoxes) {
         ++measured;
     }
     // Every label, button and group box of the layout.
-    const std::vector<fw::Control>& layout = w.WindowLayout().controls;
-    const auto measurable = [](const fw::Control& row) {
-        return row.kind == fw::Kind::Label || row.kind == fw::Kind::PushButton || row.kind == fw::Kind::RadioButton ||
-               row.kind == fw::Kind::CheckBox || row.kind == fw::Kind::GroupBox;
-    };
-    EXPECT_EQ(measured, std::size_t(std::count_if(layout.begin(), layout.end(), measurable)));
+    EXPECT_EQ(measured, support::MeasurableControls(w.WindowLayout().controls));
 }
 
 TEST_F(SalWindowTest, AReopenedWindowStartsAfresh) {
