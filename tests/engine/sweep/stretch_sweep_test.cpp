@@ -321,6 +321,18 @@ struct OneSaltRow {
     std::function<Cell(double w)> shown;
 };
 
+// The fits at one salt ratio, and the Davezarodev curves of the content,
+// as functions of the temperature alone.
+Curve zadide(std::int64_t phase, double y) {
+    return [=](double T) { return Globals::Mass_Zadide2011(phase, T, y); };
+}
+Curve didodiv(std::int64_t phase, double x) {
+    return [=](double T) { return Globals::Mass_Didodiv88(phase, T, x); };
+}
+Curve curve(std::int64_t c) {
+    return [=](double T) { return Globals::Mass_Davezarodev(c, T); };
+}
+
 std::vector<OneSaltRow> oneSaltTemperatureRows() {
     const auto nacl = [](std::size_t row) {
         return [row](double w) { return engine::h2o_nacl::Temperatures(w).temperature[row]; };
@@ -332,13 +344,6 @@ std::vector<OneSaltRow> oneSaltTemperatureRows() {
         return [row](double w) { return engine::h2o_cacl2::Temperatures(w).davezarodevTemperature[row]; };
     };
     const auto kcl = [](double w) { return engine::h2o_kcl::Temperature(w).temperature; };
-    const auto zadide = [](std::int64_t phase, double y) {
-        return [=](double T) { return Globals::Mass_Zadide2011(phase, T, y); };
-    };
-    const auto didodiv = [](std::int64_t phase, double x) {
-        return [=](double T) { return Globals::Mass_Didodiv88(phase, T, x); };
-    };
-    const auto curve = [](std::int64_t c) { return [=](double T) { return Globals::Mass_Davezarodev(c, T); }; };
     return {
         {"TempH2ONaCl ice, 1988", 1, [](double T) { return Globals::Mass_Hall87(T, 1.0); }, 0, 23.2, nacl(0)},
         {"TempH2ONaCl ice, 1990", 1, [](double T) { return Globals::Mass_Razud90(T, 1.0); }, 0, 23.2, nacl(1)},
@@ -473,13 +478,6 @@ std::vector<SalinityRoad> salinityRoads() {
                                      grid.davezarodev[2].mass};
         };
     };
-    const auto zadide = [](std::int64_t phase, double y) {
-        return [=](double T) { return Globals::Mass_Zadide2011(phase, T, y); };
-    };
-    const auto didodiv = [](std::int64_t phase, double x) {
-        return [=](double T) { return Globals::Mass_Didodiv88(phase, T, x); };
-    };
-    const auto curve = [](std::int64_t c) { return [=](double T) { return Globals::Mass_Davezarodev(c, T); }; };
     return {
         {"SalH2ONaCl ice", 1, nacl(NaCl::Ice),
          {{"1988", [](double T) { return Globals::Mass_Hall87(T, 1.0); }},
