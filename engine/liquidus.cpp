@@ -66,14 +66,14 @@ constexpr Range kAnyValue{-HUGE_VAL, HUGE_VAL};
 // meets ice: a stretch that comes down into the range from above it, or
 // any stretch where `everyStretchReaches` (a salt that melts whole, whose
 // fits run on to its melting point far outside their field), and that ends
-// above `reachesBelow` is no liquidus, and the walk goes on below it. Answers the first piece of the branch whose lower end
-// `reached` it; none where the branch ends, or the walk reaches `lowest`,
-// first.
+// above `reachesBelow` is no liquidus, and the walk goes on below it.
+// Answers the first piece of the branch whose lower end `reached` it; none
+// where the branch ends, or the walk reaches `lowest`, first.
 template <class At, class Reached>
 std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, double stride, Range range,
                                      double reachesBelow, bool everyStretchReaches, const Reached& reached) {
-    bool open = false, fromAbove = false, fell = false;
-    std::optional<Stride> found;  // on a stretch from above, until it has reached below
+    bool open = false, mustReach = false, fell = false;
+    std::optional<Stride> found;  // on a stretch that must reach below, until it has
     double above = top, hi = top, atHi = at(hi);
     while (hi > lowest) {
         const double lo = hi - stride > lowest ? hi - stride : lowest;
@@ -81,7 +81,7 @@ std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, do
         const bool rises = std::isfinite(atLo) && std::isfinite(atHi) && atLo < atHi;
         if (!open && rises && range.holds(atLo)) {
             open = true;
-            fromAbove = everyStretchReaches || atHi > range.high;
+            mustReach = everyStretchReaches || atHi > range.high;
             if (fell && std::isfinite(at(above))) {
                 hi = turnBetween(at, lo, above, true);
                 atHi = at(hi);
@@ -96,8 +96,8 @@ std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, do
             } else if (rises) {
                 last = Stride{lo, hi, atLo, atHi};
             }
-            if (fromAbove && (last ? last->lo : hi) > reachesBelow) {
-                open = fromAbove = false;
+            if (mustReach && (last ? last->lo : hi) > reachesBelow) {
+                open = mustReach = false;
                 found.reset();
             } else {
                 if (found) return found;
@@ -105,7 +105,7 @@ std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, do
             }
         }
         if (open && !found && reached(Stride{lo, hi, atLo, atHi})) found = Stride{lo, hi, atLo, atHi};
-        if (found && (!fromAbove || lo <= reachesBelow)) return found;
+        if (found && (!mustReach || lo <= reachesBelow)) return found;
         fell = std::isfinite(atLo) && std::isfinite(atHi) && !rises && range.holds(atLo);
         above = hi;
         hi = lo;
@@ -119,7 +119,11 @@ template <class At>
 double reaching(const At& at, Stride s, double target) {
     for (int i = 0; i < 80 && s.hi - s.lo > 1e-12 * s.hi; ++i) {
         const double mid = 0.5 * (s.lo + s.hi);
-        (at(mid) <= target ? s.lo : s.hi) = mid;
+        if (at(mid) <= target) {
+            s.lo = mid;
+        } else {
+            s.hi = mid;
+        }
     }
     return 0.5 * (s.lo + s.hi);
 }
