@@ -26,16 +26,6 @@ inline std::optional<bool> RunsAsItsLiquidus(std::int64_t phase, const std::func
     return (above > below) == (phase != 1);
 }
 
-// The lowest temperature (K) down to which the fit W(T) runs as the solid's
-// liquidus all the way from its ceiling, read every 0.25 K: the stretch of
-// the branch next to the ceiling. A reading on it has a root on the branch
-// whatever a search does.
-inline double BottomOfTheStretch(std::int64_t phase, const std::function<double(double)>& W, double ceiling) {
-    double T = ceiling - kSpan;
-    while (T - 0.25 > kSpan && RunsAsItsLiquidus(phase, W, T - 0.25) != false) T -= 0.25;
-    return T;
-}
-
 // The stretch of the branch (K) that the windows read: walking down from the
 // ceiling every 0.25 K, past the part where the fit runs the other way or
 // gives no brine, from where it first runs as the solid's liquidus with a
