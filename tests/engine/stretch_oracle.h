@@ -15,6 +15,7 @@
 // field), and the walk goes on below it.
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace stretch {
@@ -43,6 +44,17 @@ struct Way {
     double through = HUGE_VAL;                // a stretch from beyond that leaves the brines above this u is none
     bool everyStretch = false;                // so is any stretch that leaves them above it
 };
+
+// The way of a fit W(T) of the solid with this phase code: a salt's
+// salinity falls as the temperature falls, ice's rises; beyond the brines
+// lie a salt's fit above 100 % and ice's below 0 %.
+inline Way FitWay(std::int64_t phase) {
+    const bool salt = phase != 1;
+    const auto under = [](double w) { return w < -1e-9; };
+    const auto over = [](double w) { return w > 100 + 1e-9; };
+    const bool meltsWhole = phase == 3 || phase == 4;  // halite, sylvite
+    return {salt, salt ? std::function<bool(double)>(under) : over, salt ? over : under, 273.15, meltsWhole};
+}
 
 // The extremum of f on [a, b] (a maximum or a minimum), by golden section
 // to round-off of u.

@@ -94,12 +94,7 @@ struct FitStretch {
 
     FitStretch(std::int64_t solid, Curve fit) : phase(solid), W(std::move(fit)) {
         const bool salt = phase != 1;
-        const auto under = [](double w) { return w < -1e-9; };
-        const auto over = [](double w) { return w > 100 + 1e-9; };
-        const bool meltsWhole = phase == 3 || phase == 4;  // halite, sylvite
-        const stretch::Way way{salt, salt ? std::function<bool(double)>(under) : over, salt ? over : under, kIcePoint,
-                               meltsWhole};
-        s = stretch::StretchFrom(W, way, ceiling(), kFloor);
+        s = stretch::StretchFrom(W, stretch::FitWay(phase), ceiling(), kFloor);
         const double atTurn = W(s.bottom);
         slight = atTurn >= 0 && atTurn <= 100 && stretch::TurnsBackWithin(W, s, salt, kSlightTurn);
     }
