@@ -64,8 +64,8 @@ constexpr Range kAnyValue{-HUGE_VAL, HUGE_VAL};
 // range, ends the branch (at the turn, found between it and the stride
 // before). Every liquidus reaches below the ice point, where the solid
 // meets ice: a stretch that comes down into the range from above it, or
-// any stretch where `everyStretchReaches` (a salt that melts whole, whose
-// fits run on to its melting point far outside their field), and that ends
+// any stretch where `everyStretchReaches` (an anhydrous salt, whose fits run
+// on to its melting point hundreds of kelvin above their field), and that ends
 // above `reachesBelow` is no liquidus, and the walk goes on below it.
 // Answers the first piece of the branch whose lower end `reached` it; none
 // where the branch ends, or the walk reaches `lowest`, first.
@@ -128,16 +128,21 @@ double reaching(const At& at, Stride s, double target) {
     return 0.5 * (s.lo + s.hi);
 }
 
+// The sign that makes a solid's salinity rise with the temperature along
+// its branch (ice's falls as the temperature rises), and the brines so
+// signed.
+double signOf(std::int64_t solid) { return SalinityRisesAlongLiquidus(solid) ? 1.0 : -1.0; }
+Range signedBrines(std::int64_t solid) { return signOf(solid) > 0 ? Range{0, 100} : Range{-100, 0}; }
+
 // A fit's salinity at a ratio, signed once so that it rises with the
-// temperature along every solid's branch: ice's salinity falls as the
-// temperature rises.
+// temperature along every solid's branch.
 struct SignedSalinity {
     Fit fit;
     std::int64_t phase;
     double ratio;
-    double sign = SalinityRisesAlongLiquidus(phase) ? 1.0 : -1.0;
-    Range brine = sign > 0 ? Range{0, 100} : Range{-100, 0};
-    bool meltsWhole = phase == 3 || phase == 4;  // halite, sylvite
+    double sign = signOf(phase);
+    Range brine = signedBrines(phase);
+    bool anhydrous = phase == 3 || phase == 4;  // halite, sylvite
 
     // The two-salt surfaces at this ratio, worked out once for the walk.
     std::optional<Globals::detail::DidodivLiquidus> didodiv =
@@ -161,7 +166,7 @@ std::optional<Stride> pieceReaching(const SignedSalinity& at, double W) {
     if (!ceiling) return std::nullopt;
     const double target = at.sign * W;
     const std::optional<Stride> s =
-        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.meltsWhole, [&](const Stride& p) { return p.atLo <= target; });
+        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.anhydrous, [&](const Stride& p) { return p.atLo <= target; });
     if (!s || s->atHi < target) return std::nullopt;
     return s;
 }
@@ -174,14 +179,23 @@ struct Stretch {
     bool holds(double x) const { return x >= bottom && x <= top; }
 };
 
-// A curve of the content, W(T): its branch runs down from the solid's
-// ceiling, past any part above the curve's own top, to its turn.
-Stretch contentCurveStretch(std::int64_t curve, std::int64_t solid) {
-    const double sign = SalinityRisesAlongLiquidus(solid) ? 1.0 : -1.0;
-    const auto at = [&](double T) { return sign * Globals::Mass_Davezarodev(curve, T); };
+// A Davezarodev curve of the content, W(T), of ice or of tetrahydrate
+// (curves 6, 61, 62), signed as its solid's salinity.
+struct SignedContent {
+    std::int64_t curve;
+    std::int64_t solid = curve == 1 ? 1 : 6;
+    double sign = signOf(solid);
+
+    double operator()(double T) const { return sign * Globals::Mass_Davezarodev(curve, T); }
+};
+
+// A curve of the content: its branch runs down from the solid's ceiling,
+// past any part above the curve's own top, to its turn.
+Stretch contentCurveStretch(std::int64_t curve) {
+    const SignedContent at{curve};
     Stretch s;
-    alongTheBranch(at, *CeilingOf(solid), kLowest, kStride, sign > 0 ? Range{0, 100} : Range{-100, 0},
-                   kIcePoint, false, [&](const Stride& p) {
+    alongTheBranch(at, *CeilingOf(at.solid), kLowest, kStride, signedBrines(at.solid), kIcePoint, false,
+                   [&](const Stride& p) {
         if (s.top == 0) s.top = p.hi;
         s.bottom = p.lo;
         return false;
@@ -211,10 +225,10 @@ bool ofTheContent(std::int64_t curve) { return curve == 1 || curve == 6 || curve
 
 // The branches of the Davezarodev curves: fixed curves, walked once.
 Stretch davezarodevStretch(std::int64_t curve) {
-    static const Stretch ice = contentCurveStretch(1, 1);
-    static const Stretch alpha = contentCurveStretch(6, 6);
-    static const Stretch beta = contentCurveStretch(61, 6);
-    static const Stretch gamma = contentCurveStretch(62, 6);
+    static const Stretch ice = contentCurveStretch(1);
+    static const Stretch alpha = contentCurveStretch(6);
+    static const Stretch beta = contentCurveStretch(61);
+    static const Stretch gamma = contentCurveStretch(62);
     static const Stretch antarcticite = temperatureCurveStretch(5, Globals::kAntarcticiteCaCl2);
     static const Stretch sinjarite = temperatureCurveStretch(7, kSinjariteCaCl2);
     switch (curve) {
@@ -250,8 +264,8 @@ bool OnItsBranch(Fit fit, std::int64_t phase, double T, double ratio) noexcept {
     if (T >= *ceiling) return true;
     const SignedSalinity at{fit, phase, ratio};
     if (!at.risesAt(T)) return false;
-    const std::optional<Stride> piece =
-        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.meltsWhole, [&](const Stride& p) { return p.lo <= T; });
+    const std::optional<Stride> piece = alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint,
+                                                       at.anhydrous, [&](const Stride& p) { return p.lo <= T; });
     return piece && piece->hi >= T;
 }
 
@@ -302,9 +316,8 @@ std::optional<double> DavezarodevTemperature(std::int64_t curve, double W) noexc
         if (!s.holds(W)) return std::nullopt;
         return Globals::FPD_Davezarodev_Found(curve, W);
     }
-    const double sign = SalinityRisesAlongLiquidus(curve == 1 ? 1 : 6) ? 1.0 : -1.0;
-    const auto at = [&](double T) { return sign * Globals::Mass_Davezarodev(curve, T); };
-    const double target = sign * W;
+    const SignedContent at{curve};
+    const double target = at.sign * W;
     if (!(target >= at(s.bottom) && target <= at(s.top))) return std::nullopt;
     const std::optional<double> t = Globals::FPD_Davezarodev_Found(curve, W);
     if (t && s.holds(*t + kIcePoint)) return t;
