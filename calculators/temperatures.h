@@ -28,8 +28,10 @@ enum class Bound { Maximum, Minimum };
 // A bound (K) that a message names, in degrees Celsius by the default
 // conversion, rounded inward at its last shown digit: the text, typed as
 // shown, is a reading the calculation takes. A text that reads back within
-// the calculations' round-off of the bound (a typed -2.3 at 270.85 K) is the
-// bound itself.
+// the calculations' round-off of the bound (a typed -2.3 at 270.85 K) is
+// kept, as such bounds take a reading at them to round-off. A strict
+// maximum (code 5's sinjarite) refuses a reading at it: its text is taken
+// only because it reads back below it (102.7862 degC, 3.1e-5 K below).
 QString CelsiusBound(double kelvin, Bound bound);
 
 }  // namespace calc

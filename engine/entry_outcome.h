@@ -62,16 +62,22 @@ inline constexpr double kRoundOffKelvin = 1e-9;
 constexpr bool AboveBeyondRoundOff(double T, double bound) { return T > bound + kRoundOffKelvin; }
 constexpr bool BelowBeyondRoundOff(double T, double bound) { return T < bound - kRoundOffKelvin; }
 
+// Whether x lies within round-off of `of`: a salt content of 0, or salts
+// that together make 100 %. The one bound of every rule of no salt, no
+// water and a brine, so that no content is round-off to one rule and a
+// real amount to another.
+constexpr bool WithinRoundOff(double x, double of = 0) { return x > of - kRoundOffZero && x < of + kRoundOffZero; }
+
 // Whether salt contents (mass % of the solution) describe a brine: each salt
 // at zero or above and all together at most 100 % (pure salt, 100 %, is a
 // composition: the salt's melt), round-off counted as neither.
 inline bool IsBrine(std::initializer_list<double> salts) {
     double sum = 0;
     for (const double w : salts) {
-        if (!(w >= -kRoundOffZero) || !std::isfinite(w)) return false;
+        if (!std::isfinite(w) || !(w >= 0 || WithinRoundOff(w))) return false;
         sum += w;
     }
-    return sum <= 100 + kRoundOffZero;
+    return sum <= 100 || WithinRoundOff(sum, 100);
 }
 
 // Whether salt contents (mass % of the solution) leave no water: together
@@ -80,11 +86,11 @@ inline bool IsBrine(std::initializer_list<double> salts) {
 inline bool LeavesNoWater(std::initializer_list<double> salts) {
     double sum = 0;
     for (const double w : salts) sum += w;
-    return sum >= 100 - kRoundOffZero;
+    return sum >= 100 || WithinRoundOff(sum, 100);
 }
 
 // A salt content with round-off of zero taken as the 0 it is.
-inline double WithoutRoundOff(double w) { return std::fabs(w) < kRoundOffZero ? 0.0 : w; }
+inline double WithoutRoundOff(double w) { return WithinRoundOff(w) ? 0.0 : w; }
 
 // A salt content as a result: round-off of zero shows as 0.
 inline Cell SaltCell(double w, const char* suffix = "", const char* prefix = "") {
@@ -139,7 +145,7 @@ inline void FillBoxes(SaltOutcome& salt, double mass, double amount, double mola
 inline bool IsBrineIn(Unit unit, std::initializer_list<double> contents) {
     if (unit != Unit::Molality) return IsBrine(contents);
     for (const double m : contents) {
-        if (!(m >= -kRoundOffZero) || !std::isfinite(m)) return false;
+        if (!std::isfinite(m) || !(m >= 0 || WithinRoundOff(m))) return false;
     }
     return true;
 }

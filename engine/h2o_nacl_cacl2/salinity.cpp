@@ -36,20 +36,21 @@ constexpr double kIceHydrohaliteSurfacesMeet = 251.961884194112;  // K, -21.188 
 
 // Below the eutectic each line ends where its brine leaves its solids'
 // liquidus: the lowest reading, stepping 0.01 K down from the eutectic
-// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
-// it, by the temperature window's fits, within 0.5 K of the reading, or
-// within the line's own mismatch on its labelled stretch where that is
-// larger, and its total salinity keeps its direction.
-// The 2011 hydrohalite surface turns near -50.5 degC: in the brine of both
+// (tests/engine/sweep/extension_test.cpp), at which each solid dissolves in
+// it, by the temperature window's fits, no more than 0.5 K outside the
+// range of mismatches (dissolution less reading) it shows on the line's
+// labelled stretch, measured every 0.01 K down to -51.76 degC, and its
+// total salinity keeps its direction. Ice and antarcticite dissolve at the
+// reading there, by the same 2011 surfaces the cotectic solves. The 2011
+// hydrohalite surface turns near -50.5 degC: in the brine of both
 // hydrohalite lines hydrohalite dissolves above the reading, most at the
-// stretch's lowest reading, -51.76 degC, and further off at every step
-// below. So both end there: ice + hydrohalite 2.2237 K off at -51.76 degC,
-// 2.2442 K at -51.77 degC (its salinity would turn back at -52.222 degC);
-// hydrohalite + antarcticite 2.2220 K off at -51.76 degC, 2.2408 K at -51.77.
-constexpr double kIceHydrohaliteDownTo = kIcePoint - 51.76;
-constexpr double kHydrohaliteAntarcticiteDownTo = kIcePoint - 51.76;
-// Ice + antarcticite: at -52.49 degC ice dissolves 0.5060 K above the
-// reading (its salinity would turn back at -52.814 degC).
+// stretch's lowest reading, -51.76 degC (ice + hydrohalite -0.0394 to
+// +2.2237 K, the least at -21.18 degC; hydrohalite + antarcticite 0 to
+// +2.2220 K), and further off at every step below. At the step below each
+// end:
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 52.00;  // hydrohalite 2.7335 K above the reading, past its +2.7237
+constexpr double kHydrohaliteAntarcticiteDownTo = kIcePoint - 52.02;  // hydrohalite 2.7296 K above, past its +2.7220
+// Ice 0.5060 K above the reading (its salinity would turn back at -52.814 degC).
 constexpr double kIceAntarcticiteDownTo = kIcePoint - 52.48;
 
 constexpr engine::ternary::PairOfSolids kPairs[] = {
@@ -161,9 +162,10 @@ constexpr CotecticLine kHaliteTetrahydrateLines[] = {
 };
 // Halite that dissolves below the antarcticite to tetrahydrate peritectic
 // dissolves beside antarcticite, whatever forms from antarcticite later:
-// the line of code 9 there, with its range.
+// the line of code 9 there, but this road's range, which the window labels
+// from +27.8 degC on, so that a halite reading below it carries the warning.
 constexpr CotecticLine kHaliteSinjariteLines[] = {
-    {Slot::T3, kHydrohaliteToHalite, 448.65, 14,
+    {Slot::T3, kAntarcticiteToTetrahydrate, 448.65, 14,
      {Turn{kAntarcticiteToTetrahydrate, 16}, Turn{kTetrahydrateToSinjarite, 18}}},
     {Slot::T2, kTetrahydrateToSinjarite, 448.65, 18},
 };

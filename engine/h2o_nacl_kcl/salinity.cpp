@@ -31,14 +31,19 @@ using engine::ternary::Slot;
 //
 // Below the eutectic each line ends where its brine leaves its solids'
 // liquidus: the lowest reading, stepping 0.01 K down from the eutectic
-// (tests/engine/sweep/extension_test.cpp), at which both solids dissolve in
-// it, by the temperature window's fits, within 0.5 K of the reading (no
-// labelled stretch is further off). Each line's total salinity keeps its
-// direction as far as its fits reach (-26.69, -26.55 and -99.1 degC), well
-// below these ends. At the step below each end:
-constexpr double kIceHydrohaliteDownTo = kIcePoint - 23.70;      // hydrohalite dissolves 0.5015 K below the reading
-constexpr double kIceSylviteDownTo = kIcePoint - 24.11;          // sylvite 0.5109 K below it
-constexpr double kHydrohaliteSylviteDownTo = kIcePoint - 65.49;  // hydrohalite 0.5003 K above it
+// (tests/engine/sweep/extension_test.cpp), at which each solid dissolves in
+// it, by the temperature window's fits, no more than 0.5 K outside the
+// range of mismatches (dissolution less reading) it shows on the line's
+// labelled stretch, measured every 0.01 K down to -22.9 degC: ice + hydrohalite
+// ice -0.0056 to +0.0019 K, hydrohalite -0.0050 to +0.0430 K; ice +
+// sylvite ice -0.0014 to +0.0070 K, sylvite -0.0195 to +0.1476 K;
+// hydrohalite + sylvite hydrohalite -0.0036 to +0.0116 K, sylvite -0.0008
+// to +0.0056 K. Each line's total salinity keeps its direction as far as
+// its fits reach (-26.69, -26.55 and -99.1 degC), well below these ends. At
+// the step below each end:
+constexpr double kIceHydrohaliteDownTo = kIcePoint - 23.71;      // hydrohalite dissolves 0.5129 K below the reading
+constexpr double kIceSylviteDownTo = kIcePoint - 24.12;          // sylvite 0.5261 K below it
+constexpr double kHydrohaliteSylviteDownTo = kIcePoint - 65.90;  // hydrohalite 0.5117 K above it
 
 constexpr engine::ternary::PairOfSolids kPairs[] = {
     {.pair = 1, .first = 1, .second = 2, .binaryEnd = BinaryEnd{kIcePoint - 21.2}, .downTo = kIceHydrohaliteDownTo},

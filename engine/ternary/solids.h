@@ -17,12 +17,12 @@ constexpr bool IsNaClSolid(std::int64_t phase) noexcept { return phase == 2 || p
 
 // wOther: the brine's second salt, KCl or CaCl2.
 constexpr bool HoldsItsSalt(std::int64_t phase, double wNaCl, double wOther) noexcept {
-    if (IsNaClSolid(phase)) return wNaCl >= engine::kRoundOffZero;
+    if (IsNaClSolid(phase)) return wNaCl > 0 && !engine::WithinRoundOff(wNaCl);
     switch (phase) {
         case 4:
         case 5:
         case 6:
-        case 7: return wOther >= engine::kRoundOffZero;
+        case 7: return wOther > 0 && !engine::WithinRoundOff(wOther);
         default: return true;
     }
 }

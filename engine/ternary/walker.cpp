@@ -238,6 +238,8 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     } else {
         sorted(t, a, b);
     }
+    // The read that gave Tc, the lower one where they are sorted.
+    const Read& cotecticReading = fixed || b > a ? first : second;
 
     const CotecticLine* line = nullptr;
     for (const CotecticLine& candidate : road.lines) {
@@ -265,8 +267,13 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     if (cotecticBrine && !holdsBothSalts(system, pair, c)) cotectic.reset();
     if (cotectic && cotecticBrine) walked.cotectic = cotecticSalts;
 
-    // Below a floor the other solid is at fault: the cotectic stands.
-    if (belowAFloor(system, road.read, t, report)) return walked;
+    // Below a floor the other solid is at fault: the cotectic stands. But a
+    // cotectic reading below its own solid's floor is no cotectic of that
+    // solid: nothing stands beside the error.
+    if (belowAFloor(system, road.read, t, report)) {
+        if (belowItsFloor(system, cotecticReading, t.Tc)) walked.cotectic.reset();
+        return walked;
+    }
     if (!cotectic) {
         report.message = Message::NoSolution;
         return walked;

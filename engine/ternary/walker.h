@@ -61,7 +61,9 @@ struct Order {
 // What a system's solid can be read at, on whichever road reads it: a solid
 // formed at a peritectic does not dissolve below it, to round-off
 // (engine::kRoundOffKelvin), so that a typed peritectic, -2.3 + 273.15, is
-// at it. What no solid outlives, its ceiling, is the one table of
+// at it. Read below it, the other reading's cotectic still stands beside
+// the error; where the reading below it is the cotectic reading itself there
+// is no cotectic. What no solid outlives, its ceiling, is the one table of
 // engine/ceilings.h, by the phase codes of the cotectic pair and the last
 // step.
 struct SolidLimits {
@@ -148,10 +150,10 @@ struct BinaryEnd {
 //
 // Below the ternary eutectic the line's extension stands, with the
 // warning, only while its brine stays on both solids' liquidus: each solid
-// dissolves in it, by the fits the temperature window reads for it, within
-// 0.5 K of the reading (or the line's own mismatch on its labelled stretch
-// where that is larger, on that side), and its total salinity keeps its
-// direction. Down to `downTo`, where either first fails: measured every
+// dissolves in it, by the fits the temperature window reads for it, no
+// more than 0.5 K outside the range of mismatches (dissolution less
+// reading) it shows on the line's labelled stretch, and its total salinity
+// keeps its direction. Down to `downTo`, where either first fails: measured every
 // 0.01 K from the eutectic and written in the tables, each with why the
 // next step fails. Below it there is no cotectic, however the fits run
 // further down.

@@ -27,18 +27,22 @@ TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
         std::optional<double> second;
         bool brine, waterless;
     };
-    // Round-off of zero, 1e-9, counts as neither below zero nor above 100 %:
-    // pure NaCl typed as 100 as % comes back as 100.00000000000001 mass %.
+    // Round-off of zero, below 1e-9, counts as neither below zero nor above
+    // 100 %: pure NaCl typed as 100 as % comes back as 100.00000000000001
+    // mass %. 1e-9 itself is a real amount, for every rule alike.
     const std::vector<Case> cases{
         {0, {}, true, false},
         {100, {}, true, true},
         {100.00000000000001, {}, true, true},
-        {100 + 1e-9, {}, true, true},
+        {100 + 9.99e-10, {}, true, true},
+        {100 + 1e-9, {}, false, true},
         {100 + 2e-9, {}, false, true},
-        {100 - 1e-9, {}, true, true},
+        {100 - 9.99e-10, {}, true, true},
+        {100 - 1e-9, {}, true, false},
         {100 - 2e-9, {}, true, false},
         {99.99, {}, true, false},
-        {-1e-9, {}, true, false},
+        {-9.99e-10, {}, true, false},
+        {-1e-9, {}, false, false},
         {-2e-9, {}, false, false},
         {-1e-10, 50, true, false},
         {-1e-10, 100, true, true},
@@ -62,6 +66,8 @@ TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
     }
     // Molalities: any amount from zero, but finite.
     EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {0, 1e6}));
+    EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {-9.99e-10, 1}));
+    EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {-1e-9, 1}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {-1, 2}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {kInf, 0}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::AmountPercent, {60, 50}));

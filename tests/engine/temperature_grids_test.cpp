@@ -96,7 +96,7 @@ TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
 // sylvite fit 772.33 degC for pure KCl). A trace of water more keeps them.
 TEST(OneSaltTemperatures, SaltsWithoutWaterHaveNoTemperature) {
     Globals::ResetModuleVariables();
-    for (const double w : {100.0, 100.00000000000001, 100 + 1e-9, 100 - 1e-9, 100 - 1e-10}) {
+    for (const double w : {100.0, 100.00000000000001, 100 + 9.99e-10, 100 - 9.99e-10, 100 - 1e-10}) {
         SCOPED_TRACE(testing::Message() << std::setprecision(17) << w);
         const auto nacl = engine::h2o_nacl::Temperatures(w);
         EXPECT_EQ(nacl.phase, Cell::Fixed("Halite"));
@@ -300,29 +300,43 @@ TEST_F(H2OCaCl2Temperatures, IceAboveZeroCelsiusIsAnErrorInItsOwnRow) {
     }
 }
 
+// Every cell of every one-salt temperature grid for the content w is the
+// one for the content `as`.
+void expectTheCellsOf(double w, double as) {
+    SCOPED_TRACE(testing::Message() << w << " % as " << as << " %");
+    Globals::ResetModuleVariables();
+    const auto nacl = engine::h2o_nacl::Temperatures(as);
+    const auto kcl = engine::h2o_kcl::Temperature(as);
+    const auto cacl2 = engine::h2o_cacl2::Temperatures(as);
+    const auto n = engine::h2o_nacl::Temperatures(w);
+    EXPECT_EQ(n.phase, nacl.phase);
+    for (std::size_t i = 0; i < n.temperature.size(); ++i) EXPECT_EQ(n.temperature[i], nacl.temperature[i]) << i;
+    const auto k = engine::h2o_kcl::Temperature(w);
+    EXPECT_EQ(k.phase, kcl.phase);
+    EXPECT_EQ(k.temperature, kcl.temperature);
+    const auto c = engine::h2o_cacl2::Temperatures(w);
+    EXPECT_EQ(c.phase, cacl2.phase);
+    for (std::size_t i = 0; i < c.temperature.size(); ++i) EXPECT_EQ(c.temperature[i], cacl2.temperature[i]) << i;
+    for (std::size_t i = 0; i < c.davezarodevTemperature.size(); ++i) {
+        EXPECT_EQ(c.davezarodevTemperature[i], cacl2.davezarodevTemperature[i]) << i;
+    }
+}
+
 // A salt content below 1e-9 in magnitude is round-off of zero: every cell
 // of every one-salt temperature grid is the one of 0 (the 2011 fits alone
 // would give -0.2 degC for NaCl and +0.23 degC for CaCl2 there).
 TEST(OneSaltTemperatures, RoundOffOfZeroGivesTheCellsOfNoSalt) {
     Globals::ResetModuleVariables();
-    const auto nacl = engine::h2o_nacl::Temperatures(0);
-    const auto kcl = engine::h2o_kcl::Temperature(0);
-    const auto cacl2 = engine::h2o_cacl2::Temperatures(0);
-    for (const Cell& t : nacl.temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
-    for (const double w : {1e-10, -1e-10, 9.9e-10, -9.9e-10}) {
-        SCOPED_TRACE(w);
-        const auto n = engine::h2o_nacl::Temperatures(w);
-        EXPECT_EQ(n.phase, nacl.phase);
-        for (std::size_t i = 0; i < n.temperature.size(); ++i) EXPECT_EQ(n.temperature[i], nacl.temperature[i]) << i;
-        const auto k = engine::h2o_kcl::Temperature(w);
-        EXPECT_EQ(k.temperature, kcl.temperature);
-        const auto c = engine::h2o_cacl2::Temperatures(w);
-        EXPECT_EQ(c.phase, cacl2.phase);
-        for (std::size_t i = 0; i < c.temperature.size(); ++i) EXPECT_EQ(c.temperature[i], cacl2.temperature[i]) << i;
-        for (std::size_t i = 0; i < c.davezarodevTemperature.size(); ++i) {
-            EXPECT_EQ(c.davezarodevTemperature[i], cacl2.davezarodevTemperature[i]) << i;
-        }
-    }
+    for (const Cell& t : engine::h2o_nacl::Temperatures(0).temperature) EXPECT_EQ(t, Cell::Celsius(0, " ˚C "));
+    for (const double w : {1e-10, -1e-10, 9.9e-10, -9.9e-10}) expectTheCellsOf(w, 0);
+}
+
+// One bound decides what is round-off: a content of -1e-9 is salt below
+// zero, no brine, in every row alike, as -1e-8 is; the same for salts
+// 1e-9 above 100 %.
+TEST(OneSaltTemperatures, JustPastRoundOffIsNoBrineInEveryRow) {
+    EXPECT_EQ(engine::h2o_cacl2::Temperatures(-1e-8).phase, kError);
+    for (const double w : {-1e-9, 100 + 1e-9}) expectTheCellsOf(w, -1e-8);
 }
 
 }  // namespace

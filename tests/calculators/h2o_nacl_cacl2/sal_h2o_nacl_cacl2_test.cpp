@@ -302,6 +302,72 @@ void calculate(SalH2ONaClCaCl2& w, std::int64_t code, const char* const (&typed)
     ui::click(w.calculate());
 }
 
+// Below the eutectic a warned cotectic stands while both its solids
+// dissolve in it near where they did on the labelled line: ice typed 0.01
+// degC below its label's -51.75 is in range, 0.01 lower gives the warning
+// with a brine within 0.002 % of the eutectic one, and a last step's own
+// error beside it. A cotectic whose own reading lies below the peritectic
+// its solid forms at shows none beside that error. Code 10's halite below
+// +27.8 degC lies on code 9's line but outside the range code 10 labels.
+TEST_F(SalNaClCaCl2, TheCotecticBesideAWarningOrAnError) {
+    const char* const anyNumber = nullptr;
+    const char* const outOfRange = "Warning: cotectic temperature out of range";
+    const char* const haliteBelow = " Error: halite temperature below the peritectic (-22.4 ˚C)";
+    const struct {
+        const char* what;
+        std::int64_t code;
+        const char* typed[3];
+        const char* cotectic[2];  // nullptr: a number
+        bool final;
+        const char* message;
+    } cases[] = {
+        {"ice at -51.76", 1, {"-51.76", "-20", ""}, {anyNumber, anyNumber}, true, ""},
+        {"ice at -51.77", 1, {"-51.77", "-20", ""}, {"1.836179", "29.40675"}, true, outOfRange},
+        {"ice at -51.77, hydrohalite too hot", 1, {"-51.77", "0.2", ""}, {"1.836179", "29.40675"}, false,
+         " Error: maximum temperature = 0.1 ˚C"},
+        {"ice at -51.9", 1, {"-51.9", "-30", ""}, {anyNumber, anyNumber}, true, outOfRange},
+        {"ice at -52.1, past the extension's end", 1, {"-52.1", "-10", ""}, {" - ", " - "}, false,
+         " Error: no solution of the equations at these temperatures"},
+        {"hydrohalite at -52.5, past the extension's end", 6, {"-52.5", "-20", ""}, {" - ", " - "}, false,
+         " Error: no solution of the equations at these temperatures"},
+        {"code 9, halite at -30", 9, {"", "30", "-30"}, {" - ", " - "}, false, haliteBelow},
+        {"code 10, halite at -30", 10, {"", "50", "-30"}, {" - ", " - "}, false, haliteBelow},
+        {"code 10, halite at -48.82", 10, {"", "50", "-48.82"}, {" - ", " - "}, false, haliteBelow},
+        {"code 7, halite at -30 beside antarcticite at -10", 7, {"-10", "", "-30"}, {"1.27722", "35.15542"}, false,
+         haliteBelow},
+        {"code 9, halite at its peritectic", 9, {"", "30", "-22.4"}, {anyNumber, anyNumber}, true, outOfRange},
+        {"code 10, halite at its peritectic", 10, {"", "50", "-22.4"}, {anyNumber, anyNumber}, true, outOfRange},
+        {"code 10, halite at -22.39", 10, {"", "50", "-22.39"}, {anyNumber, anyNumber}, true, outOfRange},
+        {"code 10, halite at 10", 10, {"", "50", "10"}, {anyNumber, anyNumber}, true, outOfRange},
+        {"code 10, halite at 27.79", 10, {"", "50", "27.79"}, {anyNumber, anyNumber}, true, outOfRange},
+        {"code 10, halite at 27.8", 10, {"", "50", "27.8"}, {anyNumber, anyNumber}, true, ""},
+    };
+    SalH2ONaClCaCl2& w = window();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calculate(w, c.code, c.typed);
+        const QStringList shown = results(w);
+        for (int i = 0; i < 2; ++i) {
+            if (c.cotectic[i]) {
+                EXPECT_EQ(shown[i], u8(c.cotectic[i]));
+            } else {
+                bool number = false;
+                shown[i].toDouble(&number);
+                EXPECT_TRUE(number) << shown[i].toStdString();
+            }
+        }
+        EXPECT_EQ(shown.mid(2, 6).count(" - "), c.final ? 0 : 6);
+        EXPECT_EQ(shown[8], u8(c.message));
+    }
+    // Code 10's cotectic below +27.8 degC is code 9's.
+    for (const char* halite : {"-22.39", "10", "27.79"}) {
+        calculate(w, 10, {"", "50", halite});
+        const QStringList ten = results(w).mid(0, 2);
+        calculate(w, 9, {"", "30", halite});
+        EXPECT_EQ(ten, results(w).mid(0, 2)) << halite;
+    }
+}
+
 // An entry that the assemblage reads and that holds no number gives no
 // result, and the message says which entry; an entry it does not read, or a
 // text that begins with a number, is no error.
@@ -401,7 +467,8 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
 
     // Halite read below the antarcticite to tetrahydrate peritectic
     // dissolves beside antarcticite on code 10 as on code 9: the same
-    // cotectic and the same message.
+    // cotectic, with code 10's warning, as its line is labelled from
+    // +27.8 degC on.
     ui::click(w.IA());
     const auto cotecticAndMessage = [&](std::int64_t code, const char* last) {
         Globals::Systeem = code;
@@ -412,8 +479,9 @@ TEST_F(SalNaClCaCl2, WithoutAnAssemblageOrASolutionNoSalinityIsShown) {
         const QStringList all = results(w);
         return QStringList{all[0], all[1], all.back()};
     };
-    EXPECT_EQ(cotecticAndMessage(10, "60"), (QStringList{"1.063194", "38.91261", ""}));
-    EXPECT_EQ(cotecticAndMessage(10, "60"), cotecticAndMessage(9, "34"));
+    EXPECT_EQ(cotecticAndMessage(10, "60"),
+              (QStringList{"1.063194", "38.91261", "Warning: cotectic temperature out of range"}));
+    EXPECT_EQ(cotecticAndMessage(9, "34"), (QStringList{"1.063194", "38.91261", ""}));
 }
 
 // A ticked change forms the last solid after the cotectic, and each formed

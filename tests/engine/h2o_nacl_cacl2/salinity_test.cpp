@@ -175,7 +175,7 @@ TEST(NaClCaCl2Salinity, EveryCotecticBoundHoldsToTheLastRepresentableStep) {
         {"9, halite first", 9, 2, {kUnread, 50.0, 0}, 316.85, -1},
         {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 300.95, +1},
         {"9, tetrahydrate first", 9, 1, {kUnread, 0, 100.0}, 316.85, -1},
-        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 250.75, +1},
+        {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 300.95, +1},
         {"10, halite first", 10, 2, {kUnread, 200.0, 0}, 448.65, -1},
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 316.85, +1},
         {"10, sinjarite first", 10, 1, {kUnread, 0, 300.0}, 448.65, -1},
@@ -511,21 +511,32 @@ TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {
 // code 10 takes the halite + antarcticite line there as code 9 does, with
 // the same cotectic and the same message about it, and turns to halite +
 // tetrahydrate at +27.8 and to halite + sinjarite at +43.7 degC.
+// Code 10 keeps its own range there, which its label gives from +27.8 degC
+// on: below it the results stand with the warning.
 TEST(NaClCaCl2Salinity, HaliteBelowTheTetrahydratePeritecticDissolvesBesideAntarcticiteOnEveryCode) {
-    for (const double halite : {-22.4, -10.0, 0.0, 12.0, 27.79}) {
+    for (const double halite : {-22.4, -22.39, -10.0, 0.0, 10.0, 12.0, 27.79}) {
         SCOPED_TRACE(halite);
         const SalinityOutcome nine = Salinity(9, {kUnread, 35.0, halite});
         const SalinityOutcome ten = Salinity(10, {kUnread, 60.0, halite});
         ASSERT_TRUE(nine.cotectic && ten.cotectic);
         expectPair(*ten.cotectic, {nine.cotectic->nacl, nine.cotectic->cacl2});
-        EXPECT_EQ(ten.cotecticOutOfRange, nine.cotecticOutOfRange);
+        // Code 9's range starts at the halite peritectic, which a typed
+        // -22.4 misses by round-off.
+        EXPECT_EQ(nine.cotecticOutOfRange, halite == -22.4);
+        EXPECT_TRUE(ten.cotecticOutOfRange);
+        EXPECT_EQ(ten.message, Message::CotecticOutOfRange);
+        EXPECT_TRUE(ten.final.has_value());
     }
     // At 12 degC, on the halite + antarcticite surfaces.
     const SalinityOutcome at12 = Salinity(10, {kUnread, 60.0, 12.0});
     ASSERT_TRUE(at12.cotectic);
     expectPair(*at12.cotectic, {1.0631935187160437, 38.91261390857688});
-    EXPECT_EQ(at12.message, Message::None);
-    EXPECT_TRUE(at12.final.has_value());
+    // From +27.8 degC on, in range.
+    for (const double halite : {27.8, 30.0}) {
+        const SalinityOutcome ten = Salinity(10, {kUnread, 60.0, halite});
+        EXPECT_EQ(ten.message, Message::None) << halite;
+        EXPECT_TRUE(ten.final.has_value()) << halite;
+    }
     // On the line's own range the pair is that of its turns.
     const SalinityOutcome at30 = Salinity(10, {kUnread, 60.0, 30.0});
     const SalinityOutcome nineAt30 = Salinity(9, {kUnread, 40.0, 30.0});
@@ -759,6 +770,53 @@ TEST(NaClCaCl2Salinity, ReadingsAgainstTheCodesOrderAreErrors) {
         const Message m = Salinity(c.code, c.typed).message;
         EXPECT_NE(m, Message::OutOfOrder) << c.code << " " << *c.typed.third;
         EXPECT_NE(m, Message::BelowPeritectic) << c.code << " " << *c.typed.third;
+    }
+}
+
+// Where the reading below its solid's peritectic is the one that gives Tc,
+// that solid did not dissolve on the cotectic there: no cotectic beside the
+// error. Where it is the other reading, the cotectic reading's cotectic
+// stands (code 7: halite -30 beside antarcticite -10). Halite typed at its
+// peritectic is at it.
+TEST(NaClCaCl2Salinity, ACotecticReadBelowItsOwnPeritecticHasNoCotectic) {
+    // Where both readings lie below their peritectics the message names the
+    // first row's.
+    const struct {
+        std::int64_t code;
+        Entries typed;
+        Solid below;
+        double peritectic;  // K
+    } noCotectic[] = {
+        {9, {kUnread, 30.0, -30.0}, Solid::Halite, 250.75},
+        {9, {kUnread, 30.0, -22.41}, Solid::Halite, 250.75},
+        {9, {kUnread, 30.0, -48.82}, Solid::Halite, 250.75},
+        {10, {kUnread, 50.0, -30.0}, Solid::Halite, 250.75},
+        {10, {kUnread, 50.0, -48.82}, Solid::Halite, 250.75},
+        {10, {kUnread, 50.0, -22.41}, Solid::Halite, 250.75},
+        {9, {kUnread, -30.0, -30.0}, Solid::Tetrahydrate, 300.95},
+        {10, {kUnread, 20.0, -40.0}, Solid::Sinjarite, 316.85},
+    };
+    for (const auto& c : noCotectic) {
+        SCOPED_TRACE(::testing::Message() << c.code << ", halite " << *c.typed.third);
+        const SalinityOutcome got = Salinity(c.code, c.typed);
+        EXPECT_EQ(got.message, Message::BelowPeritectic);
+        EXPECT_EQ(got.below, c.below);
+        EXPECT_EQ(got.peritectic, c.peritectic);
+        EXPECT_FALSE(got.cotectic.has_value());
+        EXPECT_FALSE(got.final.has_value());
+        const engine::h2o_nacl_cacl2::ResultCells cells = engine::h2o_nacl_cacl2::Cells(got);
+        for (const auto& row : {cells.cotectic, cells.mass, cells.amount, cells.molality}) {
+            for (const engine::Cell& cell : row) EXPECT_EQ(cell, engine::Cell::Fixed(" - "));
+        }
+    }
+    const SalinityOutcome seven = Salinity(7, {-10.0, kUnread, -30.0});
+    EXPECT_EQ(seven.message, Message::BelowPeritectic);
+    ASSERT_TRUE(seven.cotectic.has_value());
+    expectPair(*seven.cotectic, {1.2772199078951156, 35.15542194184442});
+    for (const std::int64_t code : {9, 10}) {
+        const SalinityOutcome atIt = Salinity(code, {kUnread, code == 9 ? 30.0 : 50.0, -22.4});
+        EXPECT_EQ(atIt.message, Message::CotecticOutOfRange) << code;
+        EXPECT_TRUE(atIt.cotectic && atIt.final) << code;
     }
 }
 

@@ -29,21 +29,22 @@ namespace {
 using namespace ternary_roads;
 using engine::ternary::Message;
 
-// How far (K) either solid of an extension's brine may dissolve from the
-// reading. Wider than every H2O-NaCl-KCl line's own mismatch on its
-// labelled stretch (0.148 K at most: sylvite beside ice) and than a stage's
-// reading error (a few tenths of a kelvin); narrower than how far off
-// every brine found wrong below the eutectics lies (the nearest:
-// hydrohalite + sylvite at -90 degC, whose hydrohalite melts 1.55 K above
-// the reading).
+// How far (K) either solid of an extension's brine may dissolve outside
+// the range it shows on the line's labelled stretch. Wider than a stage's
+// reading error (a few tenths of a kelvin) and than how far every
+// H2O-NaCl-KCl brine strays from its stretch's range before its line's
+// fits part; narrower than how far off every brine found wrong below the
+// eutectics lies beyond it (the nearest: code 6 at -52.5 degC, whose
+// hydrohalite melts 3.6 K above the reading, 0.9 K past its range).
 constexpr double kAllowance = 0.5;
 
-// Where a line's own mismatch on its labelled stretch is larger than the
-// allowance, that side of the solid's allowance is the mismatch measured
-// there, signed as it runs (back - reading, K).
-struct Wider {
+// The mismatch of a solid on a line's labelled stretch, the readings the
+// window shows without the warning: where the temperature window's fits
+// dissolve it in the line's brine, less the reading (K), least and most,
+// measured every 0.01 K.
+struct Mismatch {
     Phase solid;
-    double lo, hi;
+    double least, most;
 };
 
 // A cotectic line with an extension, and every road that reads it.
@@ -51,28 +52,35 @@ struct Line {
     std::int64_t cotectic;           // the library's cotectic (H2O-NaCl-KCl) or surface pair
     std::vector<std::string> roads;  // as ternary_roads names them
     double top;                      // degC: the highest reading on the line's pair
-    double bottom;                   // degC: below the lowest brine the windows showed before the ends were cut
-    std::vector<Wider> wider;
+    double bottom;                   // degC: below the lowest brine the windows ever showed
+    std::array<Mismatch, 2> stretch;
 };
 
+// Each stretch range with the readings (degC) of its least and most.
 const std::vector<Line>& lines() {
     static const std::vector<Line> kLines = {
-        {1, {"H2O-NaCl-KCl ice + hydrohalite", "H2O-NaCl-KCl ice + hydrohalite, hydrohalite to halite"}, -21.2, -27.0, {}},
-        {2, {"H2O-NaCl-KCl ice + sylvite"}, -10.7, -27.0, {}},
+        // Ice least at -21.2, most at -22.9; hydrohalite least at -22.9,
+        // most at -21.2.
+        {1, {"H2O-NaCl-KCl ice + hydrohalite", "H2O-NaCl-KCl ice + hydrohalite, hydrohalite to halite"}, -21.2, -27.0,
+         {{{Ice, -0.00558, +0.00187}, {Hydrohalite, -0.00504, +0.04301}}}},
+        // Ice at -21.05 and -22.82; sylvite at -10.7 and -22.83.
+        {2, {"H2O-NaCl-KCl ice + sylvite"}, -10.7, -27.0, {{{Ice, -0.00142, +0.00696}, {Sylvite, -0.01955, +0.14756}}}},
         // Below -2.3 degC, where the road with the change turns to halite.
+        // Hydrohalite at -2.31 and -22.9; sylvite at -14.82 and -22.9.
         {3, {"H2O-NaCl-KCl hydrohalite + sylvite", "H2O-NaCl-KCl hydrohalite + sylvite, hydrohalite to halite"}, -2.31,
-         -100.0, {}},
+         -100.0, {{{Hydrohalite, -0.00364, +0.01163}, {Sylvite, -0.00076, +0.00560}}}},
         // The 2011 hydrohalite surface turns near -50.5 degC: the eutectic
-        // brine's hydrohalite dissolves above the reading, by 2.2237 K at
-        // the stretch's lowest reading, -51.76 degC (measured -0.0394 to
-        // +2.2237 K along it).
-        {10, {"H2O-NaCl-CaCl2 code 1", "H2O-NaCl-CaCl2 code 2"}, -21.18, -53.0, {{Hydrohalite, -kAllowance, +2.2237}}},
-        {11, {"H2O-NaCl-CaCl2 code 3", "H2O-NaCl-CaCl2 code 4", "H2O-NaCl-CaCl2 code 5"}, -50.14, -53.5, {}},
-        // The same, by 2.2220 K at -51.76 degC (measured 0.0000 to
-        // +2.2220 K along it); below -22.4 degC, where code 7 turns to
-        // halite.
+        // brine's hydrohalite dissolves above the reading, most at the
+        // stretch's lowest reading, -51.76 degC; least at -21.18, on the
+        // end's own liquid. Ice's equation is the cotectic's own.
+        {10, {"H2O-NaCl-CaCl2 code 1", "H2O-NaCl-CaCl2 code 2"}, -21.18, -53.0,
+         {{{Ice, 0, 0}, {Hydrohalite, -0.03943, +2.22369}}}},
+        {11, {"H2O-NaCl-CaCl2 code 3", "H2O-NaCl-CaCl2 code 4", "H2O-NaCl-CaCl2 code 5"}, -50.14, -53.5,
+         {{{Ice, 0, 0}, {Antarcticite, 0, 0}}}},
+        // Below -22.4 degC, where code 7 turns to halite. Hydrohalite most
+        // at -51.76 degC, as on the line above.
         {13, {"H2O-NaCl-CaCl2 code 6", "H2O-NaCl-CaCl2 code 7", "H2O-NaCl-CaCl2 code 8"}, -22.41, -88.5,
-         {{Hydrohalite, -kAllowance, +2.2220}}},
+         {{{Hydrohalite, 0, +2.22198}, {Antarcticite, 0, 0}}}},
     };
     return kLines;
 }
@@ -84,11 +92,16 @@ const Road& roadNamed(const std::string& name) {
     return *it;
 }
 
-Wider allowanceOf(const Line& line, Phase solid) {
-    for (const Wider& w : line.wider) {
-        if (w.solid == solid) return w;
+// The mismatches a solid of the line's extension may show: its stretch's
+// range, widened by the allowance on either side.
+struct Band {
+    double lo, hi;
+};
+Band allowanceOf(const Line& line, Phase solid) {
+    for (const Mismatch& m : line.stretch) {
+        if (m.solid == solid) return {m.least - kAllowance, m.most + kAllowance};
     }
-    return {solid, -kAllowance, +kAllowance};
+    throw std::logic_error("no stretch range for a solid of the line");
 }
 
 // The other reading: the cotectic one itself, or where the other solid
@@ -142,7 +155,7 @@ double ratioOf(const Salts& w) { return w[0] / total(w); }
 // solids dissolve in it within their allowance.
 std::optional<std::string> offTheLiquidus(const Road& r, const Line& line, const Salts& w, double T) {
     for (const Phase solid : r.pairAt(T - kKelvin)) {
-        const Wider band = allowanceOf(line, solid);
+        const Band band = allowanceOf(line, solid);
         const std::optional<double> back = r.dissolution(solid, w);
         std::ostringstream why;
         if (!back) {
@@ -187,6 +200,7 @@ TEST(TernaryExtension, EndsWhereItsBrineLeavesItsSolidsLiquidus) {
             const long top = std::lround(line.top * 100), lo = std::lround(r.lineLo * 100);
             const long bottom = std::lround(line.bottom * 100);
             std::array<double, 2> least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
+            std::array<long, 2> leastAt{}, mostAt{};
             long stretch = 0, extension = 0, cut = 0, shownPast = 0;
             bool extending = false, measuring = true;
             std::optional<long> shownEnd, measuredEnd, cutFrom;
@@ -205,15 +219,13 @@ TEST(TernaryExtension, EndsWhereItsBrineLeavesItsSolidsLiquidus) {
                         ADD_FAILURE() << "no brine on the labelled stretch at " << at(k);
                         continue;
                     }
-                    const std::array<Phase, 2> solids = r.pairAt(c);
                     for (std::size_t i = 0; i < 2; ++i) {
-                        const std::optional<double> back = r.dissolution(solids[i], *s.cotectic);
+                        const Phase solid = line.stretch[i].solid;
+                        const std::optional<double> back = r.dissolution(solid, *s.cotectic);
+                        EXPECT_TRUE(back) << "solid " << solid << " does not dissolve on the stretch at " << at(k);
                         const double off = back ? *back - T : NAN;
-                        least[i] = std::min(least[i], off);
-                        most[i] = std::max(most[i], off);
-                        const Wider band = allowanceOf(line, solids[i]);
-                        EXPECT_TRUE(off >= band.lo && off <= band.hi)
-                            << "solid " << solids[i] << " " << off << " K off on the stretch at " << at(k);
+                        if (off < least[i]) least[i] = off, leastAt[i] = k;
+                        if (off > most[i]) most[i] = off, mostAt[i] = k;
                     }
                     if (above) direction = total(*s.cotectic) - total(*above);
                     if (above && k < lo) {
@@ -268,17 +280,11 @@ TEST(TernaryExtension, EndsWhereItsBrineLeavesItsSolidsLiquidus) {
             EXPECT_EQ(*shownEnd, *measuredEnd) << "the window's extension ends at " << at(*shownEnd)
                                                << "; measured, it ends at " << at(*measuredEnd)
                                                << ": the step below, " << whyEnds;
-            // The stretch's own mismatch, where wider than the allowance,
-            // is the one written.
-            const std::array<Phase, 2> solids = r.pairAt(r.lineLo);
+            // The stretch's range is the one written.
             for (std::size_t i = 0; i < 2; ++i) {
-                const Wider band = allowanceOf(line, solids[i]);
-                if (band.hi > kAllowance) {
-                    EXPECT_NEAR(most[i], band.hi, 5e-5) << "solid " << solids[i];
-                }
-                if (band.lo < -kAllowance) {
-                    EXPECT_NEAR(least[i], band.lo, 5e-5) << "solid " << solids[i];
-                }
+                const Mismatch& m = line.stretch[i];
+                EXPECT_NEAR(least[i], m.least, 5e-5) << "solid " << m.solid << ", least at " << at(leastAt[i]);
+                EXPECT_NEAR(most[i], m.most, 5e-5) << "solid " << m.solid << ", most at " << at(mostAt[i]);
             }
 
             // The end off the round values and to round-off: a brine at and
@@ -314,6 +320,7 @@ TEST(TernaryExtension, TheExamples) {
         double cotectic, other;  // degC
         bool shows;
         std::optional<Salts> brine;  // mass %, as the window shows it
+        bool warned = true;
     } examples[] = {
         {"H2O-NaCl-KCl ice + hydrohalite", -23.2, -5, true, Salts{19.66941, 6.773934}},
         {"H2O-NaCl-KCl ice + hydrohalite", -25, -5, false, std::nullopt},    // was 13.14802 / 16.7579
@@ -323,6 +330,13 @@ TEST(TernaryExtension, TheExamples) {
         // -49.90, at -90 degC at -88.45 and -89.53 degC.
         {"H2O-NaCl-KCl hydrohalite + sylvite", -50, -50, true, std::nullopt},
         {"H2O-NaCl-KCl hydrohalite + sylvite", -90, -90, false, std::nullopt},
+        // Ice 0.01 degC below the line's labelled -51.75: in range; 0.01
+        // lower the warning, with a brine within 0.002 % of the eutectic
+        // brine's. Further down, within the hydrohalite's allowance.
+        {"H2O-NaCl-CaCl2 code 1", -51.76, -20, true, std::nullopt, false},
+        {"H2O-NaCl-CaCl2 code 1", -51.77, -20, true, Salts{1.836179, 29.40675}},
+        {"H2O-NaCl-CaCl2 code 1", -51.9, -30, true, std::nullopt},
+        {"H2O-NaCl-CaCl2 code 6", -52.5, -20, false, std::nullopt},  // hydrohalite 3.6 K above the reading
         {"H2O-NaCl-CaCl2 code 6", -55, -20, false, std::nullopt},  // was 2.084311 / 28.53289
         {"H2O-NaCl-CaCl2 code 6", -75, -20, false, std::nullopt},  // was 8.368087 / 14.2367
         {"H2O-NaCl-CaCl2 code 6", -85, -20, false, std::nullopt},  // was 10.49088 / 2.419945
@@ -343,7 +357,7 @@ TEST(TernaryExtension, TheExamples) {
             EXPECT_TRUE(s.final.empty());
             continue;
         }
-        EXPECT_EQ(s.message, Message::CotecticOutOfRange);
+        EXPECT_EQ(s.message, e.warned ? Message::CotecticOutOfRange : Message::None);
         ASSERT_TRUE(s.cotectic);
         EXPECT_FALSE(s.final.empty());
         if (e.brine) {

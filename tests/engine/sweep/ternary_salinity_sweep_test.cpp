@@ -106,7 +106,7 @@ TEST_P(TernaryRoad, EveryReadingPair) {
     const Road& r = GetParam();
     const std::vector<double> T = readings(r);
     const std::vector<AtTc> at = atEveryTc(r, T);
-    std::size_t brines = 0, controls = 0;
+    std::size_t brines = 0, controls = 0, ownReadingBelowItsFloor = 0;
     for (std::size_t i = 0; i < T.size(); ++i) {
         for (std::size_t j = 0; j < T.size(); ++j) {
             const double a = T[i], b = T[j];
@@ -115,6 +115,13 @@ TEST_P(TernaryRoad, EveryReadingPair) {
             const bool against = againstTheRules(r, a, b);
             if (against) {
                 EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
+            }
+            // Nor beside the error of its own reading: the cotectic row's
+            // solid read below the peritectic it forms at, as the lower
+            // reading.
+            if (a < floorOf(r, r.cotectic.solid) && a <= b) {
+                ++ownReadingBelowItsFloor;
+                EXPECT_FALSE(s.cotectic) << "a cotectic beside its own reading's error: " << describe(r, a, b);
             }
             // No cotectic shows where either of its solids is gone.
             if (s.cotectic) {
@@ -144,6 +151,13 @@ TEST_P(TernaryRoad, EveryReadingPair) {
     // nothing.
     EXPECT_GT(brines, 0u);
     EXPECT_GT(controls, 0u);
+    // Pairs whose cotectic reading lies below its own solid's floor: 7,884
+    // measured on code 9 and 507 on code 10, whose readings start 10 K
+    // below its line's +27.8 degC; none on a road whose cotectic solid has
+    // no floor.
+    if (std::isfinite(floorOf(r, r.cotectic.solid))) {
+        EXPECT_GE(ownReadingBelowItsFloor, 250u);
+    }
 }
 
 // Equal readings leave the cotectic liquid; a last reading 0.01 K above
