@@ -48,7 +48,7 @@ inline constexpr const char* kError = "error";
 // What a box or result shows where a window says there is no value to show.
 inline constexpr const char* kNoValue = " - ";
 
-// A salt content (mass %) smaller than this in magnitude is round-off of
+// A salt content (mass %) no larger than this in magnitude is round-off of
 // zero: the equations never resolve so little salt.
 inline constexpr double kRoundOffZero = 1e-9;
 // 0 degC in kelvin.
@@ -62,11 +62,11 @@ inline constexpr double kRoundOffKelvin = 1e-9;
 constexpr bool AboveBeyondRoundOff(double T, double bound) { return T > bound + kRoundOffKelvin; }
 constexpr bool BelowBeyondRoundOff(double T, double bound) { return T < bound - kRoundOffKelvin; }
 
-// Whether x lies within round-off of `of`: a salt content of 0, or salts
-// that together make 100 %. The one bound of every rule of no salt, no
-// water and a brine, so that no content is round-off to one rule and a
-// real amount to another.
-constexpr bool WithinRoundOff(double x, double of = 0) { return x > of - kRoundOffZero && x < of + kRoundOffZero; }
+// Whether x lies within round-off of `of`, its bound included, as for a
+// temperature: a salt content of 0, or salts that together make 100 %. The
+// one bound of every rule of no salt, no water and a brine, so that no
+// content is round-off to one rule and a real amount to another.
+constexpr bool WithinRoundOff(double x, double of = 0) { return x >= of - kRoundOffZero && x <= of + kRoundOffZero; }
 
 // Whether salt contents (mass % of the solution) describe a brine: each salt
 // at zero or above and all together at most 100 % (pure salt, 100 %, is a

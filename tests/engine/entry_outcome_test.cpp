@@ -27,23 +27,20 @@ TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
         std::optional<double> second;
         bool brine, waterless;
     };
-    // Round-off of zero, below 1e-9, counts as neither below zero nor above
-    // 100 %: pure NaCl typed as 100 as % comes back as 100.00000000000001
-    // mass %. 1e-9 itself is a real amount, for every rule alike.
+    // Round-off of zero, 1e-9 and less, counts as neither below zero nor
+    // above 100 %: pure NaCl typed as 100 as % comes back as
+    // 100.00000000000001 mass %.
     const std::vector<Case> cases{
         {0, {}, true, false},
         {100, {}, true, true},
         {100.00000000000001, {}, true, true},
-        {100 + 9.99e-10, {}, true, true},
-        {100 + 1e-9, {}, false, true},
-        {100 + 2e-9, {}, false, true},
-        {100 - 9.99e-10, {}, true, true},
-        {100 - 1e-9, {}, true, false},
-        {100 - 2e-9, {}, true, false},
+        {100 + 1e-9, {}, true, true},
+        {100 + 1.01e-9, {}, false, true},
+        {100 - 1e-9, {}, true, true},
+        {100 - 1.01e-9, {}, true, false},
         {99.99, {}, true, false},
-        {-9.99e-10, {}, true, false},
-        {-1e-9, {}, false, false},
-        {-2e-9, {}, false, false},
+        {-1e-9, {}, true, false},
+        {-1.01e-9, {}, false, false},
         {-1e-10, 50, true, false},
         {-1e-10, 100, true, true},
         {60, 40, true, true},
@@ -66,8 +63,8 @@ TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
     }
     // Molalities: any amount from zero, but finite.
     EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {0, 1e6}));
-    EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {-9.99e-10, 1}));
-    EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {-1e-9, 1}));
+    EXPECT_TRUE(engine::IsBrineIn(Unit::Molality, {-1e-9, 1}));
+    EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {-1.01e-9, 1}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {-1, 2}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::Molality, {kInf, 0}));
     EXPECT_FALSE(engine::IsBrineIn(Unit::AmountPercent, {60, 50}));
@@ -76,7 +73,10 @@ TEST(IsBrine, EachSaltFromZeroAllTogetherAtMostHundredAndNoWaterFromHundredOn) {
 TEST(SaltCell, RoundOffOfZeroShowsAsZero) {
     EXPECT_EQ(engine::SaltCell(9.99e-10), Cell::Number(0));
     EXPECT_EQ(engine::SaltCell(-9.99e-10), Cell::Number(0));
-    EXPECT_EQ(engine::SaltCell(1e-9), Cell::Number(1e-9));
+    // The same bound as a brine's: 1e-9 is round-off, a little more is salt.
+    EXPECT_EQ(engine::SaltCell(1e-9), Cell::Number(0));
+    EXPECT_EQ(engine::SaltCell(-1e-9), Cell::Number(0));
+    EXPECT_EQ(engine::SaltCell(1.01e-9), Cell::Number(1.01e-9));
     EXPECT_EQ(engine::SaltCell(12.5, " %", "w = "), Cell::Number(12.5, " %", "w = "));
 }
 

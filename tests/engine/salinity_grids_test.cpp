@@ -255,7 +255,7 @@ TEST(OneSaltSalinities, AFailureIsAnErrorInItsCellAndEveryCellFromIt) {
     EXPECT_TRUE(IsNumber(engine::h2o_cacl2::Salinities(5, K - 20).davezarodev[0].mass, 34.628462757282961));
 }
 
-// A salt shown as 0 (round-off below 1e-9) is 0 in every cell from it.
+// A salt shown as 0 (round-off, 1e-9 and less) is 0 in every cell from it.
 TEST(OneSaltSalinities, RoundOffOfZeroIsZeroInEveryDerivedCell) {
     const auto nacl = engine::h2o_nacl::Salinities(engine::h2o_nacl::Phase::Ice, 273.15 + 1e-10);
     EXPECT_EQ(nacl.comparisonMolality, Cell::Number(0, " mol/kgH2O", "m = "));

@@ -96,7 +96,7 @@ TEST(OneSaltTemperatures, NoBrineShowsErrorAndNoTemperature) {
 // sylvite fit 772.33 degC for pure KCl). A trace of water more keeps them.
 TEST(OneSaltTemperatures, SaltsWithoutWaterHaveNoTemperature) {
     Globals::ResetModuleVariables();
-    for (const double w : {100.0, 100.00000000000001, 100 + 9.99e-10, 100 - 9.99e-10, 100 - 1e-10}) {
+    for (const double w : {100.0, 100.00000000000001, 100 + 1e-9, 100 - 1e-9, 100 - 1e-10}) {
         SCOPED_TRACE(testing::Message() << std::setprecision(17) << w);
         const auto nacl = engine::h2o_nacl::Temperatures(w);
         EXPECT_EQ(nacl.phase, Cell::Fixed("Halite"));
@@ -272,13 +272,13 @@ TEST_F(H2OCaCl2Temperatures, AFailedDavezarodevCurveShowsError) {
 }
 
 // Near no salt the 2011 ice fit of H2O-CaCl2 runs above 0 degC, up to
-// +0.23 degC (273.37539828306302 K at 1e-9 %): there it is "error", while the
+// +0.23 degC (273.37539828258497 K at 2e-9 %): there it is "error", while the
 // 1990 row and the Davezarodev curve beside it, below 0 degC, stand. From
 // 0.5 % on the 2011 fit is below 0 degC again, its own offset kept.
 TEST_F(H2OCaCl2Temperatures, IceAboveZeroCelsiusIsAnErrorInItsOwnRow) {
     struct Case { double w; double razud; std::optional<double> zadide; };
     const std::vector<Case> cases{
-        {1e-9, 273.14999999999998, std::nullopt},
+        {2e-9, 273.14999999999998, std::nullopt},
         {0.2, 273.06517656111538, std::nullopt},  // the 2011 fit: 273.27938204663019
         {0.45, 272.95747954123203, std::nullopt},  // 273.15821329528916
         {0.46, 272.95314238233209, std::nullopt},  // 273.1533396500148
@@ -322,7 +322,7 @@ void expectTheCellsOf(double w, double as) {
     }
 }
 
-// A salt content below 1e-9 in magnitude is round-off of zero: every cell
+// A salt content of 1e-9 or less in magnitude is round-off of zero: every cell
 // of every one-salt temperature grid is the one of 0 (the 2011 fits alone
 // would give -0.2 degC for NaCl and +0.23 degC for CaCl2 there).
 TEST(OneSaltTemperatures, RoundOffOfZeroGivesTheCellsOfNoSalt) {
@@ -331,12 +331,14 @@ TEST(OneSaltTemperatures, RoundOffOfZeroGivesTheCellsOfNoSalt) {
     for (const double w : {1e-10, -1e-10, 9.9e-10, -9.9e-10}) expectTheCellsOf(w, 0);
 }
 
-// One bound decides what is round-off: a content of -1e-9 is salt below
-// zero, no brine, in every row alike, as -1e-8 is; the same for salts
-// 1e-9 above 100 %.
-TEST(OneSaltTemperatures, JustPastRoundOffIsNoBrineInEveryRow) {
+// One bound decides what is round-off, for a brine and for no salt alike:
+// 1e-9 either way is 0 in every row; a little more below zero is no brine
+// in every row, as -1e-8 is, and a little more above zero is salt.
+TEST(OneSaltTemperatures, OneBoundDecidesWhatIsRoundOffInEveryRow) {
+    for (const double w : {-1e-9, 1e-9}) expectTheCellsOf(w, 0);
     EXPECT_EQ(engine::h2o_cacl2::Temperatures(-1e-8).phase, kError);
-    for (const double w : {-1e-9, 100 + 1e-9}) expectTheCellsOf(w, -1e-8);
+    expectTheCellsOf(-1.01e-9, -1e-8);
+    EXPECT_NE(engine::h2o_cacl2::Temperatures(1.01e-9).temperature[1], engine::h2o_cacl2::Temperatures(0).temperature[1]);
 }
 
 }  // namespace

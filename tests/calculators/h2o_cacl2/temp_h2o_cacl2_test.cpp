@@ -354,6 +354,24 @@ TEST_F(TempH2OCaCl2Test, IceAboveZeroCelsiusIsAnError) {
     EXPECT_EQ(w.Result2a().Text(), u8("-0.02 ˚C "));
 }
 
+// A content within round-off of no salt, 1e-9 % either way, is pure water
+// in every row, the Davezarodev curve's too; a little more below zero is no
+// brine, in every row alike.
+TEST_F(TempH2OCaCl2Test, RoundOffOfNoSaltIsPureWaterInEveryRow) {
+    TempH2OCaCl2& w = window();
+    for (const char* trace : {"-1e-09", "1e-09", "-9.99e-10"}) {
+        SCOPED_TRACE(trace);
+        calculateAt(w, trace);
+        EXPECT_EQ(results(w),
+                  QStringList({"Ice", u8("0 ˚C"), "(Razud et al., 1990)", u8("0 ˚C "), "(Zadide et al., 2011)"}));
+        EXPECT_EQ(w.Result3a().Text(), "Ice");
+        EXPECT_EQ(w.Result4a().Text(), u8("0 ˚C"));
+    }
+    calculateAt(w, "-1.01e-09");
+    EXPECT_EQ(results(w), QStringList({"error", "", "", "", ""}));
+    EXPECT_EQ(w.Result4a().Text(), "");
+}
+
 // A hydrate is gone above the temperature at which it decomposes: where a
 // fit puts tetrahydrate above +45.1 or sinjarite above +175.5 degC, its row
 // says "error"; below, and for antarcticite, which melts whole, the fit's

@@ -85,7 +85,7 @@ TEST_F(TempH2ONaClCaCl2Test, IceAboveZeroCelsiusIsAnError) {
     EXPECT_TRUE(Shows(w.Result2().Text().chopped(5), 1.007229941857491));
 }
 
-// A salt below 1e-9 % is round-off of zero: the ice temperatures and the
+// A salt of 1e-9 % or less is round-off of zero: the ice temperatures and the
 // density are those of pure water, 0 degC by both fits and no density,
 // not the 2011 fit's -0.2 degC for a trace of NaCl and a density of it.
 TEST_F(TempH2ONaClCaCl2Test, RoundOffOfZeroGivesTheResultsOfNoSalt) {

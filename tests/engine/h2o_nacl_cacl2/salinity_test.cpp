@@ -492,9 +492,11 @@ TEST(NaClCaCl2Salinity, RoundOffOfZeroShowsAsZero) {
     EXPECT_EQ(traces.amount[0], engine::Cell::Number(0));
     EXPECT_EQ(traces.molality[0], engine::Cell::Number(0));
     EXPECT_EQ(traces.molality[1], engine::Cell::Number(4));
-    // 1e-9 % itself is salt.
+    // 1e-9 % is round-off too, a little more is salt.
     outcome.cotectic = engine::h2o_nacl_cacl2::Salts{20, 1e-9};
-    EXPECT_EQ(engine::h2o_nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(1e-9));
+    EXPECT_EQ(engine::h2o_nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(0));
+    outcome.cotectic = engine::h2o_nacl_cacl2::Salts{20, 1.01e-9};
+    EXPECT_EQ(engine::h2o_nacl_cacl2::Cells(outcome).cotectic[1], engine::Cell::Number(1.01e-9));
 }
 
 TEST(NaClCaCl2Salinity, AFailedSearchIsAnErrorNotASalinity) {

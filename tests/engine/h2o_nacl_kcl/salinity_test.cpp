@@ -569,7 +569,9 @@ TEST(NaClKClSalinity, RoundOffOfZeroShowsAsZero) {
     EXPECT_EQ(cells.molality[0], engine::Cell::Number(0));
     EXPECT_EQ(cells.molality[1], engine::Cell::Number(4));
     outcome.cotectic = engine::h2o_nacl_kcl::Pair{1e-9, 20};
-    EXPECT_EQ(engine::h2o_nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(1e-9));
+    EXPECT_EQ(engine::h2o_nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(0));
+    outcome.cotectic = engine::h2o_nacl_kcl::Pair{1.01e-9, 20};
+    EXPECT_EQ(engine::h2o_nacl_kcl::Cells(outcome).cotectic[0], engine::Cell::Number(1.01e-9));
 }
 
 TEST(NaClKClSalinity, AFailedSearchForTheFinalLiquidIsAnError) {

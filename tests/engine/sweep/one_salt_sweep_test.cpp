@@ -302,7 +302,7 @@ TEST(Sweep, NoOneSaltSalinityFromPastAFitsTurn) {
                 onBranch = *onBranch && stretch && T >= stretch->bottom && T <= stretch->top;
             }
             const double W = row.fit(T);
-            const bool brine = ofTheTemperature || (W > -1e-9 && W < 100 + 1e-9);
+            const bool brine = ofTheTemperature || (W >= -1e-9 && W <= 100 + 1e-9);
             const Cell shown = row.shown(T);
             EXPECT_EQ(shown.kind == Cell::Kind::Number, *onBranch && brine)
                 << row.what << " at " << t << " degC: " << testing::PrintToString(shown) << ", fit " << W;
@@ -385,9 +385,9 @@ TEST(Sweep, EveryOneSaltPhaseGivesASalinityWithinItsLimits) {
     }
 }
 
-// A content that is a brine: each salt from 0 (round-off below 1e-9
+// A content that is a brine: each salt from 0 (round-off, 1e-9 and less,
 // counted as 0) and all together at most 100 %, finite.
-bool brine(double w) { return std::isfinite(w) && w > -1e-9 && w < 100 + 1e-9; }
+bool brine(double w) { return std::isfinite(w) && w >= -1e-9 && w <= 100 + 1e-9; }
 
 std::vector<double> contents() {
     std::vector<double> w;
@@ -412,7 +412,7 @@ std::vector<double> contents() {
 // failure value. Salts without water (100 %, to round-off) have none.
 void checkTemperature(const std::string& at, const Cell& t, double salt, std::optional<double> ceiling) {
     SCOPED_TRACE(at);
-    if (brine(salt) && salt > 100 - 1e-9) {
+    if (brine(salt) && salt >= 100 - 1e-9) {
         EXPECT_TRUE(isError(t) || t.kind == Cell::Kind::Empty) << "no water: " << testing::PrintToString(t);
     }
     if (isError(t) || t.kind == Cell::Kind::Empty) return;

@@ -37,10 +37,10 @@ constexpr double kRoundOff = 1e-9;
 
 bool isError(const Cell& c) { return c == Cell::Fixed("error"); }
 
-// Round-off is what lies closer than kRoundOff to 0, or to 100 % for salts
-// together; kRoundOff itself is an amount.
+// Round-off is what lies within kRoundOff of 0, or of 100 % for salts
+// together, kRoundOff itself included.
 bool brine(double a, double b) {
-    return std::isfinite(a) && std::isfinite(b) && a > -kRoundOff && b > -kRoundOff && a + b < 100 + kRoundOff;
+    return std::isfinite(a) && std::isfinite(b) && a >= -kRoundOff && b >= -kRoundOff && a + b <= 100 + kRoundOff;
 }
 
 std::vector<std::pair<double, double>> compositions() {
@@ -89,7 +89,7 @@ std::string where(const char* window, std::int64_t phase, double a, double b) {
 }
 
 // Salts together 100 % or more, to round-off: no water to dissolve in.
-bool waterless(double a, double b) { return a + b > 100 - kRoundOff; }
+bool waterless(double a, double b) { return a + b >= 100 - kRoundOff; }
 
 // A temperature or an error; no solid above its labelled ceiling beyond
 // round-off, as no salt raises the melting point of ice and a hydrate is
@@ -138,7 +138,7 @@ TEST(Sweep, EveryFieldOfTheTwoSaltTemperatureWindows) {
     int densities = 0;
     for (const auto& [nacl, second] : compositions()) {
         const bool isBrine = brine(nacl, second);
-        const bool hasNaCl = nacl >= kRoundOff, hasSecond = second >= kRoundOff;
+        const bool hasNaCl = nacl > kRoundOff, hasSecond = second > kRoundOff;
         for (const std::int64_t phase : {1, 2, 3, 4}) {
             const std::string at = where("TempH2ONaClKCl", phase, nacl, second);
             const Cell t = engine::ternary::NaClKClDissolution(phase, nacl, second);

@@ -181,7 +181,7 @@ TEST(TernaryFields, NaClCaCl2Failures) {
 // little water they stand.
 TEST(TernaryFields, SaltsWithoutWaterHaveNoTemperatureNorDensity) {
     struct Case { double nacl, second; };
-    for (const Case& c : {Case{100, 0}, Case{0, 100}, Case{50, 50}, Case{60, 40 + 9.99e-10}, Case{100 - 9.99e-10, 0},
+    for (const Case& c : {Case{100, 0}, Case{0, 100}, Case{50, 50}, Case{60, 40 + 1e-9}, Case{100 - 1e-9, 0},
                           Case{1e-10, 100}, Case{26, 74}}) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
         for (const std::int64_t phase : {1, 2, 3, 4}) {
@@ -200,7 +200,7 @@ TEST(TernaryFields, SaltsWithoutWaterHaveNoTemperatureNorDensity) {
     // A little water: halite and sylvite melt again. No CaCl2 solid does:
     // each is gone far below what its fit gives for such a melt.
     struct Kept { std::int64_t kclPhase, cacl2Phase; double nacl, second; bool cacl2Melts; };
-    for (const Kept& c : {Kept{3, 3, 99.9, 0, true}, Kept{4, 5, 0, 99.9, false}, Kept{3, 3, 100 - 1e-9, 0, true}}) {
+    for (const Kept& c : {Kept{3, 3, 99.9, 0, true}, Kept{4, 5, 0, 99.9, false}, Kept{3, 3, 100 - 1.01e-9, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.nacl << " / " << c.second);
         EXPECT_EQ(engine::ternary::NaClKClDissolution(c.kclPhase, c.nacl, c.second).kind, Cell::Kind::Celsius);
         EXPECT_EQ(engine::ternary::NaClCaCl2Dissolution(c.cacl2Phase, c.nacl, c.second).zadide.kind,
@@ -256,7 +256,7 @@ TEST(TernaryFields, NoHydrateDissolvesAboveItsCeiling) {
     }
 }
 
-// A salt content below 1e-9 in magnitude is round-off of zero: every cell,
+// A salt content of 1e-9 or less in magnitude is round-off of zero: every cell,
 // the density too, is the one of 0 in its place (1e-10 % NaCl beside no
 // CaCl2 would give a density of 1.005335 g/cc and the 2011 ice fit's
 // -0.2 degC).
