@@ -66,10 +66,13 @@ using FreshWindow = std::function<void(const std::function<void(fw::Window&)>& u
 // in the fresh window the radio buttons and check boxes chosen in `window`,
 // pastes the text of each text field (one edit each, in layout order, and
 // again where an edit filled another) and presses its default button.
-// Answers how the first result that differs differs, or the empty text. An
-// entry that the program filled shows seven significant digits of what it
-// stored: where a result changes within the last digit shown, it is alike
-// if one of the numbers half a digit either side of each entry gives it.
+// Answers how the first result that differs differs, naming its label, or
+// the empty text. Numbers are alike to one unit in the last digit their
+// label shows: two decimals of a temperature in degrees Celsius, seven
+// significant digits of any other number. An entry that the program filled
+// shows seven significant digits of what it stored: where a result changes
+// within the last digit the entry shows, it is alike if one of the numbers
+// half a digit either side of each entry gives it.
 QString DiffersFromAFreshWindow(const fw::Window& window, const FreshWindow& fresh);
 
 // The program's windows that are open and shown.
