@@ -5,7 +5,12 @@
 #include "equations/globals.h"
 #include "equations/liquidus_at_ratio.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,9 +20,14 @@ namespace {
 // or mass % for the curves of the content): far below any fit's curvature
 // near a turn that matters, far above round-off.
 constexpr double kStep = 1e-3;
-// The stride of a walk down a branch (K): fine enough that no turn of a fit
-// that matters falls between two strides, coarse enough that a walk from
-// 801 degC costs a fraction of a millisecond.
+// The stride of a walk down a branch (K), coarse enough that a walk from
+// 801 degC costs a fraction of a millisecond. A turn and a turn back within
+// a stride of each other can fall between two strides, and the walk then
+// reads the stretch on past both. Of our fits only the 2011 antarcticite
+// surface turns so, near -36 degC at NaCl shares of 0.44325 to 0.44365
+// (measured: up to 1.89 K between the turns, 1.5e-4 % deep; from 0.44366 on
+// the walk sees the turn): what it changes is whether a brine within that
+// depth of the turn's has a root, far below what the fit can tell apart.
 constexpr double kStride = 2.0;
 // The curves of the temperature walk in mass %.
 constexpr double kContentStride = 0.01;
@@ -55,7 +65,7 @@ struct Range {
 };
 constexpr Range kAnyValue{-HUGE_VAL, HUGE_VAL};
 
-// Walks a curve down from `top` to `lowest` in strides, where `at(x)` rises
+// A walk down a curve from `top` to `lowest` in strides, where `at(x)` rises
 // with x along the solid's branch. The strides above the curve's own top,
 // where it runs the other way, answers nothing or gives no brine, are passed
 // over; the first stride that rises into the range opens the branch (at the
@@ -64,55 +74,102 @@ constexpr Range kAnyValue{-HUGE_VAL, HUGE_VAL};
 // range, ends the branch (at the turn, found between it and the stride
 // before). Every liquidus reaches below the ice point, where the solid
 // meets ice: a stretch that comes down into the range from above it, or
-// any stretch where `everyStretchReaches` (an anhydrous salt, whose fits run
-// on to its melting point hundreds of kelvin above their field), and that ends
-// above `reachesBelow` is no liquidus, and the walk goes on below it.
-// Answers the first piece of the branch whose lower end `reached` it; none
-// where the branch ends, or the walk reaches `lowest`, first.
-template <class At, class Reached>
-std::optional<Stride> alongTheBranch(const At& at, double top, double lowest, double stride, Range range,
-                                     double reachesBelow, bool everyStretchReaches, const Reached& reached) {
-    bool open = false, mustReach = false, fell = false;
-    std::optional<Stride> found;  // on a stretch that must reach below, until it has
-    double above = top, hi = top, atHi = at(hi);
-    while (hi > lowest) {
-        const double lo = hi - stride > lowest ? hi - stride : lowest;
-        const double atLo = at(lo);
-        const bool rises = std::isfinite(atLo) && std::isfinite(atHi) && atLo < atHi;
-        if (!open && rises && range.holds(atLo)) {
-            open = true;
-            mustReach = everyStretchReaches || atHi > range.high;
-            if (fell && std::isfinite(at(above))) {
-                hi = turnBetween(at, lo, above, true);
-                atHi = at(hi);
+// any stretch where `everyStretchReaches` (halite, whose fits run on to its
+// melting point hundreds of kelvin above their field), and that ends above
+// `reachesBelow` is no liquidus, and the walk goes on below it.
+// The walk goes only as far as the questions asked of it need, and keeps
+// the pieces of the branch it has walked for the next question.
+template <class At>
+class BranchWalk {
+public:
+    BranchWalk(At at, double top, double lowest, double stride, Range range, double reachesBelow,
+               bool everyStretchReaches)
+        : at_(std::move(at)), lowest_(lowest), stride_(stride), range_(range), reachesBelow_(reachesBelow),
+          everyStretchReaches_(everyStretchReaches), above_(top), hi_(top), atHi_(at_(top)) {}
+
+    const At& at() const { return at_; }
+
+    // The first piece of the branch, from the top down, that `reached`;
+    // none where the branch ends, or the walk reaches `lowest`, first.
+    template <class Reached>
+    std::optional<Stride> first(const Reached& reached) {
+        for (std::size_t i = 0;; ++i) {
+            while (i == pieces_.size() && !ended_) step();
+            if (i == pieces_.size()) return std::nullopt;
+            if (reached(pieces_[i])) return pieces_[i];
+        }
+    }
+
+    // The whole branch, from the top down.
+    const std::vector<Stride>& pieces() {
+        while (!ended_) step();
+        return pieces_;
+    }
+
+private:
+    // One stride down.
+    void step() {
+        if (!(hi_ > lowest_)) return end();
+        const double lo = hi_ - stride_ > lowest_ ? hi_ - stride_ : lowest_;
+        const double atLo = at_(lo);
+        const bool rises = std::isfinite(atLo) && std::isfinite(atHi_) && atLo < atHi_;
+        if (!open_ && rises && range_.holds(atLo)) {
+            open_ = true;
+            mustReach_ = everyStretchReaches_ || atHi_ > range_.high;
+            if (fell_ && std::isfinite(at_(above_))) {
+                hi_ = turnBetween(at_, lo, above_, true);
+                atHi_ = at_(hi_);
             }
-        } else if (open && (!rises || atLo < range.low)) {
+        } else if (open_ && (!rises || atLo < range_.low)) {
             // The end of the stretch: a turn, or the curve leaving the range.
             std::optional<Stride> last;
             if (!rises && std::isfinite(atLo)) {
-                const double turn = turnBetween(at, lo, above, false);
-                const double end = turn < hi ? hi : above;
-                last = Stride{turn, end, at(turn), at(end)};
+                const double turn = turnBetween(at_, lo, above_, false);
+                const double end = turn < hi_ ? hi_ : above_;
+                last = Stride{turn, end, at_(turn), at_(end)};
             } else if (rises) {
-                last = Stride{lo, hi, atLo, atHi};
+                last = Stride{lo, hi_, atLo, atHi_};
             }
-            if (mustReach && (last ? last->lo : hi) > reachesBelow) {
-                open = mustReach = false;
-                found.reset();
-            } else {
-                if (found) return found;
-                return last && last->atLo < last->atHi && reached(*last) ? last : std::nullopt;
+            if (!mustReach_ || (last ? last->lo : hi_) <= reachesBelow_) {
+                if (last && last->atLo < last->atHi) unsure_.push_back(*last);
+                return end();
+            }
+            open_ = mustReach_ = false;
+            unsure_.clear();
+        }
+        if (open_) {
+            unsure_.push_back(Stride{lo, hi_, atLo, atHi_});
+            // A stretch that has reached below is the liquidus, wherever it ends.
+            if (!mustReach_ || lo <= reachesBelow_) {
+                mustReach_ = false;
+                keepUnsure();
             }
         }
-        if (open && !found && reached(Stride{lo, hi, atLo, atHi})) found = Stride{lo, hi, atLo, atHi};
-        if (found && (!mustReach || lo <= reachesBelow)) return found;
-        fell = std::isfinite(atLo) && std::isfinite(atHi) && !rises && range.holds(atLo);
-        above = hi;
-        hi = lo;
-        atHi = atLo;
+        fell_ = std::isfinite(atLo) && std::isfinite(atHi_) && !rises && range_.holds(atLo);
+        above_ = hi_;
+        hi_ = lo;
+        atHi_ = atLo;
     }
-    return found;
-}
+
+    void end() {
+        keepUnsure();
+        ended_ = true;
+    }
+    void keepUnsure() {
+        pieces_.insert(pieces_.end(), unsure_.begin(), unsure_.end());
+        unsure_.clear();
+    }
+
+    At at_;
+    double lowest_, stride_;
+    Range range_;
+    double reachesBelow_;
+    bool everyStretchReaches_;
+    bool open_ = false, mustReach_ = false, fell_ = false, ended_ = false;
+    double above_, hi_, atHi_;
+    std::vector<Stride> pieces_;  // of the branch, from the top down
+    std::vector<Stride> unsure_;  // of a stretch that has yet to reach below
+};
 
 // Where a curve rising on [lo, hi] reaches the value `target`: halving.
 template <class At>
@@ -142,7 +199,11 @@ struct SignedSalinity {
     double ratio;
     double sign = signOf(phase);
     Range brine = signedBrines(phase);
-    bool anhydrous = phase == 3 || phase == 4;  // halite, sylvite
+    // Halite's 1988 fit at NaCl shares of 0.316 to 0.351 gives a brine at
+    // 801 degC and turns 1 to 71 K below it: no stretch of halite's that
+    // ends above the ice point is its liquidus. (Every stretch of sylvite's
+    // fit that starts in the brines reaches below the ice point.)
+    bool everyStretchReaches = phase == 3;
 
     // The two-salt surfaces at this ratio, worked out once for the walk.
     std::optional<Globals::detail::DidodivLiquidus> didodiv =
@@ -158,15 +219,37 @@ struct SignedSalinity {
     bool risesAt(double T) const { return (*this)(T + kStep) > (*this)(T - kStep); }
 };
 
-// The piece of the solid's branch of the fit, walked down from the solid's
-// ceiling, where its salinity reaches W; none where the branch turns, or
-// tops out below W, first.
-std::optional<Stride> pieceReaching(const SignedSalinity& at, double W) {
-    const std::optional<double> ceiling = CeilingOf(at.phase);
-    if (!ceiling) return std::nullopt;
-    const double target = at.sign * W;
-    const std::optional<Stride> s =
-        alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint, at.anhydrous, [&](const Stride& p) { return p.atLo <= target; });
+using FitBranch = BranchWalk<SignedSalinity>;
+
+// The same ratio to the last bit: a fit may tell -0 from 0.
+bool sameRatio(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// The branch of the fit at a ratio of the solid with this phase code, which
+// has a ceiling, walked down from it. The windows ask about the same branch
+// again and again (a line end's solid on every calculation, the one ratio
+// of a one-salt window at every reading), so the few asked about last are
+// kept, each walked once, as far as the questions so far needed.
+FitBranch& branchOf(Fit fit, std::int64_t phase, double ratio) {
+    constexpr std::size_t kKept = 8;
+    thread_local std::vector<FitBranch> kept;  // the latest asked first
+    auto it = std::find_if(kept.begin(), kept.end(), [&](const FitBranch& b) {
+        return b.at().fit == fit && b.at().phase == phase && sameRatio(b.at().ratio, ratio);
+    });
+    if (it == kept.end()) {
+        if (kept.size() == kKept) kept.pop_back();
+        const SignedSalinity at{fit, phase, ratio};
+        kept.emplace_back(at, *CeilingOf(phase), kLowest, kStride, at.brine, kIcePoint, at.everyStretchReaches);
+        it = kept.end() - 1;
+    }
+    std::rotate(kept.begin(), it, it + 1);
+    return kept.front();
+}
+
+// The piece of the solid's branch of the fit where its salinity reaches W;
+// none where the branch turns, or tops out below W, first.
+std::optional<Stride> pieceReaching(FitBranch& branch, double W) {
+    const double target = branch.at().sign * W;
+    const std::optional<Stride> s = branch.first([&](const Stride& p) { return p.atLo <= target; });
     if (!s || s->atHi < target) return std::nullopt;
     return s;
 }
@@ -189,36 +272,29 @@ struct SignedContent {
     double operator()(double T) const { return sign * Globals::Mass_Davezarodev(curve, T); }
 };
 
+// The whole branch a walk finds.
+template <class At>
+Stretch walked(BranchWalk<At> walk) {
+    const std::vector<Stride>& pieces = walk.pieces();
+    if (pieces.empty()) return {};
+    return {pieces.back().lo, pieces.front().hi};
+}
+
 // A curve of the content: its branch runs down from the solid's ceiling,
 // past any part above the curve's own top, to its turn.
 Stretch contentCurveStretch(std::int64_t curve) {
     const SignedContent at{curve};
-    Stretch s;
-    alongTheBranch(at, *CeilingOf(at.solid), kLowest, kStride, signedBrines(at.solid), kIcePoint, false,
-                   [&](const Stride& p) {
-        if (s.top == 0) s.top = p.hi;
-        s.bottom = p.lo;
-        return false;
-    });
-    return s;
+    return walked(BranchWalk(at, *CeilingOf(at.solid), kLowest, kStride, signedBrines(at.solid), kIcePoint, false));
 }
 
 // A curve of the temperature, t(W), of a salt's solid: its branch runs down
 // from the solid's own composition (a brine richer than the solid is not on
-// its liquidus), or from the curve's maximum below it where the curve runs
-// the other way there, to the turn below. Above the branch's top, and past
-// its turn, the curve holds no brine of the solid.
+// its liquidus), past any part above the curve's own maximum, to the turn
+// below. Above the branch's top, and past its turn, the curve holds no
+// brine of the solid.
 Stretch temperatureCurveStretch(std::int64_t curve, double composition) {
-    const auto at = [&](double W) { return Globals::FPD_Davezarodev(curve, W); };
-    double top = composition;
-    while (top > 0 && at(top - kContentStride) > at(top)) top -= kContentStride;
-    if (top < composition) top = turnBetween(at, top - kContentStride, std::fmin(top + kContentStride, composition), true);
-    Stretch s{top, top};
-    alongTheBranch(at, top, 0.0, kContentStride, kAnyValue, HUGE_VAL, false, [&](const Stride& p) {
-        s.bottom = p.lo;
-        return false;
-    });
-    return s;
+    const auto at = [curve](double W) { return Globals::FPD_Davezarodev(curve, W); };
+    return walked(BranchWalk(at, composition, 0.0, kContentStride, kAnyValue, HUGE_VAL, false));
 }
 
 bool ofTheContent(std::int64_t curve) { return curve == 1 || curve == 6 || curve == 61 || curve == 62; }
@@ -262,10 +338,9 @@ bool OnItsBranch(Fit fit, std::int64_t phase, double T, double ratio) noexcept {
     // The ceiling itself, to round-off, tops the branch, whichever way the
     // fit runs past it.
     if (T >= *ceiling) return true;
-    const SignedSalinity at{fit, phase, ratio};
-    if (!at.risesAt(T)) return false;
-    const std::optional<Stride> piece = alongTheBranch(at, *ceiling, kLowest, kStride, at.brine, kIcePoint,
-                                                       at.anhydrous, [&](const Stride& p) { return p.lo <= T; });
+    FitBranch& branch = branchOf(fit, phase, ratio);
+    if (!branch.at().risesAt(T)) return false;
+    const std::optional<Stride> piece = branch.first([&](const Stride& p) { return p.lo <= T; });
     return piece && piece->hi >= T;
 }
 
@@ -282,8 +357,10 @@ std::optional<double> FitTemperature(Fit fit, std::int64_t phase, double wNaCl, 
     const double W = wNaCl + wOther;
     // Pure water: the fits' own value, the ice point.
     if (!(W > 0)) return std::isfinite(T) && T > 0 ? std::optional(T) : std::nullopt;
-    const SignedSalinity at{fit, phase, wNaCl / W};
-    const std::optional<Stride> piece = pieceReaching(at, W);
+    if (!CeilingOf(phase)) return std::nullopt;
+    FitBranch& branch = branchOf(fit, phase, wNaCl / W);
+    const SignedSalinity& at = branch.at();
+    const std::optional<Stride> piece = pieceReaching(branch, W);
     if (!piece) return std::nullopt;
     // The library's root where it is the branch's; where its search ended
     // elsewhere (past a turn, at its bound), the branch's own.

@@ -10,7 +10,10 @@
 // temperature and no salinity, whatever lies beyond it. (The ternary
 // walks' last step reads the liquidus at the final ratio its own search
 // found, unchecked, so that near the 2011 tetrahydrate turn a final brine
-// takes either root.)
+// takes either root: the labels read tetrahydrate from +27.8 degC, below
+// the fit's turn (+28.93 degC at pure CaCl2), where a final brine lies past
+// the turn, and the temperature window gives it back up to 2.26 K higher:
+// code 4, ice -50.14, tetrahydrate +27.8 degC.)
 
 #include <cstdint>
 #include <optional>

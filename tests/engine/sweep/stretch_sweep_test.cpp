@@ -53,8 +53,9 @@ constexpr double kNearATurn = 1e-6;
 // it reads the fit. The 2011 antarcticite surface starts to turn twice at
 // an NaCl share of 0.44325, in wiggles a few kelvin wide and a
 // ten-thousandth of a percent deep; measured, the windows step over the one
-// 1.41 K wide at 0.44347 and see the one 2.00 K wide at 0.44370. Twice the
-// widest stepped over.
+// 1.41 K wide at 0.44347 and see the one 2.00 K wide at 0.44370 (finer, they
+// step over up to 1.89 K, at 0.44365, and see from 1.91 K, at 0.44366).
+// About twice the widest stepped over.
 constexpr double kSlightTurn = 4.0;
 
 // At the ceiling a root and the ceiling compare to round-off (1e-9 K), and
@@ -139,6 +140,12 @@ struct Tally {
     int numbers = 0, errors = 0, either = 0;
 };
 
+// The floors of a sweep's tally, about half of what it measured: the
+// results the stretch gives, and the second count its test asserts.
+struct Floors {
+    int numbers, second;
+};
+
 // A temperature cell for a brine of total salinity w: a number exactly
 // where the stretch reaches w, and then the stretch's root: the fit gives w
 // back there, and the root lies on the stretch.
@@ -181,31 +188,47 @@ struct Field {
     std::int64_t phase;
     std::function<double(double T, double ratio)> fit;
     std::function<Cell(double wNaCl, double wOther)> shown;
-    double step;  // mass % along a ray: wider where the fit costs most to read
+    double step;    // mass % along a ray: wider where the fit costs most to read
+    Floors floors;  // the numbers, and the numbers and errors together
 };
 
 std::vector<Field> twoSaltFields() {
     std::vector<Field> fields;
-    for (const std::int64_t phase : {1, 2, 3, 4}) {
-        const char* names[] = {"", "TempH2ONaClKCl ice", "TempH2ONaClKCl hydrohalite", "TempH2ONaClKCl halite",
-                               "TempH2ONaClKCl sylvite"};
-        fields.push_back({names[phase], phase,
+    const struct {
+        std::int64_t phase;
+        const char* name;
+        Floors floors;
+    } kcl[] = {
+        {1, "TempH2ONaClKCl ice", {1650, 2300}},          // measured 3,316; 4,634
+        {2, "TempH2ONaClKCl hydrohalite", {230, 650}},    // measured 467; 1,300
+        {3, "TempH2ONaClKCl halite", {950, 1350}},        // measured 1,891; 2,690
+        {4, "TempH2ONaClKCl sylvite", {750, 1000}},       // measured 1,505; 1,995
+    }, cacl2[] = {
+        {1, "TempH2ONaClCaCl2 ice", {1050, 2450}},            // measured 2,116; 4,900
+        {2, "TempH2ONaClCaCl2 hydrohalite", {650, 2400}},     // measured 1,318; 4,760
+        {3, "TempH2ONaClCaCl2 halite", {1450, 2400}},         // measured 2,900; 4,760
+        {5, "TempH2ONaClCaCl2 antarcticite", {750, 2150}},    // measured 1,515; 4,287
+        {6, "TempH2ONaClCaCl2 tetrahydrate", {80, 1650}},     // measured 159; 3,261
+        {7, "TempH2ONaClCaCl2 sinjarite", {740, 1250}},       // measured 1,482; 2,482
+    };
+    for (const auto& f : kcl) {
+        const std::int64_t phase = f.phase;
+        fields.push_back({f.name, phase,
                           [phase](double T, double x) {
                               return phase == 1 ? Globals::Mass_Hall87(T, x) : Globals::Mass_Didodiv88(phase, T, x);
                           },
                           [phase](double a, double b) { return engine::ternary::NaClKClDissolution(phase, a, b); },
-                          phase == 1 ? 1.37 : 2.73});
+                          phase == 1 ? 1.37 : 2.73, f.floors});
     }
-    for (const std::int64_t phase : {1, 2, 3, 5, 6, 7}) {
-        const char* names[] = {"", "TempH2ONaClCaCl2 ice", "TempH2ONaClCaCl2 hydrohalite", "TempH2ONaClCaCl2 halite", "",
-                               "TempH2ONaClCaCl2 antarcticite", "TempH2ONaClCaCl2 tetrahydrate",
-                               "TempH2ONaClCaCl2 sinjarite"};
-        fields.push_back({names[phase], phase, [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
+    for (const auto& f : cacl2) {
+        const std::int64_t phase = f.phase;
+        fields.push_back({f.name, phase, [phase](double T, double y) { return Globals::Mass_Zadide2011(phase, T, y); },
                           [phase](double a, double b) { return engine::ternary::NaClCaCl2Dissolution(phase, a, b).zadide; },
-                          1.37});
+                          1.37, f.floors});
     }
     fields.push_back({"TempH2ONaClCaCl2 ice, Razud", 1, [](double T, double y) { return Globals::Mass_Razud90(T, y); },
-                      [](double a, double b) { return *engine::ternary::NaClCaCl2Dissolution(1, a, b).razud; }, 1.37});
+                      [](double a, double b) { return *engine::ternary::NaClCaCl2Dissolution(1, a, b).razud; }, 1.37,
+                      {950, 2450}});  // measured 1,906; 4,900
     return fields;
 }
 
@@ -279,8 +302,8 @@ TEST_P(TwoSaltField, ShowsATemperatureExactlyWhereItsStretchReachesTheBrine) {
             checkTemperature(describe(field.name, a, b), field.shown(a, b), f, w, tally);
         }
     }
-    EXPECT_GT(tally.numbers, 100) << field.name;
-    EXPECT_GT(tally.numbers + tally.errors, 1000) << field.name;
+    EXPECT_GE(tally.numbers, field.floors.numbers) << field.name;
+    EXPECT_GE(tally.numbers + tally.errors, field.floors.second) << field.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, TwoSaltField, testing::Range(0, 11));
@@ -299,8 +322,8 @@ TEST(Sweep, AntarcticiteAlongLinesOfOneCaCl2Content) {
                              engine::ternary::NaClCaCl2Dissolution(5, nacl, cacl2).zadide, f, w, tally);
         }
     }
-    EXPECT_GT(tally.numbers, 500);
-    EXPECT_GT(tally.errors, 500);
+    EXPECT_GE(tally.numbers, 440);  // measured 886
+    EXPECT_GE(tally.errors, 790);   // measured 1,578
 }
 
 // ---------------------------------------------------------------------------
@@ -389,7 +412,7 @@ TEST(Sweep, EveryOneSaltTemperatureRowShowsATemperatureExactlyWhereItsStretchRea
                 },
                 row.shown(w), f, w, tally);
         }
-        EXPECT_GT(tally.numbers + tally.errors, 300) << row.name;
+        EXPECT_GE(tally.numbers + tally.errors, 200) << row.name;  // measured 400 to 448 by row
     }
 }
 
@@ -403,6 +426,7 @@ struct TemperatureCurve {
     double solid;        // mass % CaCl2 of the solid
     double above, upTo;  // the temperature window's band, mass %
     std::size_t row;     // the salinity window's row of the curve
+    Floors salinities;   // the floors of the salinity sweep's numbers and errors
 };
 
 // CaCl2.6H2O and CaCl2.2H2O, from the molar masses (g/mol).
@@ -411,8 +435,8 @@ constexpr double kAntarcticite = 100 * kCaCl2 / (kCaCl2 + 6 * kH2O);
 constexpr double kSinjarite = 100 * kCaCl2 / (kCaCl2 + 2 * kH2O);
 
 const TemperatureCurve kTemperatureCurves[] = {
-    {"antarcticite, Davezarodev", 5, kAntarcticite, 30.4, 50.66, 0},
-    {"sinjarite, Davezarodev", 7, kSinjarite, 56.6, 75.492, 0},
+    {"antarcticite, Davezarodev", 5, kAntarcticite, 30.4, 50.66, 0, {640, 830}},  // measured 1,283; 1,674
+    {"sinjarite, Davezarodev", 7, kSinjarite, 56.6, 75.492, 0, {1630, 250}},       // measured 3,261; 498
 };
 
 stretch::Stretch temperatureCurveStretch(const TemperatureCurve& c) {
@@ -438,7 +462,7 @@ TEST(Sweep, EveryDavezarodevTemperatureOfAContentLiesOnItsStretch) {
                                                    << testing::PrintToString(t);
             EXPECT_NEAR(t.value, Globals::FPD_Davezarodev(c.curve, v), 1e-12) << c.name << ", " << v << " %";
         }
-        EXPECT_GT(shown, 2000) << c.name;
+        EXPECT_GE(shown, 1290) << c.name;  // measured 2,772 (antarcticite) and 2,585 (sinjarite)
     }
 }
 
@@ -448,12 +472,18 @@ TEST(Sweep, EveryDavezarodevTemperatureOfAContentLiesOnItsStretch) {
 // own value.
 
 // A salinity window's phase: the mass cells of its rows for a reading, and
-// each row's fit W(T) in the same order.
+// each row's fit W(T) in the same order, with the floors of its tally (the
+// numbers, the errors).
+struct SalinityRow {
+    const char* name;
+    Curve fit;  // none: a cell that reads no fit
+    Floors floors{0, 0};
+};
 struct SalinityRoad {
     const char* name;
     std::int64_t phase;
     std::function<std::vector<Cell>(double T)> shown;
-    std::vector<std::pair<const char*, Curve>> rows;
+    std::vector<SalinityRow> rows;
 };
 
 std::vector<SalinityRoad> salinityRoads() {
@@ -475,24 +505,32 @@ std::vector<SalinityRoad> salinityRoads() {
     };
     return {
         {"SalH2ONaCl ice", 1, nacl(NaCl::Ice),
-         {{"1988", [](double T) { return Globals::Mass_Hall87(T, 1.0); }},
-          {"1990", [](double T) { return Globals::Mass_Razud90(T, 1.0); }},
-          {"1993", [](double T) { return Globals::Mass_Zuvovo93(T); }},
-          {"2011", zadide(1, 1.0)},
-          {"1978", [](double T) { return Globals::Mass_Potter78(T); }}}},
-        {"SalH2ONaCl hydrohalite", 2, nacl(NaCl::Hydrohalite), {{"1988", didodiv(2, 1.0)}, {"2011", zadide(2, 1.0)}}},
-        {"SalH2ONaCl halite", 3, nacl(NaCl::Halite), {{"1988", didodiv(3, 1.0)}, {"2011", zadide(3, 1.0)}}},
-        {"SalH2OKCl ice", 1, kcl(KCl::Ice), {{"1988", [](double T) { return Globals::Mass_Hall87(T, 0.0); }}}},
-        {"SalH2OKCl sylvite", 4, kcl(KCl::Sylvite), {{"1988", didodiv(4, 0.0)}}},
+         {{"1988", [](double T) { return Globals::Mass_Hall87(T, 1.0); }, {1030, 230}},    // measured 2,066; 463
+          {"1990", [](double T) { return Globals::Mass_Razud90(T, 1.0); }, {315, 950}},    // measured 630; 1,899
+          {"1993", [](double T) { return Globals::Mass_Zuvovo93(T); }, {555, 710}},        // measured 1,110; 1,419
+          {"2011", zadide(1, 1.0), {213, 1050}},                                           // measured 426; 2,103
+          {"1978", [](double T) { return Globals::Mass_Potter78(T); }, {600, 660}}}},      // measured 1,207; 1,322
+        {"SalH2ONaCl hydrohalite", 2, nacl(NaCl::Hydrohalite),
+         {{"1988", didodiv(2, 1.0), {450, 310}},     // measured 901; 627
+          {"2011", zadide(2, 1.0), {270, 490}}}},    // measured 542; 986
+        {"SalH2ONaCl halite", 3, nacl(NaCl::Halite),
+         {{"1988", didodiv(3, 1.0), {350, 410}},     // measured 699; 829
+          {"2011", zadide(3, 1.0), {450, 310}}}},    // measured 901; 627
+        {"SalH2OKCl ice", 1, kcl(KCl::Ice),
+         {{"1988", [](double T) { return Globals::Mass_Hall87(T, 0.0); }, {445, 137}}}},  // measured 890; 274
+        {"SalH2OKCl sylvite", 4, kcl(KCl::Sylvite), {{"1988", didodiv(4, 0.0), {368, 214}}}},  // measured 736; 428
         {"SalH2OCaCl2 ice", 1, cacl2(1),
-         {{"1990", [](double T) { return Globals::Mass_Razud90(T, 0.0); }},
-          {"2011", zadide(1, 0.0)},
-          {"Davezarodev", curve(1)}}},
-        {"SalH2OCaCl2 antarcticite", 5, cacl2(5), {{"2011", zadide(5, 0.0)}}},
+         {{"1990", [](double T) { return Globals::Mass_Razud90(T, 0.0); }, {440, 500}},   // measured 884; 1,008
+          {"2011", zadide(1, 0.0), {258, 688}},                                           // measured 516; 1,376
+          {"Davezarodev", curve(1), {350, 600}}}},                                        // measured 699; 1,193
+        {"SalH2OCaCl2 antarcticite", 5, cacl2(5), {{"2011", zadide(5, 0.0), {196, 385}}}},  // measured 393; 771
         {"SalH2OCaCl2 tetrahydrate", 6, cacl2(6),
-         {{"2011", zadide(6, 0.0)}, {"", nullptr}, {"Davezarodev (a)", curve(6)}, {"Davezarodev (b)", curve(61)},
-          {"Davezarodev (c)", curve(62)}}},
-        {"SalH2OCaCl2 sinjarite", 7, cacl2(7), {{"2011", zadide(7, 0.0)}}},
+         {{"2011", zadide(6, 0.0), {247, 880}},              // measured 495; 1,761
+          {"", nullptr},
+          {"Davezarodev (a)", curve(6), {463, 665}},         // measured 926; 1,330
+          {"Davezarodev (b)", curve(61), {560, 568}},        // measured 1,120; 1,136
+          {"Davezarodev (c)", curve(62), {374, 753}}}},      // measured 749; 1,507
+        {"SalH2OCaCl2 sinjarite", 7, cacl2(7), {{"2011", zadide(7, 0.0), {284, 297}}}},  // measured 569; 595
     };
 }
 
@@ -520,10 +558,10 @@ TEST(Sweep, EveryOneSaltSalinityRowShowsASalinityExactlyWhereTheReadingLiesOnIts
         std::vector<FitStretch> stretches;
         std::vector<std::size_t> index;
         for (std::size_t i = 0; i < road.rows.size(); ++i) {
-            if (!road.rows[i].second) continue;
-            stretches.emplace_back(road.phase, road.rows[i].second);
+            if (!road.rows[i].fit) continue;
+            stretches.emplace_back(road.phase, road.rows[i].fit);
             index.push_back(i);
-            ASSERT_FALSE(stretches.back().s.empty) << road.name << ", " << road.rows[i].first;
+            ASSERT_FALSE(stretches.back().s.empty) << road.name << ", " << road.rows[i].name;
         }
         std::vector<Tally> tally(stretches.size());
         for (const double T : readings(stretches)) {
@@ -534,7 +572,7 @@ TEST(Sweep, EveryOneSaltSalinityRowShowsASalinityExactlyWhereTheReadingLiesOnIts
                 const auto at = [&] {
                     std::ostringstream where;
                     where.precision(10);
-                    where << road.name << ", " << road.rows[index[k]].first << ", " << T - kIcePoint << " degC";
+                    where << road.name << ", " << road.rows[index[k]].name << ", " << T - kIcePoint << " degC";
                     return where.str();
                 };
                 const Expected e = f.onTheStretch(T);
@@ -557,9 +595,9 @@ TEST(Sweep, EveryOneSaltSalinityRowShowsASalinityExactlyWhereTheReadingLiesOnIts
             }
         }
         for (std::size_t k = 0; k < stretches.size(); ++k) {
-            const char* row = road.rows[index[k]].first;
-            EXPECT_GT(tally[k].numbers, 100) << road.name << ", " << row;
-            EXPECT_GT(tally[k].errors, 100) << road.name << ", " << row;
+            const SalinityRow& row = road.rows[index[k]];
+            EXPECT_GE(tally[k].numbers, row.floors.numbers) << road.name << ", " << row.name;
+            EXPECT_GE(tally[k].errors, row.floors.second) << road.name << ", " << row.name;
         }
     }
 }
@@ -612,8 +650,8 @@ TEST(Sweep, EveryDavezarodevSalinityOfAReadingLiesOnItsStretch) {
                                             << " degC, shows " << testing::PrintToString(shown);
             }
         }
-        EXPECT_GT(tally.numbers, 100) << c.name;
-        EXPECT_GT(tally.errors, 100) << c.name;
+        EXPECT_GE(tally.numbers, c.salinities.numbers) << c.name;
+        EXPECT_GE(tally.errors, c.salinities.second) << c.name;
     }
 }
 
