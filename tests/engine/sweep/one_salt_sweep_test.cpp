@@ -601,7 +601,10 @@ TEST(Sweep, EveryHydrateRowOfTheOneSaltTemperatureWindowsStopsAtItsCeiling) {
                 EXPECT_TRUE(isError(t)) << testing::PrintToString(t);
             }
         }
-        EXPECT_GT(below, 50) << row.name;
+        // Readings at or below the ceiling whose brine lies in the row's
+        // band: measured 169 to 175 a row. Fewer than half means the round
+        // trip stopped running.
+        EXPECT_GE(below, 84) << row.name;
         EXPECT_EQ(atCeiling, row.readsCeiling) << row.name;
         if (row.readsCeiling) {
             EXPECT_GT(above, 0) << row.name;
