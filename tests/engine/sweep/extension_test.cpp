@@ -185,9 +185,10 @@ std::string at(long hundredths) {
 
 // Every 0.01 K from the top of each line's pair down past its lowest former
 // brine, on every road of the line: the labelled stretch (and the reading
-// below it the window shows without the warning) shows its brine and sets
-// the line's own mismatch; below it every brine shown carries the warning,
-// lies within its solids' allowance and continues the line's salinity, no
+// below it the window shows without the warning) shows its brine, and each
+// solid's range of mismatches there is the one written; below it every
+// brine shown carries the warning, lies within its solids' allowance
+// around those ranges and continues the line's salinity, no
 // brine shows from the first step that would not, and the window's end is
 // the measured one. Then the end itself off the round values, both sides.
 TEST(TernaryExtension, EndsWhereItsBrineLeavesItsSolidsLiquidus) {
@@ -212,8 +213,8 @@ TEST(TernaryExtension, EndsWhereItsBrineLeavesItsSolidsLiquidus) {
                 const Seen s = r.run(pair(r, c, otherFor(r, c)));
                 if (!extending && k < lo && s.message != Message::None) extending = true;
                 if (!extending) {
-                    // The labelled stretch stands as it was, and sets the
-                    // line's own mismatch.
+                    // The labelled stretch stands as it was; its
+                    // mismatches are measured.
                     ++stretch;
                     if (!s.cotectic) {
                         ADD_FAILURE() << "no brine on the labelled stretch at " << at(k);
