@@ -31,11 +31,11 @@ using engine::ternary::Message;
 
 // How far (K) either solid of an extension's brine may dissolve outside
 // the range it shows on the line's labelled stretch. Wider than a stage's
-// reading error (a few tenths of a kelvin) and than how far every
-// H2O-NaCl-KCl brine strays from its stretch's range before its line's
-// fits part; narrower than how far off every brine found wrong below the
-// eutectics lies beyond it (the nearest: code 6 at -52.5 degC, whose
-// hydrohalite melts 3.6 K above the reading, 0.9 K past its range).
+// reading error (a few tenths of a kelvin); narrower than how far every
+// brine the windows once showed wrongly below the eutectics lies beyond
+// its range (the nearest: code 6 at -52.5 degC, whose hydrohalite melts
+// 3.61 K above the reading, 0.89 K past its range; then H2O-NaCl-KCl
+// hydrohalite + sylvite at -90 degC, 1.04 K past).
 constexpr double kAllowance = 0.5;
 
 // The mismatch of a solid on a line's labelled stretch, the readings the
