@@ -199,12 +199,6 @@ bool belowAFloor(const System& system, const std::array<Read, 2>& reads, const T
     return false;
 }
 
-// The lower reading is Tc.
-void sorted(Temperatures& t, double a, double b) {
-    t.Tc = b > a ? a : b;
-    t.Tf = b > a ? b : a;
-}
-
 }  // namespace
 
 Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexcept {
@@ -232,14 +226,12 @@ Walked Walk(const System& system, const Road& road, const Entries& kelvin) noexc
     // beside the error.
     const bool fixed = order.kind == Order::Kind::Fixed ||
                        (order.kind == Order::Kind::FixedBelow && (below(a, order.from) || belowItsFloor(system, second, b)));
-    if (fixed) {
-        t.Tc = a;
-        t.Tf = b;
-    } else {
-        sorted(t, a, b);
-    }
-    // The read that gave Tc, the lower one where they are sorted.
-    const Read& cotecticReading = fixed || b > a ? first : second;
+    // The read that gives Tc: the cotectic read while the order is fixed,
+    // else the lower (the other where they are equal).
+    const bool firstIsTc = fixed || b > a;
+    const Read& cotecticReading = firstIsTc ? first : second;
+    t.Tc = firstIsTc ? a : b;
+    t.Tf = firstIsTc ? b : a;
 
     const CotecticLine* line = nullptr;
     for (const CotecticLine& candidate : road.lines) {
