@@ -106,7 +106,7 @@ TEST_P(TernaryRoad, EveryReadingPair) {
     const Road& r = GetParam();
     const std::vector<double> T = readings(r);
     const std::vector<AtTc> at = atEveryTc(r, T);
-    std::size_t brines = 0, controls = 0, ownReadingBelowItsFloor = 0;
+    std::size_t brines = 0, controls = 0, ownReadingBelowItsFloor = 0, belowTheLine = 0;
     for (std::size_t i = 0; i < T.size(); ++i) {
         for (std::size_t j = 0; j < T.size(); ++j) {
             const double a = T[i], b = T[j];
@@ -115,6 +115,13 @@ TEST_P(TernaryRoad, EveryReadingPair) {
             const bool against = againstTheRules(r, a, b);
             if (against) {
                 EXPECT_TRUE(IsError(s.message)) << "against the road's rules: " << describe(r, a, b);
+            }
+            // A result from a cotectic reading below its line's labelled
+            // lower limit carries the warning: each line's range starts
+            // 0.01 K below its label, at most.
+            if (!IsError(s.message) && cotecticOf(r, a, b) < r.lineLo - 0.011) {
+                ++belowTheLine;
+                EXPECT_EQ(s.message, Message::CotecticOutOfRange) << "below the line, unwarned: " << describe(r, a, b);
             }
             // Nor beside the error of its own reading: the cotectic row's
             // solid read below the peritectic it forms at, as the lower
@@ -155,6 +162,13 @@ TEST_P(TernaryRoad, EveryReadingPair) {
     // measured on code 9 and 507 on code 10, whose readings start 10 K
     // below its line's +27.8 degC; none on a road whose cotectic solid has
     // no floor.
+    // Results below the line: measured 4 (code 8) to 6,952 (H2O-NaCl-KCl
+    // hydrohalite + sylvite) a road; none where the line starts at its
+    // cotectic solid's peritectic (code 9), below which every reading is
+    // an error.
+    if (r.lineLo != floorOf(r, r.cotectic.solid)) {
+        EXPECT_GE(belowTheLine, 2u);
+    }
     if (std::isfinite(floorOf(r, r.cotectic.solid))) {
         EXPECT_GE(ownReadingBelowItsFloor, 250u);
     }
